@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A mistake in a dictionary stops the build with its file and line.
+set -u
+compiler=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'lexicon roots\nlists names\n' >"$work/index.txt"
+failures=0
+
+refuses() { # expected message; the file comes on standard input
+    cat >"$work/words.txt"
+    if message=$("$compiler" "$work/index.txt" "$work/out" "$work/words.txt" 2>&1) ||
+        [[ $message != *"words.txt:"$1* ]]; then
+        echo "expected '$1', got '$message'"
+        failures=$((failures + 1))
+    fi
+}
+
+refuses '4: duplicate key' <<<$'[names]\nnew york\n\nnew york'
+refuses '2: unknown character' <<<$'[names]\nžeta'
+refuses '1: unknown dictionary' <<<'[verbs]'
+refuses '2: unknown phone j' <<<$'[roots]\njam : j A m'
+refuses '2: nown is no value of category' <<<$'[roots]\njam : J A m ; category=nown'
+refuses '3: unknown test' <<<$'[roots]\nuse : y u s\n | sometimes : y u z'
+refuses '*: roots is overfull' < <(echo '[roots]' && seq -f 'key%06g : k i' 3000)
+exit "$failures"

@@ -33,3 +33,11 @@ function(tavorin_folder folder)
   target_link_libraries(${name} PUBLIC ${ARGN})
   set_target_properties(${name} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY lib)
 endfunction()
+
+# Loading the shared C++ library would take longer than speaking a word, so the little that is used of it
+# is linked in.
+function(tavorin_self_contained target)
+  if(NOT TAVORIN_SANITIZE)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc LINKER:--gc-sections LINKER:--as-needed)
+  endif()
+endfunction()

@@ -53,7 +53,10 @@ template <class State>
 class RuleGlobals final : public State, public RuleGlobalsTable {
 public:
     RuleGlobals() : State{} {}
-    void clear() override { static_cast<State&>(*this) = State{}; }
+    void clear() override {
+        static const State fresh{};
+        static_cast<State&>(*this) = fresh;
+    }
 };
 
 // The chart's first and last boundary marks, as the rules know them.

@@ -1,0 +1,73 @@
+#include "rules/driver/driver.h"
+#include "rules/driver/steps.h"
+#include "rules/phrasing/phrasing.h"
+#include "rules/shared/host.h"
+#include "rules/shared/positions.h"
+#include "rules/targets/targets.h"
+#include "rules/textnorm/textnorm.h"
+#include "rules/timing/timing.h"
+#include "runtime/logical_files.h"
+#include "synthesis/tracks.h"
+
+namespace tavorin::driver {
+namespace {
+
+Rule link_files() {
+    if (!link_logical_files()) return fail;
+    runtime::lfile_open_in(runtime::wordsin);
+    runtime::lfile_open_out(runtime::sprout);
+    runtime::lfile_open_out(runtime::errorout);
+    return ok;
+}
+
+// Text is inserted before a sentinel, whose left mark is in every stream.
+void init_templates() {
+    input.end_ptr = inp.insert_before(chart_end_ptr, CharName::GAP);
+    project(input.end_ptr, all_streams);
+    bounds.sent_left = input_ptr;
+}
+
+void init_klatt_template() {
+    templates.klatt_template = {
+        .name = 1, .gain_fac = 100, .PSgain = 2.02, .Rangeval = 30, .Midline = 1189.15};
+}
+
+// A counter started at 1 runs up to 999, and one started at 1001 up to 1999.
+void step_utterance_counter() {
+    int& counter = switches.utterance_counter;
+    if ((counter >= 1 && counter < 999) || (counter > 1000 && counter < 1999)) ++counter;
+}
+
+}  // namespace
+
+bool rules_init() {
+    link_files();
+    init_templates();
+    init_klatt_template();
+    synthesis::reset_param_tracks();
+    return ok;
+}
+
+bool rules_term() {
+    reset_links();
+    return ok;
+}
+
+void utterance_reset() {
+    input.text_start_ptr = input.text_span_start = input.text_span_end = input_ptr;
+    bounds.sent_left = bounds.span_left = positions.count_base_ptr = input_ptr;
+    input.break_ptr = Mark();
+    input.sentence_ready = input.round_end_flag = false;
+    positions.span_token_count = 0;
+    templates.word_template = word_template_initial;
+    templates.word_template.name = 1;
+
+    textnorm::start_utterance();
+    phrasing::phrase_template_reset();
+    timing::start_utterance();
+    targets::start_utterance();
+    step_utterance_counter();
+    send_position(0);
+}
+
+}  // namespace tavorin::driver

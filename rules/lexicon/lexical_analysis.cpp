@@ -1,0 +1,90 @@
+// Looks a word up whole, and then again after each affix has been cut off.
+#include "rules/lexicon/steps.h"
+#include "rules/shared/boundaries.h"
+#include "rules/shared/gates.h"
+
+namespace tavorin::lexicon {
+namespace {
+
+constexpr Lexicon root_lexicons[] = {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b,
+                                     Lexicon::roots2,  Lexicon::roots3,  Lexicon::roots4,
+                                     Lexicon::roots5,  Lexicon::pnames,  Lexicon::places};
+
+bool found_in_lexicon(Mark left) { return morph.starting_at(left).is(DictAssigned::yes); }
+
+// Letter-to-sound will pronounce it.
+void mark_unknown_root(Mark left, Mark right) {
+    morph.insert(left, right, MorphName::root);
+    ++analysis.lexicon_hits;
+}
+
+}  // namespace
+
+void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
+    const auto stem_found = [&] {
+        return analysis.stem_lookup_pending && lookup_word(left, right, from, to);
+    };
+
+    if (const Morph last = morph.ending_at(to); last.is(MorphName::suf)) right = last.left();
+    analysis.clear();
+    if (const Char last = inp.before(to); right == to && last.is(apostrophe)) inp.erase(last.left(), to);
+    if (english_words_lexicon(from, right) || lookup_word(left, right, from, to)) return;
+
+    if (vowel_letter_tests(left, right)) {
+        plural_analysis(from, left, right, to);
+        mark_unknown_root(left, right);
+        stem_found();
+        return;
+    }
+
+    prefix_analysis(from, left, right, to);
+    if (analysis.lexicon_entry_used) return;
+    plural_analysis(from, left, right, to);
+    if (stem_found()) return;
+    if (!split_compound(from, left, right, to)) {
+        suffix_analysis(from, left, right, to);
+        if (stem_found()) return;
+    }
+    if (!analysis.compound_found) split_initial_compound(from, left, right, to);
+    if (analysis.compound_found) return;
+    if (!found_in_lexicon(left)) lexical_prefix_analysis(from, left, right, to);
+    if (stem_found()) return;
+
+    origin.phones_given || found_in_lexicon(left) ? void(++analysis.lexicon_hits)
+                                                  : mark_unknown_root(left, right);
+}
+
+Rule lookup_word(Mark left, InOut<Mark> right, Mark from, Mark to) {
+    Frame frame{right};
+    const bool found = user_dict_rule(left, right) || lookup_root_lexicons(left, right, from, to);
+    analysis.stem_lookup_pending = false;
+    return found;
+}
+
+Rule lookup_root_lexicons(Mark left, Mark right, Mark from, Mark to) {
+    for (const Lexicon lexicon : root_lexicons) {
+        if (lexicon == Lexicon::GAroots && modes.aux_mode != aux_mode_default) continue;
+        if (!apply_lexicon(lexicon, left, right, from, to)) continue;
+        mark_dictionary_root(left, right);
+        return ok;
+    }
+    return fail;
+}
+
+bool vowel_letter_tests(Mark left, Mark right) {
+    constexpr auto consonants = many(consonant_letter);
+    constexpr auto vowel_group =
+        one_of("ai", "au", "ea", "ee", "ei", "eu", "ie", "oa", "oi", "oo", "ou", "ue", "ui") |
+        (vowel_letter | 'y') >> maybe(chars("wy"));
+    if (in_list(List::not_one_eng_syllable, left, right)) return false;
+    if (inp.spans(left, right, consonants >> "ie" >> chars("rt"))) return false;  // drier, diet
+    if (inp.after(left, "mc")) return false;                                      // McCoy
+    if (inp.before(right,
+                   no(consonant_letter) >> some(consonant_letter & !chars("rl")) >> chars("lr") >> 'e'))
+        return false;  // table, acre
+    return inp.spans(
+        left, right,
+        (lit("qu") | 'y' | consonants >> maybe("qu")) >> vowel_group >> consonants >> maybe('e'));
+}
+
+}  // namespace tavorin::lexicon

@@ -1,0 +1,124 @@
+// Decides what a run of letters is: a word, an abbreviation, an acronym, or letters to be spelled.
+#include "rules/textnorm/recognisers.h"
+
+namespace tavorin::textnorm {
+namespace {
+
+// word(s) is read as words.
+void strip_inner_marks(InOut<Mark> to) {
+    Mark ending, closer, end;
+    if (!inp.after(to, '(' >> at(ending) >> one_of("s", "es", "S") >> at(closer) >> ')' >> at(end) >>
+                           check(punct_test)))
+        return;
+    delete_inp_span(closer, end);
+    delete_inp_span(to, ending);
+    to = end;
+}
+
+// dogs' and 'quoted': the apostrophe is no part of the word.
+void final_apostrophe_rule(Mark from, InOut<Mark> to) {
+    if (!punct_test(to)) return;
+    for (Char last = inp.before(to); last.is(apostrophe) && last.left() > from; last = last.prev()) {
+        last.set(CharacterType::undefined);
+        to = last.left();
+    }
+}
+
+// The full stop after an abbreviation stays only where it also ends the sentence.
+Rule abbrev_period_rule(Mark from, InOut<Mark> to, Mark limit) {
+    Mark after_stop;
+    if (!inp.after(to, '.' >> at(after_stop))) return fail;
+    const bool part_of_longer_form =
+        stretch.abbrev_context_flag == AbbreviationContext::sentence_may_end &&
+        char_count.count(char_count.snap_left(from), char_count.snap_right(to)) != 1;
+    if (inp.after(after_stop, "..") || part_of_longer_form || sentence_initial_test(to)) return ok;
+
+    // Jr.'s
+    if (limit || gate(apostrophe_s_test, after_stop, limit)) {
+        delete_inp_span(to, after_stop);
+        to = limit;
+    } else {
+        to = after_stop;
+    }
+    return ok;
+}
+
+// The host's dictionary and the abbreviations see the run as it is written, full stops and all: U.S.A.
+Rule letter_word_step(Mark from, InOut<Mark> to, Out<Mark> limit) {
+    Frame frame{to, limit};
+    if (walk.delayed_effect || switches.word_rules_off) return fail;
+
+    Mark with_stop;
+    inp.after(to, many('.' >> run_of(letter)) >> at(to) >> maybe('.') >> at(with_stop));
+    if (gate(apostrophe_s_rules, from, to, limit)) {
+        letcase_rules(to, limit);
+        if (inp.before(to).is('.')) to = inp.before(to).left();
+    }
+    if (!punct_test(with_stop)) return fail;
+
+    if (!user_dict_run_rule(from, to)) {
+        origin.user_dict_rejected = false;
+        if (to != with_stop && user_dict_run_rule(from, with_stop)) {
+            to = with_stop;
+        } else if (!gate(abbreviations, from, to)) {
+            return fail;
+        }
+    }
+    abbrev_period_rule(from, to, limit);
+    stretch.last_letter_run = LetterRun::word;
+    return ok;
+}
+
+// CPU, CPUs
+Rule acronym_step(Mark from, Mark to) {
+    if (switches.acronyms_off || !inp.spans(from, to, capital >> some(capital) >> maybe('s'))) return fail;
+    if (!gate(acronyms, from, to)) return fail;
+    stretch.last_letter_run = LetterRun::acronym;
+    end_recogniser_spelled(from, to);
+    return ok;
+}
+
+// drive C:
+bool disk_word_before(Mark from) { return word.before(word.snap_left(from)).in(List::eng_disk_words); }
+
+Rule single_letter_step(Mark from, InOut<Mark> to) {
+    if (!inp.spans(from, to, any_char)) return fail;
+    // "I" and "a" are words, but "A." is an initial.
+    if (switches.spell_mode == SpellMode::off && inp.after(from, 'i' | 'a' >> no(chars(".:")))) return ok;
+
+    stretch.last_letter_run = LetterRun::single_letter;
+    end_recogniser(from, to);
+    if (!abbrev_period_rule(from, to, {}) && disk_word_before(from)) inp.after(to, ':' >> at(to));
+    return ok;
+}
+
+bool has_vowel(Mark from, Mark to) {
+    for (const Char c : inp.between(from, to))
+        if (c.is(vowel_letter, LetterType::glid)) return true;
+    return false;
+}
+
+}  // namespace
+
+Rule letter_run_recogniser(Mark from, Out<Mark> to) {
+    if (!inp.after(from, run_of(letter) >> at(to))) return fail;
+    stretch.token_kind = TokenKind::letters;
+    strip_inner_marks(to);
+    final_apostrophe_rule(from, to);
+
+    Mark limit;  // the end of a possessive 's, while the rules look at the word without it
+    if (!punct_test(to)) {
+        end_recogniser_spelled(from, to);  // abc12
+    } else if (!letter_word_step(from, to, limit)) {
+        letcase_rules(from, to);
+        gate(apostrophe_s_rules, from, to, limit);
+        const bool settled =
+            acronym_step(from, to) || joined_letter_run(from, to) || single_letter_step(from, to);
+        if (!settled && !has_vowel(from, to)) end_recogniser_spelled(from, to);
+        gate(accented_letters, from, to);
+    }
+    if (limit > to) to = limit;
+    return ok;
+}
+
+}  // namespace tavorin::textnorm

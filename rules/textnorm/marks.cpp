@@ -1,0 +1,117 @@
+// Parentheses, dashes, and the characters that no other recogniser claims.
+#include "rules/textnorm/recognisers.h"
+
+namespace tavorin::textnorm {
+namespace {
+
+constexpr char em_dash = '\x97';
+constexpr auto dash = chars("-\x97\x96\xAD");
+constexpr auto silent_character = chars("\xA0\x81\x9D\xA1\xBF'\"\x93\x94\xAB\xBB[]{}");
+constexpr auto symbol_said_alone = boundary_character | chars("\xA2\xA4\xA5\xA7\xB1\xB6\xD7\xF7");
+
+void opening_parenthesis(Mark from, InOut<Mark> to) {
+    if (telephone_number(from, to)) {
+        stretch.token_kind = TokenKind::number;
+    } else if (inp.after(from, "()" >> at(to))) {
+        // main()
+    } else if (inp.after(to).is(punct, blank) || at_text_end(to) || char_group_test(from, to)) {
+        end_recogniser(from, to);
+    } else if (!at_phrase_start(from)) {
+        to = close_with_boundary(to);
+    }
+}
+
+void closing_parenthesis(Mark from, InOut<Mark> to) {
+    if ((char_group_test(from, to) && open_context_test(from)) || !punct_test(to))
+        return end_recogniser(from, to);
+    to = skip_closers(to);
+    if (!inp.before(from).is(!blank)) return end_recogniser(from, to);
+    if (inp.after(to).is(!punct)) boundary.boundary_class = BoundaryClass::comma;
+}
+
+// then--nothing
+void run_close(Mark from, InOut<Mark> to) {
+    if (inp.after(to).is(punct) || at_phrase_start(from)) return;
+    stretch.token_kind = TokenKind::dash;
+    to = close_with_boundary(skip_closers(to));
+}
+
+// One hyphen.
+void digit_mark_run(Mark from, Mark to) {
+    const Char before = inp.before(from);
+    if (inp.after(to).is(digit)) {
+        if (word.has(from)) return;  // B-52
+        stretch.number_state = NumberState::negative;
+        return end_recogniser(from, to);
+    }
+    if (inp.after(to, some(blank) >> digit)) return end_recogniser(from, to);  // 5 - 3
+    if (!word.before(word.snap_left(to))) return;                              // - an item
+    if (before.is(blank) && inp.after(to).is(blank)) {                         // then - nothing
+        stretch.token_kind = TokenKind::dash;
+        boundary.boundary_class = BoundaryClass::comma;
+        return;
+    }
+    if (before.is(letter, '.', ',') && inp.after(to, many(blank) >> letter)) return;  // well-known
+    end_recogniser(from, to);
+}
+
+Mark spell_run(Mark from) {
+    const Temporarily mode{switches.spell_mode, SpellMode::all_characters};
+    Mark to = from;
+    do {
+        const Char c = inp.after(to);
+        to = c.right();
+        gate(spell_characters, c.left(), to);
+    } while (!punct_test(to));
+    stretch.token_kind = TokenKind::spelled;
+    return to;
+}
+
+Currency currency_of(Char sign) {
+    return sign.is('$')      ? Currency::dollar
+           : sign.is('\xA3') ? Currency::pound
+           : sign.is('\x80') ? Currency::euro
+                             : Currency::none;
+}
+
+}  // namespace
+
+Rule digit_punct_recogniser(Mark from, Out<Mark> to) {
+    if (!inp.after(from).is('(', ')')) return fail;
+    if (inp.after(from, run_of('(') >> at(to))) {
+        opening_parenthesis(from, to);
+    } else {
+        to = inp.after(from).right();
+        closing_parenthesis(from, to);
+    }
+    return ok;
+}
+
+Rule mark_run_recogniser(Mark from, Out<Mark> to) {
+    if (!inp.after(from, run_of(dash) >> at(to))) return fail;
+    if (at_text_end(to) && !word.before(word.snap_left(from))) {
+        end_recogniser(from, to);
+    } else if (inp.spans(from, to, !as_test(em_dash))) {
+        digit_mark_run(from, to);
+    } else {
+        run_close(from, to);
+    }
+    return ok;
+}
+
+Rule fallback_recogniser(Mark from, Out<Mark> to) {
+    const Char c = inp.after(from);
+    const Currency currency = currency_of(c);
+    to = c.right();
+    if (c.is(silent_character)) return ok;
+    if (currency != Currency::none) {
+        if (!gate(digit_strings, Mark(to), to, currency)) end_recogniser(from, to);
+    } else if (c.is(symbol_said_alone)) {
+        end_recogniser(from, to);
+    } else {
+        to = spell_run(from);
+    }
+    return ok;
+}
+
+}  // namespace tavorin::textnorm

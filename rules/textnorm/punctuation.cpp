@@ -1,0 +1,98 @@
+// Punctuation that ends a phrase, and punctuation that has to be spoken because no phrase can end there.
+#include "rules/textnorm/recognisers.h"
+
+namespace tavorin::textnorm {
+namespace {
+
+using enum BoundaryClass;
+
+constexpr char ellipsis_character = '\x85';
+
+Mark skip_closers_and_punct(Mark mark) {
+    inp.after(mark, many(closing_mark | punct) >> at(mark));
+    return mark;
+}
+
+// ", and"   "?"   a.b   yes ? no
+bool must_be_spoken(Mark from, Mark to) {
+    return at_phrase_start(from) || char_group_test(from, to) || !punct_test(to) ||
+           inp.before(from).is(blank);
+}
+
+BoundaryClass class_of_punctuation(Mark from) {
+    if (inp.after(from).is('.', ':')) return forced_break;
+    if (inp.after(from).is(';')) return semicolon;
+    if (inp.after(from).is(',')) return comma;
+
+    const bool ends_sentence = sentence_initial_test(from);
+    if (inp.after(from, one_of("??", "!?"))) return ends_sentence ? strong_question : inner_question;
+    if (inp.after(from).is('?')) return ends_sentence ? question : inner_question;
+    if (!ends_sentence) return inner_exclamation;
+    return inp.after(from, "!!") ? strong_exclamation : exclamation;
+}
+
+}  // namespace
+
+Mark skip_closers(Mark mark) {
+    inp.after(mark, many(closing_mark) >> at(mark));
+    return mark;
+}
+
+Mark close_with_boundary(Mark mark) {
+    boundary.boundary_class = comma;
+    return inp.after(mark).is(!blank) ? inp.insert_after(mark, " ") : mark;
+}
+
+Rule punctuation_recogniser(Mark from, Out<Mark> to) {
+    if (!inp.after(from, punct >> at(to))) return fail;
+    stretch.token_kind = TokenKind::punctuation;
+
+    // .5
+    if (switches.spell_mode == SpellMode::off && inp.after(from, '.' >> digit) &&
+        gate(number_punctuation, from, to)) {
+        ensure_boundary(to);
+        return ok;
+    }
+    if (must_be_spoken(from, to)) {
+        inp.after(to, many(punct) >> at(to));
+        end_recogniser(from, to);
+        return ok;
+    }
+    // as follows:- one
+    if (inp.after(from, ':' >> some('-') >> at(to))) {
+        to = close_with_boundary(to);
+        boundary.phrase_end_marker = PhraseEndMarker::level;
+        return ok;
+    }
+
+    const BoundaryClass boundary_class = class_of_punctuation(from);
+    to = skip_closers_and_punct(to);
+    if (!punct_test(to)) {
+        end_recogniser(from, to);
+    } else if (boundary_class == comma && !at_text_end(to) &&
+               boundary.phrase_end_marker == PhraseEndMarker::none) {
+        // An ordinary comma only leaves a mark, so that the words on both sides are classed together.
+        inton_phr.project(word.snap_left(from));
+    } else {
+        boundary.boundary_class = boundary_class;
+    }
+    return ok;
+}
+
+// Well... perhaps
+Rule prefixed_run_recogniser(Mark from, Out<Mark> to) {
+    if (!inp.after(from).is('.', ellipsis_character) || switches.spell_mode == SpellMode::all_characters)
+        return fail;
+    if (!inp.after(from, (".." >> many('.') | some(ellipsis_character)) >> at(to))) return fail;
+    stretch.token_kind = TokenKind::ellipsis;
+    if (at_phrase_start(from)) return ok;
+
+    to = skip_closers(to);
+    if (inp.after(to).is(punct & !as_test(','))) return ok;
+    boundary.phrase_end_marker = PhraseEndMarker::level;
+    if (inp.after(to).is(',')) return punctuation_recogniser(to, to);
+    to = close_with_boundary(to);
+    return ok;
+}
+
+}  // namespace tavorin::textnorm

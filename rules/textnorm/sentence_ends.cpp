@@ -1,0 +1,27 @@
+#include "rules/textnorm/recognisers.h"
+
+namespace tavorin::textnorm {
+
+void ensure_boundary(Mark mark) {
+    if (!punct_test(mark)) inp.insert_before(mark, " ");
+}
+
+bool sentence_initial_test(Mark mark) {
+    constexpr auto final_marks = run_of(sentence_final_mark) >> once(many(closing_mark));
+    Mark end;
+    if (!inp.after(mark, final_marks >> at(end))) return false;
+    if (inp.after(end, maybe(blank) >> text_end)) return true;
+    if (inp.after(end, blank >> lower_case)) return false;               // "Really?" she said
+    if (inp.after(end, blank >> blank)) return true;                     // etc.  Then
+    if (inp.after(end, blank) && !inp.before(end).is('.')) return true;  // Really? Yes
+
+    // After a letter or a title a capital proves little: "J. Smith", but "plan B. The rest".
+    Mark start, word_end;
+    if (!inp.after(end, blank >> many(opening_mark) >> at(start) >> capital >> no(capital))) return false;
+    const bool doubtful = stretch.token_kind == TokenKind::spelled ||
+                          stretch.abbrev_context_flag == AbbreviationContext::sentence_may_go_on;
+    return !doubtful || (inp.after(start, run_of(letter) >> check(punct_test) >> at(word_end)) &&
+                         in_list(List::eng_sent_initial_words, start, word_end));
+}
+
+}  // namespace tavorin::textnorm

@@ -1,0 +1,102 @@
+#include "synthesis/output.h"
+
+#include <atomic>
+#include <deque>
+#include <string>
+
+#include "runtime/devices.h"
+
+namespace tavorin::synthesis {
+namespace {
+
+template <class Function>
+struct Sink {
+    Function function = nullptr;
+    void* context = nullptr;
+};
+
+struct Marker {
+    std::int32_t value;
+    double time;
+};
+
+Sink<AudioSink> audio;
+Sink<LengthSink> lengths;
+Sink<MessageSink> messages;
+std::string output_file_name;
+std::atomic<bool> active{false};
+std::deque<Marker> markers;
+double output_time = 0;
+
+bool send_first_marker() {
+    const Marker marker = markers.front();
+    markers.pop_front();
+    return send_message(marker.value);
+}
+
+}  // namespace
+
+bool is_output_active() { return active; }
+
+bool set_output_file_name(const char* name) {
+    if (active) return false;
+    audio = {};
+    output_file_name = name ? name : "";
+    return true;
+}
+
+bool set_audio_sink(AudioSink sink, void* context) {
+    if (active) return false;
+    output_file_name.clear();
+    audio = {sink, context};
+    return true;
+}
+
+void set_length_sink(LengthSink sink, void* context) { lengths = {sink, context}; }
+
+void set_message_sink(MessageSink sink, void* context) { messages = {sink, context}; }
+
+bool send_message(std::int32_t value) {
+    if (!audio.function) return false;
+    if (messages.function) messages.function(value, messages.context);
+    return true;
+}
+
+bool queue_marker(std::int32_t value, double time) {
+    if (time <= output_time) return send_message(value);
+    markers.push_back({value, time});
+    return true;
+}
+
+bool drain_markers() {
+    while (!markers.empty() && send_first_marker()) {
+    }
+    return markers.empty();
+}
+
+void clear_marker_queue() { markers.clear(); }
+
+bool stop_audio_output() {
+    if (active) runtime::stop_flag = true;
+    return active;
+}
+
+OutputRun::OutputRun() { active = true; }
+
+OutputRun::~OutputRun() { active = false; }
+
+void send_lengths(std::int32_t first, std::int32_t second) {
+    if (lengths.function) lengths.function(first, second, lengths.context);
+}
+
+void send_samples(std::span<const std::int32_t> samples) {
+    if (audio.function)
+        audio.function(static_cast<std::int32_t>(samples.size()), samples.data(), audio.context);
+}
+
+void set_output_time(double time) {
+    output_time = time;
+    while (!markers.empty() && markers.front().time <= time) send_first_marker();
+}
+
+}  // namespace tavorin::synthesis

@@ -1,0 +1,44 @@
+#include "synthesis/tracks.h"
+
+#include <algorithm>
+
+#include "synthesis/frame_driver.h"
+
+namespace tavorin::synthesis {
+namespace {
+
+ParamTrack tracks[param_count];
+
+}  // namespace
+
+void ParamTrack::put_point(double time, int value) {
+    points_.insert(std::ranges::upper_bound(points_, time, {}, &Point::time), {time, value});
+}
+
+void ParamTrack::hold(double from, double to, int value) {
+    if (from >= to) return put_point(from, value);
+    const double before = value_at(from);
+    const bool splits_a_stretch = last_time() > from;
+    auto first = std::ranges::upper_bound(points_, from, {}, &Point::time);
+    first = points_.erase(first, std::ranges::upper_bound(points_, to, {}, &Point::time));
+    first = points_.insert(first, {{from, value}, {to, value}});
+    if (splits_a_stretch) points_.insert(first, {from, static_cast<int>(before)});
+}
+
+double ParamTrack::value_at(double time) const {
+    if (points_.empty()) return 0;
+    const auto next = std::ranges::upper_bound(points_, time, {}, &Point::time);
+    if (next == points_.begin()) return next->value;
+    const Point& last = next[-1];
+    if (next == points_.end()) return last.value;
+    return last.value + (next->value - last.value) * (time - last.time) / (next->time - last.time);
+}
+
+ParamTrack& track(Param param) { return tracks[static_cast<int>(param)]; }
+
+void reset_param_tracks() {
+    for (ParamTrack& each : tracks) each.clear();
+    restart_clock();
+}
+
+}  // namespace tavorin::synthesis

@@ -1,0 +1,71 @@
+// The 28 parameter tracks of an utterance. Times are milliseconds from its start.
+#pragma once
+
+#include <vector>
+
+namespace tavorin::synthesis {
+
+// F0 is in tenths of a hertz, formants and bandwidths in hertz, levels in decibels with 0 as off.
+enum class Param {
+    F0,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    B1,
+    B2,
+    B3,
+    B4,
+    B5,
+    FNP,
+    FNZ,
+    FTP,
+    FTZ,
+    TL,
+    OQ,
+    FL,
+    DI,
+    AV,
+    AH,
+    AF,
+    A1F,
+    A2F,
+    A3F,
+    A4F,
+    A5F,
+    AB
+};
+constexpr int param_count = 28;
+
+// Straight lines between points; two points at one time make a step. The end values hold beyond the ends.
+class ParamTrack {
+public:
+    void put_point(double time, int value);
+
+    // Replaces whatever lay between the two times.
+    void hold(double from, double to, int value);
+
+    double value_at(double time) const;
+    double last_time() const { return points_.empty() ? 0 : points_.back().time; }
+    void clear() { points_.clear(); }
+
+private:
+    struct Point {
+        double time;
+        int value;
+    };
+    std::vector<Point> points_;
+};
+
+ParamTrack& track(Param param);
+
+inline void put_point_value(Param param, int value, double time) { track(param).put_point(time, value); }
+inline void put_param_value(Param param, int value, double from, double to) {
+    track(param).hold(from, to, value);
+}
+
+// Empties the tracks and starts the clock again.
+void reset_param_tracks();
+
+}  // namespace tavorin::synthesis

@@ -86,7 +86,7 @@ void stressed_caps(NucleusTiming& n) {
             return 250;
         }
         if (n.last().is(l, r)) return 210;
-        if (third.nasal() && !third.begins(syllable)) return 160;
+        if (n.size() >= 2 && third.nasal() && !third.begins(syllable)) return 160;
         if (n.size() == 2 && n.last().is(y, w)) return 200;
         if (first.low() && !closed_to_word_end(first)) return 150;
         if (first.low() && !first.ends(syllable) && first.next().nasal()) return 170;

@@ -24,7 +24,9 @@ protected:
             const Mark left = marks[at], right = marks[at + w.size()];
             phone.insert(left, right, w);
             if (*w.begin() != pause) {
-                word.insert(left, right, WordValue{.function = function, .stress_level = stress});
+                word.insert(
+                    left, right,
+                    WordValue{.function = function, .stress_level = static_cast<std::int16_t>(stress)});
                 syllable.insert(left, right, stress);
             }
             at += w.size();

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "rules/shared/state.h"
 #include "runtime/chart_text.h"
 #include "synthesis/tracks.h"
@@ -145,10 +143,6 @@ TEST_F(Timing, ExtremeRatesStayInRange) {
         }
         EXPECT_FALSE(samples.empty()) << stretch;
     }
-}
-
-TEST_F(Timing, Show) {
-    if (const char* text = std::getenv("TIMING_SHOW")) std::cout << show(layout_of(text)) << "\n";
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ void NucleusTiming::scale_duration(double factor, Milliseconds limit) {
 }
 
 void combine_durations(const NucleusTiming& n) {
+    if (n.phones.empty()) return;
     scale(n.anuc_left, n.nucleus_left, n.pre_anuc_factor);
     for (const Phone p : phone.between(n.nucleus_left, n.nucleus_right))
         if (p.right() != n.nucleus_right) scale(p.right(), p.next().left(), n.nucleus_phone_factor);
@@ -97,7 +98,7 @@ void combine_durations(const NucleusTiming& n) {
         set_duration(n.anuc_left, n.anuc_right, duration(n.anuc_left, n.anuc_right) - shortest_stretch);
         vowel->name = shortest_stretch;
     } else {
-        vowel->name = static_cast<std::int16_t>(n.base_dur_slot - laid);
+        vowel->name = static_cast<std::int16_t>(std::min(n.base_dur_slot - laid, double{INT16_MAX}));
     }
     adjust_anuc_ms(n, vowel);
 }

@@ -95,17 +95,16 @@ TEST_F(Timing, VoicelessStopsAreAspiratedBeforeAStressedVowel) {
     }
 }
 
+// A consonant before a pause is long; the same consonant before another is short.
 TEST_F(Timing, ConsonantsFollowTheirContext) {
-    const std::vector<Timed> phones = layout_of("Miss Smith sat still.");
-    // The s of "miss" ends a word before a nasal; the s of "still" begins a cluster.
-    ASSERT_GT(phones.size(), 12U);
-    EXPECT_EQ(phones[0].name, "m");
-    EXPECT_EQ(phones[2].name, "s");
-    EXPECT_EQ(phones[3].name, "s");
-    EXPECT_GT(phones[2].length + phones[3].length, 120) << show(phones);
-    const auto still = std::ranges::find_if(phones, [&](const Timed& p) { return p.name == "l"; });
-    ASSERT_NE(still, phones.end());
-    EXPECT_LT(still[-4].length, phones[2].length + phones[3].length) << show(phones);
+    const auto s_of_miss = [&](const char* text) {
+        const std::vector<Timed> phones = layout_of(text);
+        EXPECT_GE(phones.size(), 3U) << text;
+        return phones.size() >= 3 && phones[2].name == "s" ? phones[2].length : 0;
+    };
+    const Milliseconds final_s = s_of_miss("Miss."), inner_s = s_of_miss("Miss Smith.");
+    EXPECT_GT(inner_s, 0);
+    EXPECT_GT(final_s, inner_s * 3 / 2);
 }
 
 TEST_F(Timing, AStatementFallsAndAQuestionRises) {

@@ -126,7 +126,8 @@ void accent_h() {
                    w.is(Category::conj, Category::wh) || is_nuclear(w.next())) {
         } else if (w.is(Category::verb)) {
             f2 = 1.15;
-        } else if (words_adjacent(word.snap_right(bounds.span_left), w.right()) <= 3) {
+        } else if (const int place = words_adjacent(word.snap_right(bounds.span_left), w.right());
+                   place > 0 && place <= 3) {
             f2 = 1.3;  // an accent early in the phrase stands out
         }
     }

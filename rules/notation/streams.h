@@ -38,6 +38,43 @@ private:
     View token_;
 };
 
+// Two marks of a stream with no token between them.
+struct EmptyInterval {
+    Mark left, right;
+};
+
+// The empty intervals of a stream between two of its marks, left to right. The body may change other
+// streams; the loop goes on from the interval's right mark.
+class EmptyIntervals {
+public:
+    EmptyIntervals(StreamId stream, Mark left, Mark right) : stream_(stream), limit_(right) {
+        move_on_from(left);
+    }
+
+    EmptyIntervals begin() const { return *this; }
+    std::default_sentinel_t end() const { return {}; }
+    EmptyInterval operator*() const { return interval_; }
+    void operator++() { move_on_from(interval_.right); }
+    bool operator==(std::default_sentinel_t) const { return !interval_.left; }
+
+private:
+    void move_on_from(Mark mark) {
+        interval_ = {};
+        while (mark && mark->in(stream_) && mark < limit_) {
+            runtime::Record* next = mark->link(rightwards, stream_);
+            if (const Mark right = runtime::as_mark(next); right && right <= limit_) {
+                interval_ = {mark, right};
+                return;
+            }
+            mark = runtime::mark_at(next, rightwards);
+        }
+    }
+
+    StreamId stream_;
+    Mark limit_;
+    EmptyInterval interval_;
+};
+
 void insert_text(Mark left, Mark right, std::string_view text);
 
 template <class View>
@@ -103,6 +140,10 @@ public:
     TokenRange<View, rightwards> under(const TokenView<Self, Other>& token) const {
         return {token.left(), token.right()};
     }
+
+    // The transitions of `phone` inside a nucleus: `for (const auto [left, right] : phone.empty_intervals(a,
+    // b))`.
+    EmptyIntervals empty_intervals(Mark left, Mark right) const { return {id, left, right}; }
 
     int count(Mark left, Mark right) const {
         int tokens = 0;

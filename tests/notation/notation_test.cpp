@@ -40,6 +40,14 @@ TEST_F(Patterns, ReadTheSameLeftwards) {
     EXPECT_EQ(backwards("banana", "an" >> many(chars("an"))), 5);
 }
 
+TEST_F(Patterns, MatchACapturedTokenAgain) {
+    Char separator;
+    const auto date = digit >> the(separator, chars("/-")) >> digit >> same(separator) >> digit;
+    EXPECT_EQ(forwards("3/4/5", date), 5);
+    EXPECT_EQ(forwards("3-4-5", date), 5);
+    EXPECT_EQ(forwards("3/4-5", date), -1);
+}
+
 TEST_F(Patterns, TakeRunsOfAnyLength) {
     EXPECT_EQ(forwards(std::string(20000, 'a'), many('a') >> 'a'), 20000);
 }
@@ -87,6 +95,22 @@ TEST_F(Notation, PassesParametersBackOnSuccessOnly) {
 
     EXPECT_FALSE(attempt([&] { return two_digits(marks[2], to, calls) && inp.after(to); }, to));
     EXPECT_TRUE(!to && calls == 1);
+}
+
+TEST_F(Notation, VisitsTheEmptyIntervalsOfAStretch) {
+    const auto marks = write("abc");
+    const Mark before_b = inp.new_mark(marks[1], leftwards), after_c = inp.new_mark(marks[3], leftwards);
+    const auto starts = [](Mark left, Mark right) {
+        std::vector<Mark> found;
+        for (const auto [start, end] : inp.empty_intervals(left, right)) {
+            EXPECT_TRUE(inp.adjacent(start, end) && start < end);
+            found.push_back(start);
+        }
+        return found;
+    };
+    EXPECT_EQ(starts(marks[0], marks[3]), (std::vector{before_b, after_c}));
+    EXPECT_EQ(starts(marks[1], after_c), std::vector<Mark>{}) << "an interval that ends past the limit";
+    EXPECT_EQ(starts(before_b, marks[1]), std::vector{before_b});
 }
 
 TEST_F(Notation, LetsALoopChangeTheChart) {

@@ -42,7 +42,8 @@ void check_invariants() {
                 ASSERT_TRUE(token->ends[leftwards] == marks[i] && token->ends[rightwards] == marks[i + 1]);
                 ASSERT_EQ(marks[i + 1]->link(leftwards, stream), static_cast<Record*>(token));
             } else {
-                ASSERT_TRUE(as_mark(next) == marks[i + 1] && as_mark(marks[i + 1]->link(leftwards, stream)) == marks[i]);
+                ASSERT_TRUE(as_mark(next) == marks[i + 1] &&
+                            as_mark(marks[i + 1]->link(leftwards, stream)) == marks[i]);
             }
         }
         for (std::size_t i = 1; i < marks.size(); ++i) {
@@ -90,7 +91,8 @@ TEST_F(Charts, KeepTheirInvariantsUnderRandomEdits) {
                     if (!time->in(stream)) project_after(time, nearest_mark(leftwards, time, stream), stream);
                     break;
                 case 12:
-                    if (!time->in(stream)) project_before(time, nearest_mark(rightwards, time, stream), stream);
+                    if (!time->in(stream))
+                        project_before(time, nearest_mark(rightwards, time, stream), stream);
                     break;
                 default: collect_dangling_marks();
             }

@@ -266,6 +266,27 @@ constexpr Stream<Nucleus> nucleus;
 constexpr Stream<AcoustNuc> acoust_nuc;
 constexpr Stream<Time> Ms;
 
+// Until the end of the block, a match that stays within `stream` cannot go on past the mark, as if the
+// stream had a mark there; it may still start from it. `const Fence fence{to, sentence};` and then
+// `inp.within(sentence).after(from, ...)` cannot read beyond `to`.
+class Fence {
+public:
+    Fence(Mark mark, StreamId stream) : mark_(mark), stream_(stream) { flag(true); }
+    Fence(const Fence&) = delete;
+    Fence& operator=(const Fence&) = delete;
+    ~Fence() { flag(false); }
+
+private:
+    void flag(bool projected) const {
+        if (!mark_) return;
+        runtime::range_left_ptr(mark_);
+        runtime::set_mark_flag(stream_, projected);
+    }
+
+    Mark mark_;
+    StreamId stream_;
+};
+
 // Makes a mark a member of several streams: `project(mark, stream_set(phone, Ms))`.
 inline void project(Mark mark, StreamSet streams) { runtime::project_into_streams(streams, mark); }
 

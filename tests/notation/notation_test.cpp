@@ -77,6 +77,20 @@ TEST_F(Notation, StaysWithinSynchronisedStreams) {
     EXPECT_FALSE(inp.within(word).after(words[1].left(), "we "));
 }
 
+TEST_F(Notation, StopsAtAFence) {
+    const auto marks = write("ab cd");
+    constexpr auto in_sentence = inp.within(sentence);
+    {
+        const Fence fence{marks[2], sentence};
+        EXPECT_TRUE(in_sentence.after(marks[0], "ab" >> reaches(marks[2])));
+        EXPECT_FALSE(in_sentence.after(marks[0], "ab "));
+        EXPECT_TRUE(in_sentence.after(marks[2], " cd")) << "a match may start at the fence";
+        EXPECT_FALSE(in_sentence.before(marks[5], many(any_char) >> "b cd"));
+        EXPECT_TRUE(inp.after(marks[0], "ab ")) << "a match that is not within the sentence";
+    }
+    EXPECT_TRUE(in_sentence.after(marks[0], "ab "));
+}
+
 Rule two_digits(Mark from, Out<Mark> to, InOut<int> calls) {
     Frame frame{to, calls};
     ++calls;

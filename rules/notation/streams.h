@@ -145,6 +145,15 @@ public:
     // b))`.
     EmptyIntervals empty_intervals(Mark left, Mark right) const { return {id, left, right}; }
 
+    // Some token of the stretch passes the test: `inp.contains(left, right, vowel_letter | 'y')`.
+    template <Testable Test>
+    bool contains(Mark left, Mark right, const Test& test) const {
+        static_assert(std::is_same_v<TestedValue<Test>, Value>, "a test of another stream");
+        for (const View token : between(left, right))
+            if (token.is(test)) return true;
+        return false;
+    }
+
     int count(Mark left, Mark right) const {
         int tokens = 0;
         for ([[maybe_unused]] const View token : between(left, right)) ++tokens;

@@ -127,6 +127,13 @@ TEST_F(Notation, VisitsTheEmptyIntervalsOfAStretch) {
     EXPECT_EQ(starts(before_b, marks[1]), std::vector{before_b});
 }
 
+TEST_F(Notation, FindsATokenInAStretch) {
+    const auto marks = write("str yk");
+    EXPECT_FALSE(inp.contains(marks[0], marks[3], vowel_letter | 'y'));
+    EXPECT_TRUE(inp.contains(marks[0], marks[5], vowel_letter | 'y'));
+    EXPECT_FALSE(inp.contains(marks[5], marks[0], any_char)) << "reversed marks make an empty stretch";
+}
+
 TEST_F(Notation, LetsALoopChangeTheChart) {
     const auto marks = write("a-b-c");
     for (const Char c : inp.between(marks[0], marks[4])) {

@@ -141,8 +141,7 @@ public:
         return {token.left(), token.right()};
     }
 
-    // The transitions of `phone` inside a nucleus: `for (const auto [left, right] : phone.empty_intervals(a,
-    // b))`.
+    // Each pair of marks with no token between them, such as the transitions of `phone` in a nucleus.
     EmptyIntervals empty_intervals(Mark left, Mark right) const { return {id, left, right}; }
 
     // Some token of the stretch passes the test: `inp.contains(left, right, vowel_letter | 'y')`.
@@ -280,10 +279,13 @@ constexpr Stream<Time> Ms;
 // `inp.within(sentence).after(from, ...)` cannot read beyond `to`.
 class Fence {
 public:
-    Fence(Mark mark, StreamId stream) : mark_(mark), stream_(stream) { flag(true); }
+    Fence(Mark mark, StreamId stream)
+        : mark_(mark), stream_(stream), was_fenced_(mark && (mark->projected & stream_set(stream))) {
+        flag(true);
+    }
     Fence(const Fence&) = delete;
     Fence& operator=(const Fence&) = delete;
-    ~Fence() { flag(false); }
+    ~Fence() { flag(was_fenced_); }
 
 private:
     void flag(bool projected) const {
@@ -294,6 +296,7 @@ private:
 
     Mark mark_;
     StreamId stream_;
+    bool was_fenced_;  // by an enclosing fence, which keeps it
 };
 
 // Makes a mark a member of several streams: `project(mark, stream_set(phone, Ms))`.

@@ -87,6 +87,8 @@ TEST_F(Notation, StopsAtAFence) {
         EXPECT_TRUE(in_sentence.after(marks[2], " cd")) << "a match may start at the fence";
         EXPECT_FALSE(in_sentence.before(marks[5], many(any_char) >> "b cd"));
         EXPECT_TRUE(inp.after(marks[0], "ab ")) << "a match that is not within the sentence";
+        { const Fence again{marks[2], sentence}; }
+        EXPECT_FALSE(in_sentence.after(marks[0], "ab ")) << "the outer fence stands";
     }
     EXPECT_TRUE(in_sentence.after(marks[0], "ab "));
 }

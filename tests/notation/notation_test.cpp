@@ -1,3 +1,6 @@
+#include <random>
+#include <regex>
+
 #include "tests/support/chart_fixture.h"
 
 namespace tavorin::tests {
@@ -32,6 +35,33 @@ TEST_F(Patterns, Backtrack) {
     EXPECT_EQ(forwards("abc", once(one_of("a", "ab")) >> 'c'), -1);
     EXPECT_EQ(forwards("aa", many(maybe('b')) >> ahead("aa") >> 'a'), 1);
     EXPECT_EQ(forwards("Pm.", caseless("pm") >> !(letter | digit)), 3);
+}
+
+// Ordered choice and greedy repetition that gives back are what a backtracking regular expression does, so
+// on random texts a pattern covers what the expression covers from the same end.
+TEST_F(Patterns, AgreeWithRegularExpressions) {
+    std::mt19937 random(7);
+    const auto covered = [](const std::string& text, const char* expression) {
+        std::smatch match;
+        const bool found =
+            std::regex_search(text, match, std::regex(expression), std::regex_constants::match_continuous);
+        return found ? static_cast<int>(match.length(0)) : -1;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (std::size_t length = random() % 9; text.size() < length;) text += "aab c"[random() % 5];
+        const std::string reversed(text.rbegin(), text.rend());
+        SCOPED_TRACE(text);
+        EXPECT_EQ(forwards(text, many(lit("ab") | 'a') >> "ba"), covered(text, "(?:ab|a)*ba"));
+        EXPECT_EQ(forwards(text, some(chars("ab")) >> 'b' >> maybe('a')), covered(text, "[ab]+ba?"));
+        EXPECT_EQ(forwards(text, times(1, 3, 'a') >> many(blank | 'b') >> "ab"),
+                  covered(text, "a{1,3}[ b]*ab"));
+        EXPECT_EQ(forwards(text, many(maybe('a') >> 'b') >> 'a' >> no('b')), covered(text, "(?:a?b)*a(?!b)"));
+        EXPECT_EQ(forwards(text, many(any_char) >> ahead(" c") >> any_char), covered(text, "[^]*(?= c)[^]"));
+        EXPECT_EQ(backwards(text, 'b' >> many(lit("ab") | 'a')), covered(reversed, "(?:ba|a)*b"));
+        EXPECT_EQ(backwards(text, some(letter) >> maybe(blank) >> times(2, 4, any_char)),
+                  covered(reversed, "[^]{2,4} ?[a-z]+"));
+    }
 }
 
 TEST_F(Patterns, ReadTheSameLeftwards) {

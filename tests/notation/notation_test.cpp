@@ -1,3 +1,6 @@
+// GCC 12 warns, wrongly, of an uninitialised std::function inside std::regex when optimising a little.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <random>
 #include <regex>
 

@@ -1,5 +1,11 @@
+#include <cstring>
 #include <numeric>
+#include <regex>
+#include <sstream>
 
+#include "rules/shared/gates.h"
+#include "rules/shared/state.h"
+#include "runtime/backtrack.h"
 #include "tests/support/speaker.h"
 
 namespace tavorin::tests {
@@ -34,6 +40,58 @@ TEST_F(Speaking, StepsOneSentenceAtATime) {
     EXPECT_EQ(words_spoken_by(&Operations::speak_step, nullptr), 0);
     EXPECT_EQ(call(&Operations::run_reset_procedure), 0);
     EXPECT_EQ(words_spoken_by(&Operations::speak_all, "Five"), 1) << "the waiting word was discarded";
+}
+
+TEST_F(Speaking, KeepsEachRunModesPromiseOverRepeatedCalls) {
+    const auto sentences = &Operations::speak_text, step = &Operations::speak_step,
+               all = &Operations::speak_all;
+    struct Call {
+        decltype(step) operation;
+        const char* text;
+        int words;
+    };
+    const Call calls[] = {
+        {sentences, "Dr.", 1},  // the end of what was given may end a sentence
+        {sentences, "one two", 0},
+        {sentences, "three. four", 3},
+        {step, "five. six. seven", 2},
+        {step, nullptr, 1},
+        {step, nullptr, 0},
+        {sentences, "eight^nine^ten", 3},  // ^ closes "seven eight", then "nine"; "ten" waits
+        {step, "eleven. twelve.", 2},
+        {step, "", 1},
+        {all, "thirteen", 1},
+        {all, "", 0},
+    };
+    count_words();
+    positions.clear();
+    std::size_t given = 0;
+    for (const Call& c : calls) {
+        EXPECT_EQ(words_spoken_by(c.operation, c.text), c.words) << (c.text ? c.text : "(more)");
+        if (c.text && *c.text) given += std::strlen(c.text) + 1;
+    }
+    EXPECT_EQ(reported(), given) << "a blank ends each line of text";
+    EXPECT_THAT(positions, testing::Each(testing::Ge(0)));
+}
+
+TEST_F(Speaking, TranscribesEveryWordOfProse) {
+    const std::string prose =
+        "The mill stood where the river bent--or so the older people said--and its wheel, long since\n"
+        "broken, still turned when the spring floods came. \"Don't go near it,\" they told us; we went "
+        "anyway.\n"
+        "Inside, the air smelled of flour (old flour, grey and damp) and of something else: rust, perhaps, "
+        "or "
+        "rope.\n\nNobody knew who had built it. Was it the first settlers? Their children's children? The "
+        "records, if there were any, had burned... and with them the answer!\tStill, it's a fine old place.";
+    EXPECT_EQ(call(&Operations::speak_all, "`ophn1"), 0);
+    take_output_text();
+    speak(prose);
+    const std::string transcription = take_output_text();
+    const std::regex word_pattern("[A-Za-z]+('[a-z]+)?");
+    const auto words = std::distance(std::sregex_iterator(prose.begin(), prose.end(), word_pattern), {});
+    EXPECT_EQ(std::ranges::count(transcription, '['), words) << transcription;
+    EXPECT_EQ(reported(), prose.size() + 1);
+    EXPECT_EQ(status(), 0);
 }
 
 TEST_F(Speaking, ReportsPositionsThatAddUpToTheText) {
@@ -91,6 +149,83 @@ TEST_F(Speaking, IsHarmlessOnceItsOutputIsStopped) {
         std::exit(1);
     };
     EXPECT_EXIT(stop_twice_and_close(), testing::ExitedWithCode(0), "");
+}
+
+// Keeps what the module declares, one line a declaration, and refuses the declaration numbered `refuse_at`.
+struct RecordedRegistration : Registration {
+    bool declare_module(double code, double version, Mark from, Mark to,
+                        std::span<const int, 5> references) override {
+        return keep("module", code, version, text_between(from, to), references[4]);
+    }
+    bool declare_voice(double code, int number, Mark from, Mark to, std::span<const int, 8> values) override {
+        return keep("voice", code, number, text_between(from, to), values);
+    }
+    bool declare_voice_reference(int ref1, Mark from, Mark to, std::span<const int, 8> values, int ref2,
+                                 int ref3) override {
+        return keep("reference", ref1, text_between(from, to), values, ref2, ref3);
+    }
+    bool keep(const auto&... parts) {
+        std::ostringstream line;
+        const auto put = [&](const auto& part) {
+            if constexpr (std::is_convertible_v<decltype(part), std::span<const int>>) {
+                for (const int value : part) line << ' ' << value;
+            } else {
+                line << ' ' << part;
+            }
+        };
+        (put(parts), ...);
+        declarations.push_back(line.str().substr(1));
+        return static_cast<int>(declarations.size()) != refuse_at;
+    }
+    std::vector<std::string> declarations;
+    int refuse_at = 0;
+};
+
+TEST_F(Speaking, RegistersItsVoicesAndLeavesTheChartAsItWas) {
+    static RecordedRegistration registration;
+    const auto register_presets = [] { return driver::register_presets(registration); };
+    EXPECT_EQ(runtime::run_entry_procedure(register_presets), runtime::procedure_succeeded);
+    EXPECT_THAT(
+        registration.declarations,
+        testing::ElementsAre(
+            "reference 1 Arlo 0 50 65 30 0 0 50 92 30 1", "reference 2 Arlo 0 50 69 30 0 0 50 92 30 1",
+            "reference 1 Arlo 1 50 81 30 0 50 50 95 30 1", "reference 1 Arlo 1 22 93 35 0 0 50 95 6 1",
+            "reference 1 Arlo 0 30 61 44 18 20 50 89 70 1", "reference 1 Arlo 1 45 68 30 3 40 50 90 70 1",
+            "module 1 4.7 Hear me speak. 1", "voice 1 1 Ned 0 50 65 30 0 0 50 92",
+            "voice 1 2 Sylvie 1 50 81 30 0 50 50 95", "voice 1 3 Tess 1 22 93 35 0 0 50 95",
+            "voice 1 7 Miriam 1 45 68 30 3 40 50 90", "voice 1 8 Edmund 0 30 61 44 18 20 50 89"));
+    EXPECT_EQ(text_between(input_ptr, input.end_ptr), "");
+
+    registration.declarations.clear();
+    registration.refuse_at = 7;
+    EXPECT_NE(runtime::run_entry_procedure(register_presets), runtime::procedure_succeeded);
+    EXPECT_EQ(registration.declarations.size(), 7U) << "nothing is declared after a refusal";
+    speak("Hello.");
+    EXPECT_FALSE(samples.empty());
+}
+
+TEST_F(Speaking, RunsAGatedStageOnlyInItsMode) {
+    int runs = 0;
+    const auto succeeding = [&] { ++runs; };
+    const auto failing = [&] {
+        ++runs;
+        return Rule(fail);
+    };
+    EXPECT_TRUE(gate(succeeding));
+    EXPECT_FALSE(gate(failing)) << "a gate passes a failure on";
+    aux_gate(failing);
+    EXPECT_EQ(runs, 3);
+    {
+        const Temporarily other_mode{modes.rule_mode, rule_mode_default + 1};
+        EXPECT_TRUE(gate(failing));
+        aux_gate(succeeding);
+    }
+    {
+        const Temporarily other_dialect{modes.aux_mode, aux_mode_alt};
+        aux_gate(succeeding);
+        EXPECT_TRUE(gate(succeeding));
+    }
+    EXPECT_EQ(runs, 4);
 }
 
 TEST(Objects, AreCountedAndAskedForByKind) {

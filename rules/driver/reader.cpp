@@ -115,6 +115,7 @@ void finish_input() {
 }  // namespace
 
 Rule start_chunk() {
+    if (inp.adjacent(bounds.sent_left, input.end_ptr)) end_of_input_hook();
     const int blanks = read_blanks();
     if (peek() == end_of_text || peek() == end_marker) {
         finish_input();

@@ -1,6 +1,7 @@
+#include <cctype>
 #include <cstring>
 #include <numeric>
-#include <regex>
+#include <random>
 #include <sstream>
 
 #include "rules/shared/gates.h"
@@ -87,11 +88,40 @@ TEST_F(Speaking, TranscribesEveryWordOfProse) {
     take_output_text();
     speak(prose);
     const std::string transcription = take_output_text();
-    const std::regex word_pattern("[A-Za-z]+('[a-z]+)?");
-    const auto words = std::distance(std::sregex_iterator(prose.begin(), prose.end(), word_pattern), {});
+    std::ptrdiff_t words = 0;  // runs of letters, with the apostrophe of "don't" inside them
+    for (std::size_t i = 0; i < prose.size(); ++i) {
+        const auto letter = [&](std::size_t at) { return at < prose.size() && std::isalpha(prose[at]); };
+        words += letter(i) && !letter(i - 1) && !(i > 1 && prose[i - 1] == '\'' && letter(i - 2));
+    }
     EXPECT_EQ(std::ranges::count(transcription, '['), words) << transcription;
     EXPECT_EQ(reported(), prose.size() + 1);
     EXPECT_EQ(status(), 0);
+}
+
+// Texts of every kind of character, in every run mode. Each starts where the one before left off.
+TEST_F(Speaking, SurvivesAnyTextInEveryMode) {
+    const std::string characters =
+        "aeiou bcdfghklmnprstwy ABCDE 0123456789 .,;:!?'\"()-[]/&%$@#*+=<> ^\\\t\x01\x85\x91\x92\x93\x94\x96"
+        "\x97\xA3\xE9\xFC\xA0\xAD\x7F";
+    const auto operations = {&Operations::speak_all, &Operations::speak_text, &Operations::speak_step};
+    std::minstd_rand random(7);
+    bool chart_empty = true;
+    for (int round = 0; round < 300; ++round) {
+        std::string text(random() % 120, ' ');
+        for (char& c : text) c = characters[random() % characters.size()];
+        const auto operation = round % 2 ? &Operations::speak_all : *(operations.begin() + random() % 3);
+        positions.clear();
+        ASSERT_EQ(call(operation, text.c_str()), 0) << status() << " for: " << text;
+        EXPECT_THAT(positions, testing::Each(testing::Ge(0))) << text;
+        // A backslash counts twice, and a blank ends the line.
+        const auto consumed =
+            text.size() + std::ranges::count(text, '\\') + !(text.empty() || text.ends_with(' '));
+        if (std::exchange(chart_empty, operation == &Operations::speak_all) && chart_empty) {
+            EXPECT_EQ(reported(), consumed) << text;
+        }
+    }
+    speak("Hello.");
+    EXPECT_FALSE(samples.empty());
 }
 
 TEST_F(Speaking, ReportsPositionsThatAddUpToTheText) {

@@ -140,6 +140,29 @@ TEST_F(Speaking, ReportsPositionsThatAddUpToTheText) {
     EXPECT_THAT(positions, testing::ElementsAre(7, 6, 1, 4));
 }
 
+TEST_F(Speaking, LabelsEachPhoneAndMarksTheEndOfEachSentence) {
+    speak("See me. Go.");
+    EXPECT_THAT(messages, testing::IsEmpty()) << "events are off";
+    call(&Operations::set_events_enabled, 1);
+    speak("See me. Go.");
+    call(&Operations::set_events_enabled, 0);
+    constexpr int sentence_marker = 0xA4;
+    std::vector<std::string> sentences(1);
+    for (const int message : messages) {
+        if (message == sentence_marker) {
+            sentences.emplace_back();
+        } else {
+            char label[5] = {};
+            std::memcpy(label, &message, 4);
+            sentences.back() += label;
+        }
+    }
+    ASSERT_EQ(sentences.size(), 3U) << "a marker after each of the two sentences";
+    EXPECT_THAT(sentences[0], testing::StartsWith("si"));
+    EXPECT_THAT(sentences[1], testing::StartsWith("g"));
+    EXPECT_EQ(sentences[2], "");
+}
+
 TEST_F(Speaking, GivesTheSameSamplesForTheSameText) {
     speak("Hello, world.");
     const auto first = samples;

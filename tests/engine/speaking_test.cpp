@@ -62,8 +62,8 @@ TEST_F(Speaking, KeepsEachRunModesPromiseOverRepeatedCalls) {
         {step, "eleven. twelve.", 2},
         {step, "", 1},
         {all, "thirteen", 1},
-        {step, "red sky. blue.^ green.", 2},
-        {step, nullptr, 1},  // the ^ still closes "blue."
+        {step, "red sky. blue^ green.", 2},
+        {step, nullptr, 1},  // the ^ still closes "blue"
         {step, nullptr, 1},
         {all, "", 0},
     };

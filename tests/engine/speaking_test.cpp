@@ -4,8 +4,10 @@
 #include <random>
 #include <sstream>
 
+#include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
+#include "rules/shared/words.h"
 #include "runtime/backtrack.h"
 #include "tests/support/speaker.h"
 
@@ -282,6 +284,66 @@ TEST_F(Speaking, RunsAGatedStageOnlyInItsMode) {
         EXPECT_TRUE(gate(succeeding));
     }
     EXPECT_EQ(runs, 4);
+}
+
+// Words over "one two three", numbered from 1, before the end of the text.
+std::vector<Word> three_words(Annot first_annotation) {
+    std::vector<Word> words;
+    Mark from = inp.insert_before(input.end_ptr, "one two three"), left, right;
+    while (inp.after(from, many(!letter) >> at(left) >> some(letter) >> at(right))) {
+        const auto number = static_cast<std::int16_t>(words.size() + 1);
+        words.push_back(word.insert(left, right, {.name = number, .function = Function::not_funct}));
+        from = right;
+    }
+    words.front().set(first_annotation);
+    return words;
+}
+
+TEST_F(Speaking, ChangesTheStressOfWordsOnlyWhereTheTextLeftItOpen) {
+    struct Case {
+        Annot first;
+        std::function<bool(Mark, Mark)> change;
+        bool succeeds;
+        std::string stress_and_function;  // of each word, "0f" for a function word with level 0
+    };
+    const Case cases[] = {
+        {Annot::str, [](Mark a, Mark b) { return bool(set_word_stress(a, b, 1)); }, false, "0c 0c 0c"},
+        {Annot::none, [](Mark a, Mark b) { return bool(set_word_stress(a, b, 2)); }, true, "2c 2c 2c"},
+        {Annot::acc, [](Mark a, Mark b) { return bool(mark_funct(a, b)); }, true, "0f 0f 0f"},
+        {Annot::str_acc, [](Mark a, Mark b) { return bool(mark_funct(a, b)); }, false, "0c 0c 0c"},
+        {Annot::str_acc, [](Mark a, Mark b) { return mark_nonfunct(a, b), true; }, true, "0c 0c 0c"},
+        {Annot::acc, [](Mark a, Mark b) { return bool(add_stress_annotation(a, b)); }, true, "0c 0c 0c"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Word> words = three_words(c.first);
+        for (const Word w : words) w->stress_level = 0;
+        EXPECT_EQ(c.change(words.front().left(), words.back().right()), c.succeeds);
+        std::string result;
+        for (const Word w : words)
+            result += (result.empty() ? "" : " ") + std::to_string(w->stress_level) +
+                      (w.is(Function::funct) ? "f" : "c");
+        EXPECT_EQ(result, c.stress_and_function) << static_cast<int>(c.first);
+        call(&Operations::run_reset_procedure);
+    }
+    const std::vector<Word> words = three_words(Annot::acc);
+    add_stress_annotation(words.front().left(), words.back().right());
+    EXPECT_TRUE(words.back().is(Annot::str_acc));
+    EXPECT_EQ(words_adjacent(words.front().left(), words.back().right()), 3);
+    EXPECT_EQ(words_adjacent(words.back().right(), words.front().left()), 0);
+}
+
+TEST_F(Speaking, StepsOverAndDeletesCharacters) {
+    const Mark from = inp.insert_before(input.end_ptr, "a7 xyz");
+    int value = -1;
+    EXPECT_FALSE(is_digit_char(inp.after(from), value));
+    EXPECT_TRUE(is_digit_char(inp.after(from).next(), value));
+    EXPECT_EQ(value, 7);
+    const Mark word_start = inp_pointer_step(from, 3), word_end = inp_pointer_step(word_start, 3);
+    EXPECT_EQ(text_between(word_start, word_end), "xyz");
+    EXPECT_FALSE(inp_pointer_step(word_end, 2)) << "the text ends first";
+    delete_inp_span(word_start, word_end);
+    EXPECT_EQ(text_between(from, input.end_ptr), "a7 ");
+    EXPECT_FALSE(inp.has(word_start));
 }
 
 TEST(Objects, AreCountedAndAskedForByKind) {

@@ -28,6 +28,18 @@ void reset_modes() {
     modes.aux_mode = aux_mode_default;
 }
 
+// Text is inserted before a sentinel, whose left mark is in every stream. The host's switches are not
+// touched: they last until the engine is reset.
+void init_templates() {
+    if (!input.end_ptr) {
+        input.end_ptr = inp.insert_before(chart_end_ptr, CharName::GAP);
+        project(input.end_ptr, all_streams);
+    }
+    bounds.sent_left = input.text_start_ptr = input.text_span_start = input.text_span_end = input_ptr;
+    bounds.span_left = positions.count_base_ptr = input_ptr;
+    positions.span_token_count = 0;
+}
+
 void init_klatt_template() {
     templates.klatt_template = {
         .name = 1, .gain_fac = 100, .PSgain = 2.02, .Rangeval = 30, .Midline = 1189.15};
@@ -40,18 +52,6 @@ void step_utterance_counter() {
 }
 
 }  // namespace
-
-// Text is inserted before a sentinel, whose left mark is in every stream. The host's switches are not
-// touched: they last until the engine is reset.
-void init_templates() {
-    if (!input.end_ptr) {
-        input.end_ptr = inp.insert_before(chart_end_ptr, CharName::GAP);
-        project(input.end_ptr, all_streams);
-    }
-    bounds.sent_left = input.text_start_ptr = input.text_span_start = input.text_span_end = input_ptr;
-    bounds.span_left = positions.count_base_ptr = input_ptr;
-    positions.span_token_count = 0;
-}
 
 bool rules_init() {
     link_files();

@@ -57,12 +57,11 @@ Rule letters_after_number(Mark from, Mark start, Out<Mark> end) {
         end_recogniser_spelled(start, run_end);
         return ok;
     }
+    // 5kg; 10am and 7q are read again as letters of their own
     const Mark letters = inp.insert_after(start, " ");
     Mark letters_end = run_end;
-    if (gate(abbreviations, letters, letters_end)) {
-        end = start;  // the expansion is read again as words
-        return ok;
-    }
+    gate(abbreviations, letters, letters_end);
+    end = start;
     (void)from;
     return ok;
 }
@@ -235,7 +234,7 @@ Rule numbers(Mark from, Out<Mark> to) {
         if (last.is(letter)) {
             words_end = last.right();
             Mark word_start = words_end;
-            inp.before(words_end, run_of(letter) >> at(word_start));
+            inp.before(words_end, at(word_start) >> run_of(letter));
             const std::string plural = plural_words(text_between(word_start, words_end));
             inp.insert(word_start, plural_end, plural);
             to = plural_end;

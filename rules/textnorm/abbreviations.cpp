@@ -50,7 +50,9 @@ bool after_name_or_number(Mark from) {
 }
 
 // "5 in." but not "5 in the box"
-bool unit_may_end(Mark to) { return !inp.after(to, some(blank) >> lower_case); }
+bool unit_may_end(Mark to) {
+    return !inp.after(to, some(blank) >> lower_case) && !inp.after(to, '.' >> letter);  // not yat2m.c
+}
 
 class AbbreviationContextTests final : public LexiconTests {
 public:

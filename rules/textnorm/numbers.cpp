@@ -213,6 +213,7 @@ Rule digit_recogniser(Mark from, Out<Mark> to) {
 
 Rule numbers(Mark from, Out<Mark> to) {
     Frame frame{to};
+    const bool decade = inp.after(from, digit >> '0' >> no(digit));
     if (numeric_date(from, to) || month_name_date(from, to) || clock_time(from, to)) return ok;
     if (modes.aux_mode == aux_mode_default && (telephone_number(from, to) || three_two_four_number(from, to)))
         return ok;
@@ -225,9 +226,11 @@ Rule numbers(Mark from, Out<Mark> to) {
         read_cardinal(from, to);
     }
 
-    // 1990s, 4's
+    // 1990s, the 80s, 4's; but 5s is five seconds
     Mark plural_end;
-    if (stretch.number_state != NumberState::ordinal &&
+    const bool plural_form =
+        stretch.number_state == NumberState::year_in_pairs || inp.after(to, apostrophe) || decade;
+    if (plural_form && stretch.number_state != NumberState::ordinal &&
         inp.after(to, maybe(apostrophe) >> chars("sS") >> at(plural_end)) && punct_test(plural_end)) {
         Mark words_end = inp.before(to).right();
         const Char last = inp.before(to);

@@ -16,6 +16,7 @@ public:
             case LexiconTest::negative_number: return stretch.number_state == NumberState::negative;
             case LexiconTest::digit_group:
                 return modes.aux_mode == aux_mode_default && stretch.number_state >= NumberState::telephone;
+            case LexiconTest::before_digit: return c_.next().is(digit);  // #5
             case LexiconTest::before_alnum: return c_.next().is(letter & !apostrophe, digit);
             case LexiconTest::before_extension: {
                 Mark end;

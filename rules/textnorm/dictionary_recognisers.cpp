@@ -175,8 +175,10 @@ Rule symbol_run_recogniser(Mark from, Out<Mark> to) {
     if (c.is('_')) {
         // file_name: the underscore is said between letters, and dropped at the edges of a word
         if (c.prev().is(letter, digit) && c.next().is(letter, digit)) end_recogniser(from, to);
-    } else if (c.is('#', '~')) {
-        if (spaced(c.next()) || c.next().is(digit)) end_recogniser(from, to);
+    } else if (c.is('#')) {
+        if (spaced(c.next()) || c.next().is(digit)) end_recogniser(from, to);  // #5, but #hashtag
+    } else if (c.is('~')) {
+        end_recogniser(from, to);  // ~/notes
     } else if (c.is('@', '&', '+', '=', '<', '>', '|', '\\', '^')) {
         end_recogniser(from, to);
     } else if (c.is('%')) {

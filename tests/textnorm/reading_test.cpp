@@ -105,5 +105,14 @@ TEST_F(Reading, SpellsWhatNoRuleClaims) {
     EXPECT_EQ(words_of("100 \xA9"), spoken("one hundred copyright"));
 }
 
+TEST_F(Reading, StressesAYearOnItsLastWord) {
+    std::string levels;
+    speak("`oau0 In 1999 and 45 more.", Milestone::normalised, [&] {
+        for (const Word w : word.between(input_ptr, chart_end_ptr))
+            levels += w.text() + "=" + std::to_string(w.stress()) + " ";
+    });
+    EXPECT_THAT(levels, testing::HasSubstr("in=1 nineteen=0 ninety=0 nine=1 and=1 forty=1 five=1 "));
+}
+
 }  // namespace
 }  // namespace tavorin::tests

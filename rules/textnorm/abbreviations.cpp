@@ -54,6 +54,9 @@ bool unit_may_end(Mark to) {
     return !inp.after(to, some(blank) >> lower_case) && !inp.after(to, '.' >> letter);  // not yat2m.c
 }
 
+// "5 in." and "5 in," but not "3 in Vol. 2"
+bool unit_ends_phrase(Mark to) { return inp.after(to, '.' | no(many(blank) >> (letter | digit))); }
+
 class AbbreviationContextTests final : public LexiconTests {
 public:
     AbbreviationContextTests(Mark from, Mark to) : from_(from), to_(to) {}
@@ -71,10 +74,11 @@ public:
             case LexiconTest::after_per_unit: return walk.prev_token_kind == TokenKind::per_unit;
             case LexiconTest::after_number:
                 return stretch.token_kind == TokenKind::number || walk.prev_token_kind == TokenKind::number;
-            case LexiconTest::after_degree_sign: return inp.before(from_).is('\xB0');
+            case LexiconTest::after_degree_sign: return prev_word_is(from_, {"degree", "degrees"});  // 25°F
             case LexiconTest::after_name_or_number: return after_name_or_number(from_);
             case LexiconTest::digits_follow: return digit_follows(to_);
             case LexiconTest::unit_may_end: return unit_may_end(to_);
+            case LexiconTest::unit_ends_phrase: return unit_ends_phrase(to_);
             case LexiconTest::singular: return abbr_count_context(from_);
             default: return false;
         }

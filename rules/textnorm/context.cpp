@@ -63,11 +63,11 @@ void drop_phrase_mark(Mark position) {
     inton_phr.remove_mark(mark);
 }
 
-// May 3-5, 5-10 kg, ages 3-5: the hyphen is read "to".
+// May 3-5, 5-10 kg, ages 3-5, pp. 12-15: the hyphen is read "to".
 void month_measure_context(Mark left, Mark right) {
     Mark before_left, before_right, after_left, after_right;
     if (prev_word_span(left, before_left, before_right) &&
-        (text_is(before_left, before_right, "age") || text_is(before_left, before_right, "ages") ||
+        (prev_word_is(left, {"age", "ages", "aged", "page", "pages"}) ||
          in_list(List::months, before_left, before_right))) {
         stretch.measure_context_flag = true;
     } else if (next_word_span(right, after_left, after_right) &&

@@ -132,7 +132,10 @@ Rule per_unit_recogniser(Mark from, Out<Mark> to) {
     if (!inp.after(from, '/' >> at(to))) return fail;
     Mark run_end;
     const bool letters_follow = inp.after(to, run_of(letter) >> at(run_end)) && punct_test(run_end);
-    if (letters_follow && modes.rule_mode == rule_mode_default &&
+    // example.org/page is a path
+    const Word before = word.before(word.snap_left(from));
+    const bool in_path = before.prev().spelled("dot", "slash");
+    if (letters_follow && !in_path && modes.rule_mode == rule_mode_default &&
         in_list(List::eng_per_unit_words, to, run_end)) {
         inp.insert(from, to, " per ");
     } else {
@@ -140,8 +143,7 @@ Rule per_unit_recogniser(Mark from, Out<Mark> to) {
         if (letters_follow) insert_char_pair(to);
     }
     stretch.token_kind = TokenKind::per_unit;
-    if (const Word before = word.before(word.snap_left(from)); before && set_word_stress(before, 1))
-        add_stress_annotation(before.left(), before.right());
+    if (before && set_word_stress(before, 1)) add_stress_annotation(before.left(), before.right());
     return ok;
 }
 

@@ -88,6 +88,17 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"e-mail", "email"},
         {"24/7", "twenty four seven"},
         {"caf\xE9", "cafe"},
+        {"5 in. of rain; Fig. 3 in Vol. 2", "five inches of rain figure three in volume two"},
+        {"pp. 12-15; 5-10 kg; 5-3", "pages twelve to fifteen five to ten kilograms five dash three"},
+        {"$5/kg; example.org/page", "five dollars per kilogram example dot org slash page"},
+        {"25\xB0"
+         "F; bug #12",
+         "twenty five degrees fahrenheit bug number twelve"},
+        {"5s; the 80s; 4's", "five seconds the eighties fours"},
+        {"01:00:23", "one oh oh twenty three"},
+        {"Boston, MA 02110-1301", "boston massachusetts oh two one one oh one three oh one"},
+        {"EXPRESS OR IMPLIED", "express or implied"},
+        {"The U.S. economy; 3 p.m. today", "the U S economy three P M today"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), spoken(expected)) << text;
 }

@@ -79,6 +79,7 @@ public:
             case LexiconTest::digits_follow: return digit_follows(to_);
             case LexiconTest::unit_may_end: return unit_may_end(to_);
             case LexiconTest::unit_ends_phrase: return unit_ends_phrase(to_);
+            case LexiconTest::period_follows: return inp.after(to_).is('.');  // Gen. Lee, but Gen Z
             case LexiconTest::singular: return abbr_count_context(from_);
             default: return false;
         }

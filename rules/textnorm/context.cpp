@@ -60,6 +60,8 @@ void drop_phrase_mark(Mark position) {
     if (!switches.phrasing_on) return;
     const Mark mark = word.snap_left(position);
     if (!mark || !inton_phr.has(mark) || inton_phr.ending_at(mark) || inton_phr.starting_at(mark)) return;
+    // The mark where the text or the phrase begins stays: "Co. reports" at the start
+    if (!word.before(mark) || mark == input.text_start_ptr || at_text_end(mark)) return;
     inton_phr.remove_mark(mark);
 }
 

@@ -153,7 +153,7 @@ Rule joined_letter_run(Mark from, InOut<Mark> to) {
         for (const std::string_view continuation : join.continuations) {
             if (!rest.starts_with(continuation)) continue;
             delete_inp_span(to, second);
-            letcase_rules(to, second_end);
+            letcase_rules(second, second_end);
             to = second_end;
             return ok;
         }

@@ -29,8 +29,12 @@ void closing_parenthesis(Mark from, InOut<Mark> to) {
     if (inp.after(to).is(!punct)) boundary.boundary_class = BoundaryClass::comma;
 }
 
-// then--nothing
+// then--nothing; but --verbose is said
 void run_close(Mark from, InOut<Mark> to) {
+    const Char before = inp.before(from);
+    if ((!before || before.is(blank)) && inp.after(to).is(letter & !apostrophe, digit) &&
+        inp.spans(from, to, some(as_test('-'))))
+        return end_recogniser(from, to);
     if (inp.after(to).is(punct) || at_phrase_start(from)) return;
     stretch.token_kind = TokenKind::dash;
     to = close_with_boundary(skip_closers(to));
@@ -44,9 +48,9 @@ void digit_mark_run(Mark from, Mark to) {
         stretch.number_state = NumberState::negative;
         return end_recogniser(from, to);
     }
-    if (inp.after(to, some(blank) >> digit)) return end_recogniser(from, to);  // 5 - 3
-    if (!word.before(word.snap_left(to))) return;                              // - an item
-    if (before.is(blank) && inp.after(to).is(blank)) {                         // then - nothing
+    if (inp.after(to, some(blank) >> digit)) return end_recogniser(from, to);   // 5 - 3
+    if (!word.before(word.snap_left(to)) && !inp.after(to).is(letter)) return;  // - an item, but -q
+    if (before.is(blank) && inp.after(to).is(blank)) {                          // then - nothing
         stretch.token_kind = TokenKind::dash;
         boundary.boundary_class = BoundaryClass::comma;
         return;

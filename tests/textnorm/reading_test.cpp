@@ -98,6 +98,8 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"01:00:23", "one oh oh twenty three"},
         {"Boston, MA 02110-1301", "boston massachusetts oh two one one oh one three oh one"},
         {"EXPRESS OR IMPLIED", "express or implied"},
+        {"-q, --queue; - an item", "dash Q dash dash queue an item"},
+        {"Co-op; Gen Z; Gen. Lee", "coop gen Z general lee"},
         {"The U.S. economy; 3 p.m. today", "the U S economy three P M today"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), spoken(expected)) << text;

@@ -112,8 +112,8 @@ Rule clock_time(Mark from, Out<Mark> to) {
 // A lone year: 1999, 1990s. 2005 is read as a number.
 Rule four_digit_year(Mark from, Out<Mark> to) {
     Frame frame{to};
-    Mark mid, end, after_suffix;
-    if (!inp.after(from, digit >> digit >> at(mid) >> digit >> digit >> at(end) >> no(digit))) return fail;
+    Mark end, after_suffix;
+    if (!inp.after(from, times(4, digit) >> at(end) >> no(digit))) return fail;
     if (inp.after(end, '.' >> digit) || inp.after(end, ',' >> times(3, digit))) return fail;
     if (!inp.after(end, maybe(maybe(apostrophe) >> chars("sS")) >> at(after_suffix)) ||
         !punct_test(after_suffix))
@@ -123,7 +123,6 @@ Rule four_digit_year(Mark from, Out<Mark> to) {
     stretch.number_state = NumberState::year_in_pairs;
     say(from, end, year_words(year));
     to = end;
-    (void)mid;
     return ok;
 }
 

@@ -35,7 +35,7 @@ Rule token_dictionary(Mark from, Mark to) {
     return ok;
 }
 
-// The host's own dictionary is asked first; its call point is `user_dict_run_rule`'s neighbour.
+// The host's user dictionary is to be asked before the token dictionary; only the latter is here yet.
 Rule host_dict_lookup(Mark from, Mark to) { return gate(token_dictionary, from, to); }
 
 void set_resume_after(Mark end) {
@@ -153,7 +153,8 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
     const Char c = inp.after(from);
     to = c.right();
     const bool blank_before = spaced(c.prev()), blank_after = spaced(c.next());
-    if (c.is('\x93', '\x91')) {  // opening quotes
+    stretch.token_kind = TokenKind::punctuation;  // silent, unless end_recogniser says it
+    if (c.is('\x93', '\x91')) {                   // opening quotes
         if (blank_after) end_recogniser(from, to);
     } else if (c.is('*')) {  // *bold*, a * b
         if (blank_before && blank_after) end_recogniser(from, to);
@@ -162,9 +163,9 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
     } else if (c.is('"')) {
         if (blank_before && blank_after) end_recogniser(from, to);
     } else {
+        stretch.token_kind = TokenKind::none;
         return fail;
     }
-    stretch.token_kind = TokenKind::spelled;
     return ok;
 }
 
@@ -173,7 +174,7 @@ Rule symbol_run_recogniser(Mark from, Out<Mark> to) {
     Frame frame{to};
     const Char c = inp.after(from);
     to = c.right();
-    Mark joined;
+    stretch.token_kind = TokenKind::punctuation;
     if (c.is('_')) {
         // file_name: the underscore is said between letters, and dropped at the edges of a word
         if (c.prev().is(letter, digit) && c.next().is(letter, digit)) end_recogniser(from, to);
@@ -186,10 +187,9 @@ Rule symbol_run_recogniser(Mark from, Out<Mark> to) {
     } else if (c.is('%')) {
         end_recogniser(from, to);
     } else {
+        stretch.token_kind = TokenKind::none;
         return fail;
     }
-    (void)joined;
-    stretch.token_kind = TokenKind::spelled;
     return ok;
 }
 

@@ -54,10 +54,9 @@ Rule telephone_number(Mark from, Out<Mark> to) {
 // 123-45-6789
 Rule three_two_four_number(Mark from, Out<Mark> to) {
     Frame frame{to};
-    Mark first_end, second, second_end, third, end;
-    if (!inp.after(from, times(3, digit) >> at(first_end) >> '-' >> at(second) >> times(2, digit) >>
-                             at(second_end) >> '-' >> at(third) >> times(4, digit) >> at(end) >>
-                             no(digit | as_test('-'))) ||
+    Mark first_end, second_end, end;
+    if (!inp.after(from, times(3, digit) >> at(first_end) >> '-' >> times(2, digit) >> at(second_end) >>
+                             '-' >> times(4, digit) >> at(end) >> no(digit | as_test('-'))) ||
         !punct_test(end))
         return fail;
     stretch.number_state = NumberState::three_two_four;
@@ -66,8 +65,6 @@ Rule three_two_four_number(Mark from, Out<Mark> to) {
         inp.erase(hyphen, inp.after(hyphen).right());
         insert_pause(hyphen, digit_group_pause);
     }
-    (void)second;
-    (void)third;
     to = end;
     return ok;
 }

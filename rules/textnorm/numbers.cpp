@@ -48,7 +48,7 @@ std::string_view last_word(std::string_view text) {
 }
 
 // The letters written directly after the number: 4WD, 5kg, 10am.
-Rule letters_after_number(Mark from, Mark start, Out<Mark> end) {
+Rule letters_after_number(Mark start, Out<Mark> end) {
     Frame frame{end};
     Mark run_end;
     if (!inp.after(start, run_of(letter & !apostrophe) >> at(run_end)) || !punct_test(run_end)) return fail;
@@ -62,7 +62,6 @@ Rule letters_after_number(Mark from, Mark start, Out<Mark> end) {
     Mark letters_end = run_end;
     gate(abbreviations, letters, letters_end);
     end = start;
-    (void)from;
     return ok;
 }
 
@@ -203,7 +202,7 @@ Rule digit_recogniser(Mark from, Out<Mark> to) {
     to = end;
     if (number_mark_digits(from, to)) return ok;
     Mark after_letters;
-    if (letters_after_number(from, to, after_letters)) {
+    if (letters_after_number(to, after_letters)) {
         to = after_letters;
         return ok;
     }

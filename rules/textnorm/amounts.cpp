@@ -32,7 +32,7 @@ constexpr Scale scales[] = {
 
 // "a $5 bill", "a $5-off coupon": the amount describes a noun.
 bool singular_context(Mark from, Mark to) {
-    stretch.singular_flag = prev_word_is(from, {"a", "an"}) || inp.after(to).is('-');
+    stretch.singular_flag = prev_word_is(from, {"a", "an"}) || inp.after(to, '-' >> letter);
     return stretch.singular_flag;
 }
 
@@ -69,7 +69,9 @@ Rule scaled_amount(Mark from, Out<Mark> to, const Unit& unit) {
 Rule amount_with_subunit(Mark from, Out<Mark> to, const Unit& unit) {
     Frame frame{to};
     Mark integer_end, cents, end;
-    if (!inp.after(from, digit >> many(digit | ',' >> times(3, digit) >> no(digit)) >> at(integer_end)))
+    // $.99 has no whole part
+    if (!inp.after(from,
+                   maybe(digit >> many(digit | ',' >> times(3, digit) >> no(digit))) >> at(integer_end)))
         return fail;
     end = integer_end;
     if (inp.after(integer_end, '.' >> at(cents) >> digit >> digit >> at(end) >> no(digit))) {
@@ -77,8 +79,9 @@ Rule amount_with_subunit(Mark from, Out<Mark> to, const Unit& unit) {
         cents = Mark();
     }
     if (!punct_test(end)) return fail;
-    const std::string integer = digits_between(from, integer_end);
-    if (integer.size() > 15) return fail;
+    std::string integer = digits_between(from, integer_end);
+    if (integer.size() > 15 || (integer.empty() && !cents)) return fail;
+    if (integer.empty()) integer = "0";
 
     singular_context(from, end);
     const std::string amount = cardinal_words(integer);

@@ -7,6 +7,7 @@ namespace {
 constexpr char em_dash = '\x97';
 constexpr auto dash = chars("-\x97\x96\xAD");
 constexpr auto silent_character = chars("\xA0\x81\x9D\xA1\xBF'\"\x93\x94\xAB\xBB[]{}");
+constexpr auto currency_sign = chars("$\xA3\x80");
 constexpr auto symbol_said_alone = boundary_character | chars("\xA2\xA4\xA5\xA7\xB1\xB6\xD7\xF7");
 
 void opening_parenthesis(Mark from, InOut<Mark> to) {
@@ -47,6 +48,17 @@ void digit_mark_run(Mark from, Mark to) {
         if (word.has(from)) return;  // B-52
         stretch.number_state = NumberState::negative;
         return end_recogniser(from, to);
+    }
+    if (inp.after(to, currency_sign >> digit)) {
+        // -$5 is negative; $5-$10 is a range
+        if (walk.prev_token_kind == TokenKind::number && !before.is(blank)) {
+            stretch.measure_context_flag = true;
+        } else {
+            stretch.number_state = NumberState::negative;
+        }
+        end_recogniser(from, to);
+        stretch.measure_context_flag = false;
+        return;
     }
     if (inp.after(to, some(blank) >> digit)) return end_recogniser(from, to);   // 5 - 3
     if (!word.before(word.snap_left(to)) && !inp.after(to).is(letter)) return;  // - an item, but -q

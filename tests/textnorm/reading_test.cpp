@@ -68,6 +68,7 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
          "one pound and one penny two pounds and fifty pence"},
         {"$2.5 million", "two point five million dollars"},
         {"a $5 bill", "a five dollar bill"},
+        {"$.99; -$5; $5-$10", "ninety nine cents minus five dollars five dollars to ten dollars"},
         {"Austin, TX 78712", "austin texas seven eight seven one two"},
         {"Dr. Smith; Elm Dr.", "doctor smith elm drive"},
         {"St. Louis; Main St.", "saint louis main street"},

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "rules/shared/state.h"
 #include "tests/support/speaker.h"
 
 namespace tavorin::tests {
@@ -118,6 +119,20 @@ TEST_F(Reading, SpellsWhatNoRuleClaims) {
     EXPECT_EQ(words_of("x7q"), spoken("X seven Q"));
     EXPECT_EQ(words_of("x_y"), spoken("X underscore Y"));
     EXPECT_EQ(words_of("100 \xA9"), spoken("one hundred copyright"));
+}
+
+TEST_F(Reading, SpellsInEachSpellingMode) {
+    // Each mode spells every character once and goes on after it.
+    const std::pair<SpellMode, const char*> cases[] = {
+        {SpellMode::alphanumeric, "C A T two"},
+        {SpellMode::all_characters, "C A T comma two"},
+        {SpellMode::alphabet_words, "charlie alfa tango comma two"},
+    };
+    for (const auto& [mode, expected] : cases) {
+        switches.spell_mode = mode;
+        EXPECT_EQ(words_of("Cat, 2"), spoken(expected)) << static_cast<int>(mode);
+    }
+    switches.spell_mode = SpellMode::off;
 }
 
 TEST_F(Reading, StressesAYearOnItsLastWord) {

@@ -156,8 +156,11 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
     stretch.token_kind = TokenKind::punctuation;  // silent, unless end_recogniser says it
     if (c.is('\x93', '\x91')) {                   // opening quotes
         if (blank_after) end_recogniser(from, to);
-    } else if (c.is('*')) {  // *bold*, a * b
-        if (blank_before && blank_after) end_recogniser(from, to);
+    } else if (c.is('*')) {  // *bold* is silent; a * b and doc/* are said
+        const bool opens = blank_before && c.next().is(letter);
+        const bool closes = walk.prev_token_kind == TokenKind::letters && c.prev().is(letter) &&
+                            (blank_after || c.next().is(punct));
+        if (!opens && !closes) end_recogniser(from, to);
     } else if (c.is('\x94')) {  // closing quote
         if (blank_before) end_recogniser(from, to);
     } else if (c.is('"')) {

@@ -45,8 +45,8 @@ void run_close(Mark from, InOut<Mark> to) {
 void digit_mark_run(Mark from, Mark to) {
     const Char before = inp.before(from);
     if (inp.after(to).is(digit)) {
-        if (word.has(from)) return;  // B-52
-        stretch.number_state = NumberState::negative;
+        if (word.has(from) && walk.prev_token_kind != TokenKind::number) return;  // B-52
+        if (!word.has(from)) stretch.number_state = NumberState::negative;        // -5, but 2.0-13
         return end_recogniser(from, to);
     }
     if (inp.after(to, currency_sign >> digit)) {

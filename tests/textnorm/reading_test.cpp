@@ -102,6 +102,8 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"Boston, MA 02110-1301", "boston massachusetts oh two one one oh one three oh one"},
         {"EXPRESS OR IMPLIED", "express or implied"},
         {"-q, --queue; - an item", "dash Q dash dash queue an item"},
+        {"gcc 12.2.0-13; doc/*; *bold*",
+         "gee see see twelve point two point oh dash thirteen doc slash star bold"},
         {"Co-op; Gen Z; Gen. Lee", "coop gen Z general lee"},
         {"The U.S. economy; 3 p.m. today", "the U S economy three P M today"},
     };

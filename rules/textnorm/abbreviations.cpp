@@ -13,6 +13,8 @@ bool abbr_count_context(Mark position) {
     if (inp.before(position, '/' >> many(blank))) return true;
     Mark left, right;
     if (!prev_word_span(position, left, right)) return false;
+    if (text_is(left, right, "square") || text_is(left, right, "cubic"))
+        return abbr_count_context(left);  // 1 sq mi
     if (text_is(left, right, "a") || text_is(left, right, "per")) return true;
     if (!text_is(left, right, "an") && !text_is(left, right, "one")) return false;
     Mark before_left, before_right;
@@ -73,7 +75,8 @@ public:
             case LexiconTest::abbr_day_context: return abbr_day_context(from_, to_);
             case LexiconTest::after_per_unit: return walk.prev_token_kind == TokenKind::per_unit;
             case LexiconTest::after_number:
-                return stretch.token_kind == TokenKind::number || walk.prev_token_kind == TokenKind::number;
+                return stretch.token_kind == TokenKind::number || walk.prev_token_kind == TokenKind::number ||
+                       prev_word_is(from_, {"square", "cubic"});
             case LexiconTest::after_degree_sign: return prev_word_is(from_, {"degree", "degrees"});  // 25°F
             case LexiconTest::after_name_or_number: return after_name_or_number(from_);
             case LexiconTest::digits_follow: return digit_follows(to_);

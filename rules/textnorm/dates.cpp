@@ -20,12 +20,10 @@ Rule numeric_date(Mark from, Out<Mark> to) {
     Mark month_end, day_start, day_end, year_start, year_end;
     Char separator;
     const auto month = ('1' >> chars("012")) | ('0' >> digit) | digit;
+    // 12/25/1999 and 3-4-98, but not 3/4-98
     if (!inp.after(from, month >> at(month_end) >> the(separator, chars("/-")) >> at(day_start) >>
-                             ((digit >> digit) | digit) >> at(day_end)))
-        return fail;
-    if (!inp.after(day_end).is(as_test(separator.character()))) return fail;
-    year_start = inp.after(day_end).right();
-    if (!inp.after(year_start, (times(4, digit) | times(2, digit)) >> at(year_end) >> no(digit)) ||
+                             ((digit >> digit) | digit) >> at(day_end) >> same(separator) >> at(year_start) >>
+                             (times(4, digit) | times(2, digit)) >> at(year_end) >> no(digit)) ||
         !punct_test(year_end))
         return fail;
 

@@ -87,6 +87,7 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"well-known; my", "well known my"},
         {"miles/hour; and/or", "miles per hour and slash or"},
         {"notes.txt; site.com", "notes dot T X T site dot com"},
+        {"see https://site.com now", "see H T T P S colon slash slash site dot com now"},
         {"at 10 am", "at ten A M"},
         {"I am", "i am"},
         {"e-mail", "email"},

@@ -1,0 +1,91 @@
+// How strongly a phrase may break after a word, from 1 (after a noun before a verb) to 4 (before a clause).
+#include "rules/phrasing/steps.h"
+#include "rules/shared/words.h"
+
+namespace tavorin::phrasing {
+namespace {
+
+using enum Category;
+
+constexpr int before_clause = 4;
+constexpr int before_coordinator = 3;
+constexpr int before_preposition = 2;
+constexpr int elsewhere = 1;
+
+// "the old", "of the", "very": words that lean on what follows.
+bool leans_right(Word w) {
+    return w.is(det, dem & !as_test(Function::not_funct), prep, quant, aux, not_, conj, comp, wh,
+                Subcat::poss, Subcat::poss_nom, Subcat::inf, Subcat::very, Subcat::too, Subcat::so) ||
+           w.is(Subcat::subj) || (w.is(adj) && w[+1].is(noun, adj, undef, noun_adj));
+}
+
+// The words of "in fact", "of course", "for example": a continuation at the start of a phrase.
+int continuation_words(Word first) {
+    const std::string one = first.text();
+    const std::string two = one + " " + first[+1].text();
+    const std::string three = two + " " + first[+2].text();
+    if (in_list(List::three_word_continuation_phrases, three)) return 3;
+    if (in_list(List::two_word_continuation_phrases, two) || in_list(List::in_continuation_phrases, two))
+        return 2;
+    return in_list(List::one_word_continuation_phrases, one) ? 1 : 0;
+}
+
+}  // namespace
+
+// "the big | dog" never breaks; neither does "turned | off" or the first part of "well-known".
+bool brk_skip_test(Word w) {
+    if (leans_right(w) && !(w.is(prep) && w[+1].is(conj, comp, wh, prep))) return true;
+    return w[+1].is(Subcat::obj, Subcat::refl) || (w[+1].is(prep) && w[+2].is(Subcat::obj) && !w[+3]);
+}
+
+// "the very old", "a big": a determiner with its modifiers.
+bool det_adj_seq_test(Word w) {
+    if (!w.is(det, dem, Subcat::poss)) return false;
+    Word n = w[+1];
+    if (!n.is(adj, adv, Subcat::ord)) return false;
+    while (n.is(adj, adv, Subcat::ord)) n = n[+1];
+    return true;
+}
+
+// "However | we went home": a continuation opener is set apart even in a short sentence.
+Rule brk_rule_short(Word w, Out<int> priority) {
+    Word first = w;
+    while (first[-1]) first = first[-1];
+    const int words = continuation_words(first);
+    if (words == 0 || first[words - 1] != w || !w[+2]) return fail;
+    priority = before_clause;
+    return ok;
+}
+
+// "the people we met | because it rained", "we ate | and they talked", "the house | on the hill".
+Rule brk_rules(Word w, Out<int> priority) {
+    const Word next = w[+1];
+    if (!next) return fail;
+    if ((next.is(comp, wh) && w.is(noun, pro, pro2, undef) && !w.is(Subcat::subj)) ||
+        (next.is(comp) && w.is(verb))) {
+        // "the one | that he wanted", "he said | that": weaker than the break before a clause of its own
+        priority = before_preposition;
+    } else if (w.is(noun, Subcat::proper, pro2, Subcat::nomposs) && !w.is(Subcat::subj, Subcat::obj) &&
+               (next.is(aux, verb) || (next.is(adv) && next[+1].is(aux, verb))) && w[-2]) {
+        priority = before_coordinator;  // "the people in the old house | were kind"
+    } else if (next.in(List::clause_indicators) || next.is(Subcat::subord) ||
+               (next.is(comp, wh) && !w.is(prep)) || (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
+        priority = before_clause;
+    } else if (next.is(Subcat::coord) && !w.is(adj) && (det_adj_seq_test(next[+1]) || next[+1].is(det))) {
+        priority = before_coordinator;
+    } else if (next.is(Subcat::coord)) {
+        priority = before_preposition;
+    } else if (next.is(prep) && !next.is(Subcat::of) && !w.in(List::explain_to_verbs) &&
+               !(w.in(List::copula_verbs) && next.in(List::preps_or_conjs))) {
+        priority = before_preposition;
+    } else if (w.in(List::ambig_adverbs, List::emphatic_adverbs)) {
+        return fail;
+    } else if (w.is(Function::not_funct) && !next.is(Function::not_funct)) {
+        priority = elsewhere;
+    } else {
+        return fail;
+    }
+    return ok;
+}
+
+}  // namespace tavorin::phrasing

@@ -30,6 +30,14 @@ int continuation_words(Word first) {
     return in_list(List::one_word_continuation_phrases, one) ? 1 : 0;
 }
 
+// "Although it was raining ...": the phrase opens with a clause of its own.
+bool opens_with_subordinator(Word w) {
+    Word first = w;
+    while (first[-1]) first = first[-1];
+    return first != w && (first.is(Subcat::subord) || first.in(List::clause_indicators)) &&
+           !first.spelled("that", "so", "which", "who");
+}
+
 }  // namespace
 
 // "the big | dog" never breaks; neither does "turned | off" or the first part of "well-known".
@@ -71,10 +79,16 @@ Rule brk_rules(Word w, Out<int> priority) {
     } else if (next.in(List::clause_indicators) || next.is(Subcat::subord) ||
                (next.is(comp, wh) && !w.is(prep)) || (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
         priority = before_clause;
+    } else if (opens_with_subordinator(w) && w.is(Function::not_funct) &&
+               next.is(det, dem, Subcat::subj, Subcat::proper) && !w.is(verb, Subcat::ing) &&
+               !w[+2].is(aux)) {
+        priority = before_clause;  // "although it was raining heavily | the players stayed"
     } else if (next.is(Subcat::coord) && !w.is(adj) && (det_adj_seq_test(next[+1]) || next[+1].is(det))) {
         priority = before_coordinator;
     } else if (next.is(Subcat::coord)) {
         priority = before_preposition;
+    } else if (next.is(prep) && w.is(verb)) {
+        priority = elsewhere;  // "lived in the house" holds together more than "the house | in the hill"
     } else if (next.is(prep) && !next.is(Subcat::of) && !w.in(List::explain_to_verbs) &&
                !(w.in(List::copula_verbs) && next.in(List::preps_or_conjs))) {
         priority = before_preposition;

@@ -212,7 +212,10 @@ Rule wc_pronoun_det(Word w) {
     }
     if (w.is(be_poss)) {
         if (!last_pass()) return fail;
-        if (noun_phrase_follows(w) && !w[+1].is(Subcat::ing, Subcat::ed)) return w.set(poss), ok;
+        if (noun_phrase_follows(w) && !w[+1].is(Subcat::ing, Subcat::ed)) {
+            if (w.is(undef)) w.set(noun);
+            return w.set(poss), ok;
+        }
         w.set(be, Number::sg);
         return ok;
     }

@@ -31,7 +31,8 @@ void class_as_function_word(Word w, const Entry& entry) {
         w->subcat = clitic;
         w.set(Contrac::auxil);
     }
-    if (w.is(stress_annotated)) return;
+    // "get" and "got" are listed for their subcat, yet are said as verbs: "GET back to your feet".
+    if (w.is(stress_annotated) || w.is(verb)) return;
     w->stress_level = 0;
     w.set(Function::funct, w.is(Subcat::hav) ? Reduction::not_reduce : Reduction::reduce);
 }

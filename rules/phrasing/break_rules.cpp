@@ -34,8 +34,45 @@ int continuation_words(Word first) {
 bool opens_with_subordinator(Word w) {
     Word first = w;
     while (first[-1]) first = first[-1];
-    return first != w && (first.is(Subcat::subord) || first.in(List::clause_indicators)) &&
-           !first.spelled("that", "so", "which", "who");
+    if (first == w || !(first.is(Subcat::subord) || first.in(List::clause_indicators)) ||
+        first.spelled("that", "so", "which", "who"))
+        return false;
+    for (Word v = first[+1]; v && v != w; v = v[+1])
+        if (v.is(verb, aux)) return true;
+    return false;
+}
+
+// "In the middle of a cyclone | the air is still": a prepositional opener before its clause.
+bool after_prepositional_opener(Word w) {
+    Word first = w;
+    while (first[-1]) first = first[-1];
+    if (!first.is(prep) || first == w) return false;
+    for (Word v = first; v && v != w; v = v[+1])
+        if (v.is(verb, aux)) return false;
+    return w.is(noun, Subcat::proper) && w[+1].is(det, dem, Subcat::subj, Subcat::proper) && w[+2];
+}
+
+// How many words of the phrase stand before this one.
+int words_before(Word w) {
+    int count = 0;
+    for (Word v = w[-1]; v; v = v[-1]) ++count;
+    return count;
+}
+
+// A noun that ends a subject of some length, before its verb: "the people in the old house | were".
+bool ends_long_subject(Word w) {
+    if (!w.is(noun, Subcat::proper, pro2, Subcat::nomposs) || w.is(Subcat::subj, Subcat::obj)) return false;
+    if (words_before(w) < 3) return false;
+    // A verb counts unless a relative clause holds it: "the people who lived in the house | were".
+    bool verb_seen = false;
+    for (Word v = w[-1]; v; v = v[-1]) {
+        if (v.is(wh, comp) && v[-1].is(noun, pro2, Subcat::one))
+            verb_seen = false;
+        else if (v.is(verb, aux))
+            verb_seen = true;
+    }
+    if (verb_seen) return false;
+    return w[+1].is(aux, verb) || (w[+1].is(adv) && w[+2].is(aux, verb));
 }
 
 }  // namespace
@@ -43,6 +80,7 @@ bool opens_with_subordinator(Word w) {
 // "the big | dog" never breaks; neither does "turned | off" or the first part of "well-known".
 bool brk_skip_test(Word w) {
     if (leans_right(w) && !(w.is(prep) && w[+1].is(conj, comp, wh, prep))) return true;
+    if (w.is(verb, undef) && w[+1].is(pro, Subcat::subj_obj) && !w[+1].is(Subcat::subj)) return true;
     return w[+1].is(Subcat::obj, Subcat::refl) || (w[+1].is(prep) && w[+2].is(Subcat::obj) && !w[+3]);
 }
 
@@ -73,9 +111,8 @@ Rule brk_rules(Word w, Out<int> priority) {
         (next.is(comp) && w.is(verb))) {
         // "the one | that he wanted", "he said | that": weaker than the break before a clause of its own
         priority = before_preposition;
-    } else if (w.is(noun, Subcat::proper, pro2, Subcat::nomposs) && !w.is(Subcat::subj, Subcat::obj) &&
-               (next.is(aux, verb) || (next.is(adv) && next[+1].is(aux, verb))) && w[-2]) {
-        priority = before_coordinator;  // "the people in the old house | were kind"
+    } else if (ends_long_subject(w) || after_prepositional_opener(w)) {
+        priority = before_coordinator;
     } else if (next.in(List::clause_indicators) || next.is(Subcat::subord) ||
                (next.is(comp, wh) && !w.is(prep)) || (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
         priority = before_clause;
@@ -87,8 +124,9 @@ Rule brk_rules(Word w, Out<int> priority) {
         priority = before_coordinator;
     } else if (next.is(Subcat::coord)) {
         priority = before_preposition;
-    } else if (next.is(prep) && w.is(verb)) {
-        priority = elsewhere;  // "lived in the house" holds together more than "the house | in the hill"
+    } else if (next.is(prep) && (w.is(verb) || next.is(Subcat::inf))) {
+        // "lived in the house", "anything to laugh at" hold together more than "the house | on the hill"
+        priority = elsewhere;
     } else if (next.is(prep) && !next.is(Subcat::of) && !w.in(List::explain_to_verbs) &&
                !(w.in(List::copula_verbs) && next.in(List::preps_or_conjs))) {
         priority = before_preposition;

@@ -24,14 +24,15 @@ bool after_verb_opener(Word w) {
 // The start of a noun phrase: "that BOOK", "her OLD car".
 bool noun_phrase_follows(Word w) {
     const Word n = w[+1];
-    return n.is(noun, adj, noun_adj, Subcat::num, Subcat::ord) ||
+    return n.is(noun, adj, noun_adj, other, quant, Subcat::num, Subcat::ord) ||
            (n.is(undef) && !n.is(Subcat::ing, Subcat::ed) && !n[+1].is(det, dem, Subcat::poss));
 }
 
 // A word that may stand as a verb's subject, after "that" the conjunction: "I know that HE came".
 bool clause_follows(Word w) {
     const Word n = w[+1];
-    return n.is(Subcat::subj, Subcat::subj_obj, det, dem, there, Subcat::poss, Subcat::proper, pro2) ||
+    return n.is(Subcat::subj, Subcat::subj_obj, det, dem, quant, there, Subcat::poss, Subcat::proper, pro2,
+                Subcat::subord) ||
            n.spelled("that", "this", "these", "those", "a") || (n.is(noun) && n[+1].is(aux, verb));
 }
 
@@ -125,7 +126,8 @@ Rule that_word_rule(Word w) {
     const Word p = w[-1];
     const bool relative = p.is(noun, undef, pro2, Subcat::one) && !p.is(Subcat::subj) &&
                           (w[+1].is(aux, verb, Subcat::subj, Subcat::subj_obj) || clause_follows(w));
-    const bool complement = p.is(verb, adj, Subcat::so) && clause_follows(w);
+    const bool complement = (p.is(verb, adj, Subcat::so) && clause_follows(w)) ||
+                            w[+1].is(Subcat::subj, Subcat::subord) || p.spelled("so", "now", "such");
     if (relative || complement || (p.is(verb) && w[+1].is(undef) && !w[+1].is(noun))) {
         weak(w, comp, Subcat::that);
         return ok;
@@ -163,22 +165,41 @@ Rule wc_aux_modal(Word w) {
 // "the record", "to record"; "a present", "they present".
 Rule wc_noun_verb_adj(Word w) {
     switch (w->category) {
-        case undef:
+        case undef: {
             if (w.is(Subcat::be_poss)) return fail;
-            if (after_determiner(w) && !w.is(Subcat::ing)) return w.set(noun), ok;
-            if (after_verb_opener(w) || w[-1].is(aux, Subcat::be) || w.is(Subcat::ed, Subcat::ing)) {
+            const Word p = w[-1], n = w[+1];
+            const bool participle = w.is(Subcat::ed, Subcat::ing);
+            if (after_determiner(w)) {
+                // "nothing terrible happened"; "the plowed land", "a sharp whistling"
+                if (participle && p.is(adj) && !after_determiner(p)) return w.set(verb), ok;
+                if (participle && n.is(noun, undef) && !n.is(Subcat::ed, Subcat::ing)) return w.set(adj), ok;
+                return w.set(noun), ok;
+            }
+            if (n.is(Subcat::than)) return w.set(adj), ok;  // "grayer than usual"
+            // "to pieces", "looked stern", "so sudden", "stern and solemn", "and press her hand"
+            if (p.is(Subcat::inf) && w.is(Number::pl) && !participle) return w.set(noun), ok;
+            if ((p.is(Subcat::be) || copula_like(p) || p.is(Subcat::very, Subcat::too, Subcat::so)) &&
+                !participle && !n.is(det, dem, Subcat::poss, Subcat::obj))
+                return w.set(adj), ok;
+            if (p.is(Subcat::coord)) {
+                if (p[-1].is(adj) && !participle) return w.set(adj), ok;
+                if (p[-1].is(verb) || n.is(det, dem, wh, Subcat::poss, Subcat::obj, Subcat::subj_obj))
+                    return w.set(verb), ok;
+            }
+            if (after_verb_opener(w) || p.is(aux) || participle) {
                 w.set(verb);
-                if (w[-1].is(Subcat::subj, Subcat::subj_obj)) w.set(Number::pl);
+                if (p.is(Subcat::subj, Subcat::subj_obj)) w.set(Number::pl);
                 return ok;
             }
-            if (w[-1].is(noun, Subcat::proper) && w[+1].is(det, Subcat::poss, pro)) return w.set(verb), ok;
+            if (p.is(noun, Subcat::proper) && n.is(det, Subcat::poss, pro)) return w.set(verb), ok;
             // "Pick it up", "Open the door": an imperative opens its sentence.
-            if (!w[-1] && w[+1].is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
+            if (!p && n.is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
                 return w.set(verb), ok;
             if (!last_pass()) return fail;
-            if (w.is(Number::pl) && !w[-1].is(noun)) return w.set(Number::nonapp), fail;
+            if (w.is(Number::pl) && !p.is(noun)) return w.set(Number::nonapp), fail;
             w.set(noun);
             return ok;
+        }
         case noun_adj:
             if (w.is(Subcat::num)) return fail;
             w.set(w[+1].is(noun, undef) ? adj : noun);

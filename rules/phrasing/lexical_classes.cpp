@@ -60,7 +60,8 @@ Rule wc_lexical(Word w) {
         return classed(noun_adj, Subcat::num);
     }
     if (listed(List::interjections)) return classed(interj);
-    if (listed(List::numbers)) {
+    if (listed(List::numbers) || listed(List::numbers_1_to_99) ||
+        w.spelled("zero", "hundred", "thousand", "million", "billion", "trillion")) {
         w.set(listed(List::plural_numbers) ? Number::pl : Number::sg);
         return classed(noun_adj, Subcat::num);
     }

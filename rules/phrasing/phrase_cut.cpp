@@ -12,7 +12,8 @@ constexpr int brk_min_rest_words = 2;
 // A phrase is cut when it is longer than a breath group of about nine words: "a well-known word by my
 // dog's owner" is said in one.
 constexpr int cut_min_words = 10;
-constexpr int shielded = 100;  // a priority that keeps the break rules away from a word
+constexpr int weak_cut_min_words = 14;  // a break of priority 1 only where no better one is found
+constexpr int shielded = 100;           // a priority that keeps the break rules away from a word
 constexpr Milliseconds cut_pause = 25;
 
 void break_priority(Mark from, Mark to) {
@@ -51,6 +52,7 @@ Word best_break(Mark from, Mark to) {
         const int before = words_adjacent(from, w.right());
         const bool room = before >= brk_min_rest_words && words - before >= brk_min_rest_words;
         if (w->brk_priority == 0 || !room || w.right() == w.next().left()) continue;
+        if (w->brk_priority == 1 && words < weak_cut_min_words) continue;
         if (w->brk_priority > best->brk_priority ||
             (w->brk_priority == best->brk_priority && off_centre(w) < off_centre(best)))
             best = w;

@@ -103,9 +103,12 @@ Rule quantifier_rule(Word w, Resume) {
 // "there is a cat" is weak; "over THERE", "go THERE", "HERE it is" point to a place.
 Rule locative_rule(Word w, Resume resume) {
     if (!w.is(there)) return fail;
-    const Word n = w[+1];
+    // "there came a shriek", "and there now lived": a verb of being or coming after a clause-initial there
+    const Word n = w[+1].is(adv) && !w[+1].is(Subcat::ly) ? w[+2] : w[+1];
+    const bool clause_initial = !w[-1] || w[-1].is(conj, comp, wh, adv);
     const bool existential = w.spelled("there") && !w[-1].is(verb, prep, undef) &&
-                             (n.is(Subcat::be, Subcat::modal) || n.is(Subcat::be_poss) ||
+                             (n.is(Subcat::be, Subcat::modal) || w.is(Subcat::be) || n.is(Subcat::be_poss) ||
+                              (clause_initial && n.is(verb, aux, undef) && !n.is(Subcat::ing)) ||
                               n.spelled("seems", "seem", "appears", "appear", "used", "remains", "remain",
                                         "exists", "exist", "must", "might", "may"));
     if (existential) return ok;

@@ -52,17 +52,15 @@ bool after_prepositional_opener(Word w) {
     return w.is(noun, Subcat::proper) && w[+1].is(det, dem, Subcat::subj, Subcat::proper) && w[+2];
 }
 
-// How many words of the phrase stand before this one.
-int words_before(Word w) {
-    int count = 0;
-    for (Word v = w[-1]; v; v = v[-1]) ++count;
-    return count;
-}
-
 // A noun that ends a subject of some length, before its verb: "the people in the old house | were".
 bool ends_long_subject(Word w) {
     if (!w.is(noun, Subcat::proper, pro2, Subcat::nomposs) || w.is(Subcat::subj, Subcat::obj)) return false;
-    if (words_before(w) < 3) return false;
+    Word start = w;
+    while (start[-1]) start = start[-1];
+    while (start != w && start.is(conj, adv)) start = start[+1];  // "and now the house | was" is short
+    int subject_words = 0;
+    for (Word v = start; v && v != w; v = v[+1]) ++subject_words;
+    if (subject_words < 3) return false;
     // A verb counts unless a relative clause holds it: "the people who lived in the house | were".
     bool verb_seen = false;
     for (Word v = w[-1]; v; v = v[-1]) {
@@ -98,7 +96,11 @@ Rule brk_rule_short(Word w, Out<int> priority) {
     Word first = w;
     while (first[-1]) first = first[-1];
     const int words = continuation_words(first);
-    if (words == 0 || first[words - 1] != w || !w[+2]) return fail;
+    const Word before = first.prev();
+    const bool sentence_start = !before || (bounds.sent_left && before.right() <= bounds.sent_left);
+    // "First, we ..." but not "who first came to her"
+    if (words == 0 || first[words - 1] != w || !w[+2] || !sentence_start || w[+1].is(verb, aux, Subcat::ed))
+        return fail;
     priority = before_clause;
     return ok;
 }
@@ -117,9 +119,12 @@ Rule brk_rules(Word w, Out<int> priority) {
                (next.is(comp, wh) && !w.is(prep)) || (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
         priority = before_clause;
     } else if (opens_with_subordinator(w) && w.is(Function::not_funct) &&
-               next.is(det, dem, Subcat::subj, Subcat::proper) && !w.is(verb, Subcat::ing) &&
-               !w[+2].is(aux)) {
+               (next.is(Subcat::subj) ||
+                (next.is(det, dem, there, Subcat::proper) && !w.is(verb, Subcat::ing) && !w[+2].is(aux)))) {
         priority = before_clause;  // "although it was raining heavily | the players stayed"
+    } else if (next.is(Subcat::coord) &&
+               ((w.is(adj) && next[+1].is(adj)) || (w.is(noun) && next[+1].is(noun, undef) && !next[+2]))) {
+        return fail;  // "dull and gray", "cows and horses"
     } else if (next.is(Subcat::coord) && !w.is(adj) && (det_adj_seq_test(next[+1]) || next[+1].is(det))) {
         priority = before_coordinator;
     } else if (next.is(Subcat::coord)) {

@@ -11,6 +11,7 @@ bool last_pass() { return state.wc_pass == wc_pass_count; }
 
 // A word that a determiner may stand before: "the RECORD", "a tin CAN".
 bool after_determiner(Word w) {
+    if (w[-1].is(Subcat::very) && w[-2].is(det)) return true;  // "the very top"
     return w[-1].is(det, dem, quant, adj, Subcat::poss, Subcat::poss_nom, Subcat::obj_poss, Subcat::ord);
 }
 

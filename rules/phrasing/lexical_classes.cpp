@@ -82,7 +82,9 @@ Rule wc_lexical(Word w) {
     if (listed(List::common_adjs)) return classed(adj);
     if (listed(List::common_ing_adjs)) return classed(adj, Subcat::ing);
     if (listed(List::common_ed_adjs)) return classed(adj, Subcat::ed);
-    if (listed(List::irreg_participles) || listed(List::past_tense_verbs)) return classed(undef, Subcat::ed);
+    if (listed(List::irreg_participles) || listed(List::past_tense_verbs) ||
+        listed(List::ambiguous_participles))
+        return classed(undef, Subcat::ed);
     if (listed(List::nouns) || listed(List::articleless_nouns)) {
         w.set(noun_number(left, right));
         return classed(noun);

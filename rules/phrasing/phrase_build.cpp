@@ -80,12 +80,15 @@ bool vocative_or_quote(Mark left, Mark right) {
 
 PhraseValue typed(PhraseValue value, Mark left, Mark right, BoundaryClass boundary_class, bool last) {
     const bool final = boundary_class >= BoundaryClass::forced_break;
+    // "Quick, Dorothy!" she screamed: the quotation ends before the sentence does.
+    const bool quotation_end = final || boundary_class == BoundaryClass::inner_question ||
+                               boundary_class == BoundaryClass::inner_exclamation;
     const Word first = word.after(left);
     if (final && value.type == PhraseType::question && wh_question(bounds.sent_left))
         value = {.type = PhraseType::wh_question, .bk_index = value.bk_index};
     else if (final && value.type == PhraseType::question && alternative_question(left, right))
         value = {.type = PhraseType::alt_question, .bk_index = value.bk_index};
-    if (!sentence_initial(first) && (tag(left, right) || (final && vocative_or_quote(left, right))))
+    if (!sentence_initial(first) && (tag(left, right) || (quotation_end && vocative_or_quote(left, right))))
         value.nuc_tone = tag(left, right) ? NucTone::none : NucTone::noneZero;
     if (boundary_class == BoundaryClass::comma) value.bound_tone = BoundTone::hb;
 

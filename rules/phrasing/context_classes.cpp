@@ -203,7 +203,11 @@ Rule wc_noun_verb_adj(Word w) {
         }
         case noun_adj:
             if (w.is(Subcat::num)) return fail;
-            w.set(w[+1].is(noun, undef) ? adj : noun);
+            // "a cold day", "it is cold"; "a bad cold"
+            w.set(w[+1].is(noun, undef, noun_adj) || w[-1].is(Subcat::be, Subcat::very, Subcat::too) ||
+                          copula_like(w[-1])
+                      ? adj
+                      : noun);
             return ok;
         case verb_adj:
             // "the open door", "it is clean"; "to open it", "clean the room".

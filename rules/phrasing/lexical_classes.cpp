@@ -55,10 +55,6 @@ Rule wc_lexical(Word w) {
         return ok;
     };
 
-    if (inp.after(left, digit)) {
-        w.set(Number::pl);
-        return classed(noun_adj, Subcat::num);
-    }
     if (listed(List::interjections)) return classed(interj);
     if (listed(List::numbers) || listed(List::numbers_1_to_99) ||
         w.spelled("zero", "hundred", "thousand", "million", "billion", "trillion")) {
@@ -68,16 +64,16 @@ Rule wc_lexical(Word w) {
     if (listed(List::ordinals)) return classed(adj, Subcat::ord);
     if (listed(List::quantifiers)) return classed(quant, Subcat::quantif);
     if (listed(List::prepositions)) return classed(prep);
-    if (listed(List::record_words)) {
-        w.set(noun_number(left, right));
-        return classed(undef);
-    }
     if (proper_name(w, right)) {
         w.set(Number::sg);
         return classed(noun, Subcat::proper);
     }
     if (listed(List::adverbs)) return classed(adv);
     if (listed(List::common_adjs) && listed(List::verbs)) return classed(verb_adj);  // "open", "clean"
+    if (listed(List::common_adjs) && listed(List::nouns)) {                          // "a cold", "cold tea"
+        w.set(Number::sg);
+        return classed(noun_adj);
+    }
     if (listed(List::adjs_or_advs)) return classed(adj_adv);
     if (listed(List::common_adjs)) return classed(adj);
     if (listed(List::common_ing_adjs)) return classed(adj, Subcat::ing);

@@ -108,7 +108,7 @@ Rule brk_rule_short(Word w, Out<int> priority) {
 // "the people we met | because it rained", "we ate | and they talked", "the house | on the hill".
 Rule brk_rules(Word w, Out<int> priority) {
     const Word next = w[+1];
-    if (!next) return fail;
+    if (!next || next.is(Subcat::of)) return fail;  // "a group | of people" never breaks
     if ((next.is(comp, wh) && w.is(noun, pro, pro2, undef) && !w.is(Subcat::subj)) ||
         (next.is(comp) && w.is(verb))) {
         // "the one | that he wanted", "he said | that": weaker than the break before a clause of its own

@@ -187,6 +187,10 @@ Rule wc_noun_verb_adj(Word w) {
                 if (p[-1].is(verb) || n.is(det, dem, wh, Subcat::poss, Subcat::obj, Subcat::subj_obj))
                     return w.set(verb), ok;
             }
+            // "had beards", "were flowers": a plural after have or be names things
+            if (p.is(aux) && p.is(Subcat::hav, Subcat::be) && w.is(Number::pl) && !participle &&
+                !w.in(List::verbs))
+                return w.set(noun), ok;
             if (after_verb_opener(w) || p.is(aux) || participle) {
                 w.set(verb);
                 if (p.is(Subcat::subj, Subcat::subj_obj)) w.set(Number::pl);
@@ -197,6 +201,7 @@ Rule wc_noun_verb_adj(Word w) {
             if (!p && n.is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
                 return w.set(verb), ok;
             if (!last_pass()) return fail;
+            if (w.in(List::verbs)) return w.set(verb), ok;  // "go away", "and sang"
             if (w.is(Number::pl) && !p.is(noun)) return w.set(Number::nonapp), fail;
             w.set(noun);
             return ok;
@@ -204,8 +209,8 @@ Rule wc_noun_verb_adj(Word w) {
         case noun_adj:
             if (w.is(Subcat::num)) return fail;
             // "a cold day", "it is cold"; "a bad cold"
-            w.set(w[+1].is(noun, undef, noun_adj) || w[-1].is(Subcat::be, Subcat::very, Subcat::too) ||
-                          copula_like(w[-1])
+            w.set(w[+1].is(noun, undef, noun_adj, adj) || w[-1].is(Subcat::be, Subcat::very, Subcat::too) ||
+                          copula_like(w[-1]) || (w[-1].is(adv) && w[-2].is(Subcat::be))
                       ? adj
                       : noun);
             return ok;

@@ -81,11 +81,12 @@ Rule wc_lexical(Word w) {
     if (listed(List::irreg_participles) || listed(List::past_tense_verbs) ||
         listed(List::ambiguous_participles))
         return classed(undef, Subcat::ed);
-    if (listed(List::nouns) || listed(List::articleless_nouns)) {
+    if (listed(List::nouns) || listed(List::articleless_nouns) || listed(List::irreg_pl_nouns)) {
         w.set(noun_number(left, right));
         return classed(noun);
     }
-    if (listed(List::verbs)) return classed(verb);
+    // "a cry", "they cry": a verb of the list may be a noun too, as its neighbours say
+    if (listed(List::verbs)) return classed(undef);
     if (ends_in(left, right, "ly") && !listed(List::ly_non_advs)) return classed(adv, Subcat::ly);
     if (ends_in(left, right, "ing") && !listed(List::not_verbs)) return classed(undef, Subcat::ing);
     if (ends_in(left, right, "ed") && !listed(List::not_verbs)) return classed(undef, Subcat::ed);

@@ -65,6 +65,13 @@ bool tag(Mark left, Mark right) {
            in_list(List::three_word_tags, text);
 }
 
+// "The men, Dorothy thought, were old": a quotative set in between commas.
+bool quotative(Mark left, Mark right) {
+    const Word first = word.after(left), last = word.before(right);
+    return first[+1] == last && first.is(pro, Subcat::proper) && !first.is(Subcat::obj) &&
+           last.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs);
+}
+
 // "..., John.", "..., my friend.", "..., he said."
 bool vocative_or_quote(Mark left, Mark right) {
     const Word first = word.after(left), last = word.before(right);
@@ -74,8 +81,7 @@ bool vocative_or_quote(Mark left, Mark right) {
     if (first[+1] != last) return false;
     if (first.spelled("my") && last.in(List::my_vocatives)) return true;
     if (first.spelled("your") && last.in(List::your_vocatives)) return true;
-    return first.is(pro, Subcat::proper) && !first.is(Subcat::obj) &&
-           last.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs);
+    return quotative(left, right);
 }
 
 PhraseValue typed(PhraseValue value, Mark left, Mark right, BoundaryClass boundary_class, bool last) {
@@ -88,7 +94,8 @@ PhraseValue typed(PhraseValue value, Mark left, Mark right, BoundaryClass bounda
         value = {.type = PhraseType::wh_question, .bk_index = value.bk_index};
     else if (final && value.type == PhraseType::question && alternative_question(left, right))
         value = {.type = PhraseType::alt_question, .bk_index = value.bk_index};
-    if (!sentence_initial(first) && (tag(left, right) || (quotation_end && vocative_or_quote(left, right))))
+    if (!sentence_initial(first) &&
+        (tag(left, right) || (quotation_end && vocative_or_quote(left, right)) || quotative(left, right)))
         value.nuc_tone = tag(left, right) ? NucTone::none : NucTone::noneZero;
     if (boundary_class == BoundaryClass::comma) value.bound_tone = BoundTone::hb;
 

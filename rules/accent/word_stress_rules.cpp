@@ -154,6 +154,21 @@ Rule final_have_stress(Word w, Resume) {
     return ok;
 }
 
+// "I DO like it", "she DID call": a does-word between its subject and its verb is emphatic.
+Rule does_word_stress(Word w, Resume) {
+    if (!w.is(Subcat::does) || w.is(Contrac::negat) || !w[-1] || !w[+1].is(verb, undef)) return fail;
+    if (!w[-1].is(Subcat::subj, Subcat::subj_obj, noun, Subcat::proper) || w[-1].is(wh)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "me TOO", "he said SO": "too" and "so" at the end of a phrase.
+Rule so_too_stress(Word w, Resume) {
+    if (!w.is(Subcat::too, Subcat::so) || w[+1] || !w[-1] || w[-1].is(verb, undef)) return fail;
+    stress(w);
+    return ok;
+}
+
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     const auto rules = {
         +[](Word v, Mark, Resume r) { return clause_initial_dem_stress(v, r); },
@@ -163,6 +178,8 @@ void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
         +[](Word v, Mark, Resume r) { return locative_rule(v, r); },
         +[](Word v, Mark, Resume r) { return pro2_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return pronoun_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return does_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return so_too_stress(v, r); },
         +[](Word v, Mark, Resume r) { return auxiliary_final_rule(v, r); },
         +[](Word v, Mark, Resume r) { return final_have_stress(v, r); },
     };

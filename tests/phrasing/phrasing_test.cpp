@@ -66,6 +66,9 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         // auxiliaries whose verb is left unsaid, and negatives
         {"Yes, I can.", "YES, i CAN."},
         {"I don't know.", "i Don't KNOW."},
+        {"I do like it.", "i Do LIKE it."},
+        {"Me too.", "me TOO."},
+        {"I think so.", "i THINK so."},
         // there, here and demonstratives
         {"There is a cat over there.", "there is a Cat over THERE."},
         {"I like that.", "i Like THAT."},

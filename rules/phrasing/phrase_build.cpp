@@ -78,6 +78,10 @@ bool vocative_or_quote(Mark left, Mark right) {
     if (first == last)
         return first.in(List::one_word_vocatives) ||
                (first.is(Subcat::proper) && !first.is(Subcat::num) && capitalised_word(first.left()));
+    // "..., asked Dorothy.", "..., replied the little old woman."
+    if (first.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
+        last.is(noun, pro, Subcat::proper) && !last.is(Subcat::obj))
+        return true;
     if (first[+1] != last) return false;
     if (first.spelled("my") && last.in(List::my_vocatives)) return true;
     if (first.spelled("your") && last.in(List::your_vocatives)) return true;
@@ -90,9 +94,11 @@ PhraseValue typed(PhraseValue value, Mark left, Mark right, BoundaryClass bounda
     const bool quotation_end = final || boundary_class == BoundaryClass::inner_question ||
                                boundary_class == BoundaryClass::inner_exclamation;
     const Word first = word.after(left);
-    if (final && value.type == PhraseType::question && wh_question(bounds.sent_left))
+    // "But who was she?" asked Dorothy: a question may end inside the sentence.
+    const Mark question_start = final ? Mark(bounds.sent_left) : left;
+    if (quotation_end && value.type == PhraseType::question && wh_question(question_start))
         value = {.type = PhraseType::wh_question, .bk_index = value.bk_index};
-    else if (final && value.type == PhraseType::question && alternative_question(left, right))
+    else if (quotation_end && value.type == PhraseType::question && alternative_question(left, right))
         value = {.type = PhraseType::alt_question, .bk_index = value.bk_index};
     if (!sentence_initial(first) &&
         (tag(left, right) || (quotation_end && vocative_or_quote(left, right)) || quotative(left, right)))

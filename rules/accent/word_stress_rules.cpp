@@ -169,6 +169,24 @@ Rule so_too_stress(Word w, Resume) {
     return ok;
 }
 
+// "DID you?", "IS it?": a question of an auxiliary and its pronoun alone.
+Rule initial_aux_subject_stress(Word w, Resume) {
+    if (!w.is(aux) || w[-1] || !w[+1].is(pro, Subcat::subj_obj) || (w[+2] && !w[+2].is(not_))) return fail;
+    stress(w);
+    return ok;
+}
+
+// "what about YOU?", "it's up to YOU", "this is for YOU", "leave it to ME"; "about it" stays weak.
+Rule final_object_rule(Word w, Resume) {
+    if (w[+1] || !w.is(Subcat::obj, Subcat::subj_obj) || w.spelled("it", "them")) return fail;
+    const Word p = w[-1];
+    const bool about = p.spelled("about") && p[-1].spelled("what", "how");
+    const bool up_to = p.spelled("to") && (p[-1].spelled("up") || p[-2].spelled("leave"));
+    if (!about && !up_to && !p.spelled("for")) return fail;
+    stress(w);
+    return ok;
+}
+
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     const auto rules = {
         +[](Word v, Mark, Resume r) { return clause_initial_dem_stress(v, r); },
@@ -182,6 +200,8 @@ void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
         +[](Word v, Mark, Resume r) { return so_too_stress(v, r); },
         +[](Word v, Mark, Resume r) { return auxiliary_final_rule(v, r); },
         +[](Word v, Mark, Resume r) { return final_have_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return initial_aux_subject_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return final_object_rule(v, r); },
     };
     for (const auto rule : rules)
         if (rule(w, span_last_phrase, resume)) return;

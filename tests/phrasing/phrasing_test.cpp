@@ -77,6 +77,9 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"I want some.", "i Want SOME."},
         {"It is mine.", "it is MINE."},
         {"I saw her.", "i SAW her."},
+        {"What about you?", "What about YOUwh?"},
+        {"This is for you.", "This is for YOU."},
+        {"Did you?", "DID you?"},
         // the nucleus is the last stressed word, and nothing after it keeps a stress
         {"The red one.", "the RED one."},
         {"Where did you go?", "Where did you GOwh?"},

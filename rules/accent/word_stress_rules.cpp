@@ -108,9 +108,7 @@ Rule locative_rule(Word w, Resume resume) {
     const bool clause_initial = !w[-1] || w[-1].is(conj, comp, wh, adv);
     const bool existential = w.spelled("there") && !w[-1].is(verb, prep, undef) &&
                              (n.is(Subcat::be, Subcat::modal) || w.is(Subcat::be) || n.is(Subcat::be_poss) ||
-                              (clause_initial && n.is(verb, aux, undef) && !n.is(Subcat::ing)) ||
-                              n.spelled("seems", "seem", "appears", "appear", "used", "remains", "remain",
-                                        "exists", "exist", "must", "might", "may"));
+                              (clause_initial && n.is(verb, aux, undef) && !n.is(Subcat::ing)));
     if (existential) return ok;
     stress(w);
     if (w[-1].in(List::locwords)) {

@@ -160,9 +160,9 @@ Rule does_word_stress(Word w, Resume) {
     return ok;
 }
 
-// "me TOO", "he said SO": "too" and "so" at the end of a phrase.
+// "me TOO", "you TOO": "too" and "so" after a pronoun at the end of a phrase.
 Rule so_too_stress(Word w, Resume) {
-    if (!w.is(Subcat::too, Subcat::so) || w[+1] || !w[-1] || w[-1].is(verb, undef)) return fail;
+    if (!w.is(Subcat::too, Subcat::so) || w[+1] || !w[-1].is(pro)) return fail;
     stress(w);
     return ok;
 }

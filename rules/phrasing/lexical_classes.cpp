@@ -95,15 +95,15 @@ Rule wc_lexical(Word w) {
     if (!listed(List::not_adjs) &&
         ends_in_any(left, right, {"ous", "ful", "less", "ive", "able", "ible", "ical", "ish", "ary", "ic"}))
         return classed(adj);
-    if (!listed(List::not_nouns) &&
-        ends_in_any(left, right,
-                    {"tion", "sion", "ness", "ment", "ity", "ism", "ist", "ship", "hood", "ance", "ence",
-                     "er", "or", "ure", "ery", "ogy", "dom"})) {
+    if (!listed(List::not_nouns) && ends_in_any(left, right,
+                                                {"tion", "sion", "ness", "ment", "ity", "ism", "ist", "ship",
+                                                 "hood", "ance", "ence", "ery", "ogy", "dom"})) {
         w.set(noun_number(left, right));
         return classed(noun);
     }
+    // "teacher" and "doctor" are nouns, "answer", "wonder" and "grayer" not only: the context decides.
     w.set(noun_number(left, right));
-    return fail;
+    return ends_in_any(left, right, {"er", "or", "ure"}) && !listed(List::not_nouns) ? classed(undef) : fail;
 }
 
 }  // namespace tavorin::phrasing

@@ -105,6 +105,7 @@ TEST_F(Phrases, HaveTheirTypesAndTones) {
         {"Thank you, John.", "thank you , H l hb | john . noneZero l lb"},
         {"\"Go away,\" he said.", "go away , H l hb | he said . noneZero l lb"},
         {"Wait; go.", "wait ; H l lb | go . H l lb"},
+        {"Well... perhaps.", "well , H h lb | perhaps . H l lb"},
         {"\"But who was she?\" asked Dorothy.", "but who was she wh? H l lb | asked dorothy . noneZero l lb"},
         {"I live in Austin, Texas.", "i live in austin texas . H l lb"},
     };

@@ -170,6 +170,9 @@ Rule wc_noun_verb_adj(Word w) {
             if (w.is(Subcat::be_poss)) return fail;
             const Word p = w[-1], n = w[+1];
             const bool participle = w.is(Subcat::ed, Subcat::ing);
+            if (p.is(Subcat::be_poss)) return fail;  // "a moment's thought": wait until the 's is read
+            // "that accounts for it": a plural cannot follow "this" or "that"
+            if (p.is(dem) && p.is(Number::sg) && w.is(Number::pl) && !participle) return w.set(verb), ok;
             if (after_determiner(w)) {
                 // "nothing terrible happened"; "the plowed land", "a sharp whistling"
                 if (participle && p.is(adj) && !after_determiner(p)) return w.set(verb), ok;
@@ -191,7 +194,7 @@ Rule wc_noun_verb_adj(Word w) {
             if (p.is(aux) && p.is(Subcat::hav, Subcat::be) && w.is(Number::pl) && !participle &&
                 !w.in(List::verbs))
                 return w.set(noun), ok;
-            if (after_verb_opener(w) || p.is(aux) || participle) {
+            if (after_verb_opener(w) || p.is(aux, wh, comp) || participle) {
                 w.set(verb);
                 if (p.is(Subcat::subj, Subcat::subj_obj)) w.set(Number::pl);
                 return ok;
@@ -201,7 +204,8 @@ Rule wc_noun_verb_adj(Word w) {
             if (!p && n.is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
                 return w.set(verb), ok;
             if (!last_pass()) return fail;
-            if (w.in(List::verbs)) return w.set(verb), ok;  // "go away", "and sang"
+            if (w.in(List::verbs) && !w.in(List::nouns, List::articleless_nouns))
+                return w.set(verb), ok;  // "go away", "and sang"
             if (w.is(Number::pl) && !p.is(noun)) return w.set(Number::nonapp), fail;
             w.set(noun);
             return ok;
@@ -243,7 +247,9 @@ Rule wc_pronoun_det(Word w) {
     }
     if (w.is(be_poss)) {
         if (!last_pass()) return fail;
-        if (noun_phrase_follows(w) && !w[+1].is(Subcat::ing, Subcat::ed)) {
+        // "John's car", "a moment's thought"; "John's here", "it's gone"
+        if ((noun_phrase_follows(w) && !w[+1].is(Subcat::ing, Subcat::ed)) ||
+            (after_determiner(w) && w[+1])) {
             if (w.is(undef)) w.set(noun);
             return w.set(poss), ok;
         }

@@ -81,6 +81,8 @@ Rule wc_lexical(Word w) {
     if (listed(List::irreg_participles) || listed(List::past_tense_verbs) ||
         listed(List::ambiguous_participles))
         return classed(undef, Subcat::ed);
+    if (listed(List::verbs) && (listed(List::nouns) || listed(List::articleless_nouns)))
+        return classed(undef);  // "the love of", "they love me"
     if (listed(List::nouns) || listed(List::articleless_nouns) || listed(List::irreg_pl_nouns)) {
         w.set(noun_number(left, right));
         return classed(noun);

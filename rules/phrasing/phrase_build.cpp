@@ -66,8 +66,12 @@ bool tag(Mark left, Mark right) {
 }
 
 // "The men, Dorothy thought, were old": a quotative set in between commas.
+// "..., asked Dorothy.", "..., replied the little old woman."
 bool quotative(Mark left, Mark right) {
     const Word first = word.after(left), last = word.before(right);
+    if (first.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
+        last.is(noun, pro, Subcat::proper) && !last.is(Subcat::obj) && first != last)
+        return true;
     return first[+1] == last && first.is(pro, Subcat::proper) && !first.is(Subcat::obj) &&
            last.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs);
 }
@@ -78,10 +82,6 @@ bool vocative_or_quote(Mark left, Mark right) {
     if (first == last)
         return first.in(List::one_word_vocatives) ||
                (first.is(Subcat::proper) && !first.is(Subcat::num) && capitalised_word(first.left()));
-    // "..., asked Dorothy.", "..., replied the little old woman."
-    if (first.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
-        last.is(noun, pro, Subcat::proper) && !last.is(Subcat::obj))
-        return true;
     if (first[+1] != last) return false;
     if (first.spelled("my") && last.in(List::my_vocatives)) return true;
     if (first.spelled("your") && last.in(List::your_vocatives)) return true;

@@ -20,6 +20,9 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"The man that came is here.", "the/det man/noun that/comp came/verb is/aux here/there."},
         {"Pick it up.", "pick/verb it/pro up/prep."},
         {"A human being.", "a/det human/adj being/noun."},
+        {"The people love me.", "the/det people/noun love/verb me/pro."},
+        {"That accounts for it.", "that/dem accounts/verb for/prep it/pro."},
+        {"After a moment's thought.", "after/prep a/det moment's/noun thought/noun."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(classes_of(text), expected) << text;
 }

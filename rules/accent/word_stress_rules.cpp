@@ -56,10 +56,10 @@ bool after_verb(Word w) {
     return p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) && p.is(Function::not_funct);
 }
 
-// "turn it UP", "come IN", "get OUT of here", but "up the HILL", "in the house".
+// "turn it UP", "come IN", "get OUT of here", but "up the HILL", "WORRY about me".
 Rule particle_stress_rules(Word w, Resume) {
     if (!particle(w) || !after_verb(w)) return ok;
-    if (!phrase_final(w) && noun_phrase_start(w[+1]) && !w[+1].is(Subcat::obj, Subcat::subj_obj)) return ok;
+    if (!phrase_final(w) && noun_phrase_start(w[+1])) return ok;  // "worry about me", "up the hill"
     stress(w);
     return ok;
 }

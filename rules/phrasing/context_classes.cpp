@@ -223,7 +223,7 @@ Rule wc_noun_verb_adj(Word w) {
             if (after_determiner(w) || w[-1].is(Subcat::be, Subcat::very, Subcat::too) || copula_like(w[-1]))
                 return w.set(adj), ok;
             if (after_verb_opener(w) || w[+1].is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj) ||
-                w[-1].is(Subcat::subj, wh, comp))
+                w[-1].is(Subcat::subj, wh, comp) || (w[-1].is(noun) && w[-1].is(Number::pl)))
                 return w.set(verb), ok;
             if (!last_pass()) return fail;
             w.set(adj);

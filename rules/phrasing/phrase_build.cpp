@@ -70,7 +70,7 @@ bool tag(Mark left, Mark right) {
 bool quotative(Mark left, Mark right) {
     const Word first = word.after(left), last = word.before(right);
     if (first.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
-        last.is(noun, pro, Subcat::proper) && !last.is(Subcat::obj) && first != last)
+        last.is(noun, pro, other, Subcat::proper) && !last.is(Subcat::obj) && first != last)
         return true;
     return first[+1] == last && first.is(pro, Subcat::proper) && !first.is(Subcat::obj) &&
            last.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs);

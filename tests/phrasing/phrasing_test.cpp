@@ -62,6 +62,7 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"Turn it up.", "Turn it UP."},
         {"They walked up the hill.", "they Walked up the HILL."},
         {"Put the book down.", "Put the Book DOWN."},
+        {"They will worry about me.", "they will WORRY about me."},
         // compounds
         {"She drove the fire truck.", "she Drove the FIRE truck."},
         {"She drove a red truck.", "she Drove a Red TRUCK."},

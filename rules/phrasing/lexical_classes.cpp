@@ -46,7 +46,6 @@ Rule wc_lexical(Word w) {
     const Mark left = w.left(), right = host_end(w);
     const auto listed = [&](List list) { return in_list(list, left, right); };
     w.set(Function::not_funct, Reduction::not_reduce);
-    if (!w.is(stress_annotated) && w.stress() == 0) w->stress_level = 1;
     if (!right) return fail;
     const bool clitic = w.is(Contrac::auxil);
     const Subcat clitic_subcat = w->subcat;

@@ -1,0 +1,143 @@
+// Inflectional and level suffixes, and the repairs of the root's spelling that they call for.
+#include "rules/lexicon/affixes.h"
+
+#include <algorithm>
+
+namespace tavorin::lexicon {
+namespace {
+
+constexpr Lexicon root_lexicons[] = {Lexicon::english_words, Lexicon::roots1a, Lexicon::roots1b,
+                                     Lexicon::roots2,        Lexicon::roots3,  Lexicon::roots4,
+                                     Lexicon::roots5,        Lexicon::pnames,  Lexicon::places};
+
+constexpr std::string_view vowels = "aeiou";
+
+bool is_vowel(char c) { return vowels.find(c) != std::string_view::npos; }
+bool has_vowel(std::string_view s) {
+    return std::ranges::any_of(s, [](char c) { return is_vowel(c) || c == 'y'; });
+}
+int vowel_groups(std::string_view s) {
+    int groups = 0;
+    for (std::size_t k = 0; k < s.size(); ++k)
+        if ((is_vowel(s[k]) || (s[k] == 'y' && k > 0)) &&
+            (k == 0 || !(is_vowel(s[k - 1]) || s[k - 1] == 'y')))
+            ++groups;
+    return groups;
+}
+
+// The final e that "hoping", "hoped" and "hopes" have dropped.
+bool restores_e(std::string_view stem) {
+    const std::size_t n = stem.size();
+    if (n < 2) return false;
+    const char last = stem[n - 1], before = stem[n - 2];
+    if (last == 'v' || (last == 'u' && !is_vowel(before))) return true;                 // loved, argued
+    if (last == 'c' && before != 'c') return true;                                      // placed, forcing
+    if (last == 'g' && (before == 'r' || before == 'l' || before == 'd')) return true;  // charged, judged
+    if (last == 's' && (before == 'r' || before == 'n' || before == 'p' || before == 'l'))
+        return true;  // nursed, sensed
+    if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
+    if (n < 3 || !is_vowel(before) || is_vowel(stem[n - 3]) || is_vowel(last) || last == 'w' || last == 'x' ||
+        last == 'y')
+        return false;
+    if (vowel_groups(stem) == 1) return true;  // hoping, named
+    // Endings that are long in longer words: created, realised, decided, removed.
+    for (const std::string_view ending :
+         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz"})
+        if (stem.ends_with(ending)) return true;
+    return false;
+}
+
+// The root that a suffix beginning with a vowel leaves: stopp -> stop, hop -> hope, carr(i) -> carry.
+std::string repair(std::string stem, bool vowel_suffix) {
+    if (stem.size() >= 3 && stem[stem.size() - 1] == stem[stem.size() - 2] && !is_vowel(stem.back()) &&
+        std::string_view("lsfz").find(stem.back()) == std::string_view::npos) {
+        stem.pop_back();
+        return stem;
+    }
+    if (find_root(stem)) return stem;
+    if (vowel_suffix && (restores_e(stem) || find_root(stem + "e"))) return stem + "e";
+    return stem;
+}
+
+struct Cut {
+    std::string_view ending;
+    Suffix suffix;
+    std::string_view replacement;  // put back in the root's place of the ending
+    bool vowel_initial;
+};
+
+// Longest first.
+constexpr Cut cuts[] = {
+    {"iness", Suffix::ness, "y", false}, {"iless", Suffix::less, "y", false},
+    {"iment", Suffix::ment, "y", false}, {"iful", Suffix::ful, "y", false},
+    {"ily", Suffix::ly, "y", false},     {"ness", Suffix::ness, "", false},
+    {"less", Suffix::less, "", false},   {"ment", Suffix::ment, "", false},
+    {"ful", Suffix::ful, "", false},     {"ies", Suffix::s, "y", false},
+    {"ied", Suffix::ed, "y", false},     {"ier", Suffix::er, "y", false},
+    {"iest", Suffix::est, "y", false},   {"ing", Suffix::ing, "", true},
+    {"est", Suffix::est, "", true},      {"ed", Suffix::ed, "", true},
+    {"er", Suffix::er, "", true},        {"ly", Suffix::ly, "", false},
+    {"'s", Suffix::s, "", false},        {"s'", Suffix::s, "", false},
+    {"es", Suffix::s, "", false},        {"s", Suffix::s, "", false},
+};
+
+// Whether the cut leaves a plausible root. -er and -est need evidence, since "water" and "forest" have none.
+bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
+    if (stem.size() < 2 || !has_vowel(stem)) return false;
+    const bool doubled = stem.size() >= 2 && stem.back() == stem[stem.size() - 2] && !is_vowel(stem.back());
+    switch (cut.suffix) {
+        case Suffix::er:
+        case Suffix::est:
+            return !cut.replacement.empty() || doubled || find_root(stem) ||
+                   find_root(std::string(stem) + "e");
+        case Suffix::s:
+            if (cut.ending == "es")
+                return stem.ends_with("x") || stem.ends_with("ch") || stem.ends_with("sh") ||
+                       stem.ends_with("ss") || stem.ends_with("zz") ||
+                       (stem.ends_with("o") && !is_vowel(stem[stem.size() - 2]));
+            if (cut.ending == "s")
+                return std::string_view("suia").find(stem.back()) == std::string_view::npos &&
+                       !word.ends_with("ss");
+            return true;
+        case Suffix::ed: return !stem.ends_with("e") || stem.size() > 3;   // need, seed
+        case Suffix::ly: return stem.back() != 'p' && stem.back() != 'g';  // reply, ugly
+        case Suffix::ment:
+        case Suffix::ness:
+        case Suffix::less: return stem.size() >= 3;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+std::optional<Entry> find_root(std::string_view spelling) {
+    for (const Lexicon lexicon : root_lexicons)
+        if (auto entry = look_up(lexicon, spelling)) return entry;
+    return std::nullopt;
+}
+
+Parse cut_suffixes(std::string_view word) {
+    Parse parse{std::string(word), {}, find_root(word)};
+    for (int round = 0; round < 3 && !parse.entry; ++round) {
+        const std::string current = parse.root;
+        const Cut* chosen = nullptr;
+        std::string stem;
+        for (const Cut& cut : cuts) {
+            if (!std::string_view(current).ends_with(cut.ending)) continue;
+            std::string candidate = current.substr(0, current.size() - cut.ending.size());
+            if (!allowed(cut, current, candidate)) continue;
+            candidate = cut.replacement.empty() ? repair(candidate, cut.vowel_initial)
+                                                : candidate + std::string(cut.replacement);
+            chosen = &cut;
+            stem = std::move(candidate);
+            break;
+        }
+        if (!chosen) break;
+        parse.root = stem;
+        parse.suffixes.insert(parse.suffixes.begin(), chosen->suffix);
+        parse.entry = find_root(stem);
+    }
+    return parse;
+}
+
+}  // namespace tavorin::lexicon

@@ -1,0 +1,204 @@
+// Lexical stress of words that no lexicon knows, and the weakening of the syllables it leaves unstressed.
+#include <algorithm>
+
+#include "rules/pronunciation/spelling.h"
+
+namespace tavorin::pronunciation {
+namespace {
+
+using enum PhoneName;
+
+// Where an ending puts the primary stress.
+enum class Placement {
+    before,      // on the syllable before it: nation, economic, ability
+    on,          // on itself: guarantee, cigarette
+    two_before,  // two syllables before it: organize, educate, dictionary
+    level,       // as in the word without it: government, happiness, comfortable
+};
+
+struct Ending {
+    std::string_view letters;
+    Placement placement;
+};
+
+// The longest ending that fits decides.
+constexpr Ending endings[] = {
+    {"tion", Placement::before},    {"sion", Placement::before},    {"cian", Placement::before},
+    {"tian", Placement::before},    {"cial", Placement::before},    {"tial", Placement::before},
+    {"cious", Placement::before},   {"tious", Placement::before},   {"xious", Placement::before},
+    {"cient", Placement::before},   {"tient", Placement::before},   {"cience", Placement::before},
+    {"tience", Placement::before},  {"geous", Placement::before},   {"gious", Placement::before},
+    {"ic", Placement::before},      {"ics", Placement::before},     {"ical", Placement::before},
+    {"ically", Placement::before},  {"ial", Placement::before},     {"ially", Placement::before},
+    {"ian", Placement::before},     {"ious", Placement::before},    {"eous", Placement::before},
+    {"ient", Placement::before},    {"ience", Placement::before},   {"iency", Placement::before},
+    {"ity", Placement::before},     {"ety", Placement::before},     {"ify", Placement::before},
+    {"ium", Placement::before},     {"ia", Placement::before},      {"io", Placement::before},
+    {"ior", Placement::before},     {"ion", Placement::before},     {"ual", Placement::before},
+    {"uous", Placement::before},    {"ular", Placement::before},    {"ulous", Placement::before},
+    {"itude", Placement::before},   {"ative", Placement::before},   {"itive", Placement::before},
+    {"ee", Placement::on},          {"eer", Placement::on},         {"ese", Placement::on},
+    {"ette", Placement::on},        {"ique", Placement::on},        {"esque", Placement::on},
+    {"oon", Placement::on},         {"aire", Placement::on},        {"eur", Placement::on},
+    {"ate", Placement::two_before}, {"ize", Placement::two_before}, {"ise", Placement::two_before},
+    {"yze", Placement::two_before}, {"ary", Placement::two_before}, {"ory", Placement::two_before},
+    {"ery", Placement::two_before}, {"ment", Placement::level},     {"ness", Placement::level},
+    {"less", Placement::level},     {"ful", Placement::level},      {"ly", Placement::level},
+    {"ship", Placement::level},     {"hood", Placement::level},     {"ism", Placement::level},
+    {"able", Placement::level},     {"ible", Placement::level},     {"ish", Placement::level},
+    {"ing", Placement::level},      {"er", Placement::level},
+};
+
+// Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
+constexpr std::string_view weak_prefixes[] = {
+    "be",  "de",  "re", "pre", "con", "com", "col", "cor", "ex", "in", "im",  "en",  "em", "dis", "mis",
+    "sub", "sus", "ob", "op",  "ad",  "ac",  "af",  "ap",  "as", "at", "per", "for", "a",  "e",   "pro",
+};
+
+bool tense(PhoneName name) {
+    switch (name) {
+        case i:
+        case e:
+        case o:
+        case u:
+        case Y:
+        case W:
+        case O: return true;
+        default: return false;
+    }
+}
+
+struct Vowels {
+    const Sounds& sounds;
+    std::vector<int> at;  // indexes of the vowels in `sounds`
+
+    explicit Vowels(const Sounds& s) : sounds(s) {
+        for (int k = 0; k < static_cast<int>(s.size()); ++k)
+            if (s[k].vowel()) at.push_back(k);
+    }
+    int count() const { return static_cast<int>(at.size()); }
+
+    // A tense vowel, or one that two consonants follow, makes a heavy syllable.
+    bool heavy(int vowel) const {
+        if (tense(sounds[at[vowel]].name)) return true;
+        const int next = vowel + 1 < count() ? at[vowel + 1] : static_cast<int>(sounds.size());
+        return next - at[vowel] - 1 >= 2;
+    }
+    // The number of vowels that come from letters before `letter`.
+    int before(int letter) const {
+        return static_cast<int>(std::ranges::count_if(at, [&](int k) { return sounds[k].letter < letter; }));
+    }
+};
+
+bool has_weak_prefix(std::string_view letters, const Vowels& v) {
+    if (v.count() < 2) return false;
+    const int second_vowel_letter = v.sounds[v.at[1]].letter;
+    for (const std::string_view prefix : weak_prefixes) {
+        if (!letters.starts_with(prefix) || static_cast<int>(prefix.size()) > second_vowel_letter) continue;
+        // a- and e- only as in "about", "event": one consonant, then the vowel.
+        if (prefix.size() == 1 && (second_vowel_letter != 2 || letters.size() < 3)) continue;
+        return true;
+    }
+    return false;
+}
+
+// The stressed vowel among the first `count`, by syllable weight: penult if heavy, else antepenult.
+int weight_rule(std::string_view letters, const Vowels& v, int count) {
+    if (count <= 1) return 0;
+    const bool prefixed = has_weak_prefix(letters, v);
+    if (count == 2) return prefixed && v.heavy(1) ? 1 : 0;
+    if (prefixed && count == 3 && !v.heavy(1)) return 1;  // consider, develop
+    if (v.heavy(count - 2)) return count - 2;
+    return count - 3;
+}
+
+int primary_vowel(std::string_view letters, const Vowels& v) {
+    const Ending* best = nullptr;
+    for (const Ending& ending : endings)
+        if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
+            (!best || ending.letters.size() > best->letters.size()))
+            best = &ending;
+    if (!best) return weight_rule(letters, v, v.count());
+    const int start = static_cast<int>(letters.size() - best->letters.size());
+    const int before = v.before(start);
+    if (before == 0) return weight_rule(letters, v, v.count());
+    switch (best->placement) {
+        case Placement::before: return before - 1;
+        case Placement::on: return std::min(before, v.count() - 1);
+        case Placement::two_before:
+            if (best->letters == "ate" && before == 1) return 0;
+            return std::max(0, before - 2);
+        case Placement::level: break;
+    }
+    return weight_rule(letters.substr(0, start), v, before);
+}
+
+// Every second syllable before the primary: "education", "information".
+void add_secondary(Sounds& sounds, const Vowels& v, int primary) {
+    for (int k = primary - 2; k >= 0; k -= 2) sounds[v.at[k]].stress = 2;
+}
+
+}  // namespace
+
+void assign_stress(std::string_view letters, Sounds& sounds) {
+    const Vowels v(sounds);
+    if (v.count() == 0) return;
+    for (Sound& s : sounds) s.stress = 0;
+    const int primary = std::clamp(primary_vowel(letters, v), 0, v.count() - 1);
+    sounds[v.at[primary]].stress = 1;
+    add_secondary(sounds, v, primary);
+}
+
+void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {
+    std::size_t next = 0;
+    for (Sound& s : sounds) {
+        if (!s.vowel()) continue;
+        s.stress = next < pattern.size() ? pattern[next] - '0' : 0;
+        ++next;
+    }
+}
+
+void reduce_vowels(Sounds& sounds) {
+    for (std::size_t k = 0; k < sounds.size(); ++k) {
+        Sound& s = sounds[k];
+        if (s.stress != 0 || s.syllabic) continue;
+        const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
+        const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();
+        switch (s.name) {
+            case A:
+            case E:
+            case H:
+            case U:
+            case a:
+            case c:
+                if (r_follows && !vowel_after_r) {
+                    s.name = R;  // doctor, dollar
+                    sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                } else {
+                    s.name = x;
+                }
+                break;
+            case I: s.name = I; break;
+            default: break;
+        }
+    }
+}
+
+void ensure_stressed_vowel(Sounds& sounds) {
+    if (std::ranges::none_of(sounds, &Sound::vowel)) {
+        // A string of consonants: a schwa after the first, as in "hmm" or "shh".
+        const std::size_t place = sounds.empty() ? 0 : 1;
+        sounds.insert(sounds.begin() + static_cast<std::ptrdiff_t>(place),
+                      Sound{x, sounds.empty() ? 0 : sounds.front().letter});
+    }
+    if (std::ranges::none_of(sounds, [](const Sound& s) { return s.vowel() && s.stress == 1; })) {
+        const auto strongest =
+            std::ranges::find_if(sounds, [](const Sound& s) { return s.vowel() && s.stress == 2; });
+        if (strongest != sounds.end())
+            strongest->stress = 1;
+        else
+            std::ranges::find_if(sounds, &Sound::vowel)->stress = 1;
+    }
+}
+
+}  // namespace tavorin::pronunciation

@@ -36,7 +36,7 @@ bool restores_e(std::string_view stem) {
     if (last == 's' && (before == 'r' || before == 'n' || before == 'p' || before == 'l'))
         return true;  // nursed, sensed
     if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
-    if (n < 3 || !is_vowel(before) || is_vowel(stem[n - 3]) || is_vowel(last) || last == 'w' || last == 'x' ||
+    if (!is_vowel(before) || (n >= 3 && is_vowel(stem[n - 3])) || is_vowel(last) || last == 'w' || last == 'x' ||
         last == 'y')
         return false;
     if (vowel_groups(stem) == 1) return true;  // hoping, named
@@ -100,7 +100,8 @@ bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
                        !word.ends_with("ss");
             return true;
         case Suffix::ed: return !stem.ends_with("e") || stem.size() > 3;   // need, seed
-        case Suffix::ly: return stem.back() != 'p' && stem.back() != 'g';  // reply, ugly
+        case Suffix::ly:  // reply, ugly, family
+            return stem.back() != 'p' && stem.back() != 'g' && stem.back() != 'i';
         case Suffix::ment:
         case Suffix::ness:
         case Suffix::less: return stem.size() >= 3;

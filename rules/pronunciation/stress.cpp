@@ -46,13 +46,14 @@ constexpr Ending endings[] = {
     {"less", Placement::level},     {"ful", Placement::level},      {"ly", Placement::level},
     {"ship", Placement::level},     {"hood", Placement::level},     {"ism", Placement::level},
     {"able", Placement::level},     {"ible", Placement::level},     {"ish", Placement::level},
-    {"ing", Placement::level},      {"er", Placement::level},
+    {"ing", Placement::level},      {"er", Placement::level},      {"self", Placement::on},
+    {"selves", Placement::on},
 };
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
 constexpr std::string_view weak_prefixes[] = {
     "be",  "de",  "re", "pre", "con", "com", "col", "cor", "ex", "in", "im",  "en",  "em", "dis", "mis",
-    "sub", "sus", "ob", "op",  "ad",  "ac",  "af",  "ap",  "as", "at", "per", "for", "a",  "e",   "pro",
+    "sub", "sus", "ob", "op",  "ad",  "ac",  "af",  "ap",  "as", "at", "per", "for", "a",  "e",   "with", "un",
 };
 
 bool tense(PhoneName name) {
@@ -84,6 +85,12 @@ struct Vowels {
         const int next = vowel + 1 < count() ? at[vowel + 1] : static_cast<int>(sounds.size());
         return next - at[vowel] - 1 >= 2;
     }
+    // A last syllable is heavy when a tense vowel other than that of "happy", or a consonant, closes it.
+    bool heavy_final(int vowel) const {
+        const PhoneName name = sounds[at[vowel]].name;
+        if (name == i) return false;
+        return tense(name) || at[vowel] + 1 < static_cast<int>(sounds.size());
+    }
     // The number of vowels that come from letters before `letter`.
     int before(int letter) const {
         return static_cast<int>(std::ranges::count_if(at, [&](int k) { return sounds[k].letter < letter; }));
@@ -106,7 +113,7 @@ bool has_weak_prefix(std::string_view letters, const Vowels& v) {
 int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count <= 1) return 0;
     const bool prefixed = has_weak_prefix(letters, v);
-    if (count == 2) return prefixed && v.heavy(1) ? 1 : 0;
+    if (count == 2) return prefixed && v.heavy_final(1) ? 1 : 0;
     if (prefixed && count == 3 && !v.heavy(1)) return 1;  // consider, develop
     if (v.heavy(count - 2)) return count - 2;
     return count - 3;

@@ -36,7 +36,8 @@ bool restores_e(std::string_view stem) {
     if (last == 's' && (before == 'r' || before == 'n' || before == 'p' || before == 'l'))
         return true;  // nursed, sensed
     if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
-    if (!is_vowel(before) || (n >= 3 && is_vowel(stem[n - 3])) || is_vowel(last) || last == 'w' || last == 'x' ||
+    const bool vowel_pair = n >= 3 && is_vowel(stem[n - 3]) && !(stem[n - 3] == 'u' && n >= 4 && stem[n - 4] == 'q');
+    if (!is_vowel(before) || vowel_pair || is_vowel(last) || last == 'w' || last == 'x' ||
         last == 'y')
         return false;
     if (vowel_groups(stem) == 1) return true;  // hoping, named
@@ -99,10 +100,11 @@ bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
                 return std::string_view("suia").find(stem.back()) == std::string_view::npos &&
                        !word.ends_with("ss");
             return true;
-        case Suffix::ed: return !stem.ends_with("e") || stem.size() > 3;   // need, seed
+        case Suffix::ed:  // need, indeed, hundred
+            return !stem.ends_with("e") && !(stem.ends_with("r") && !is_vowel(stem[stem.size() - 2]));
         case Suffix::ly:  // reply, ugly, family
             return stem.back() != 'p' && stem.back() != 'g' && stem.back() != 'i';
-        case Suffix::ment:
+        case Suffix::ment: return stem.size() >= 4;  // moment, element
         case Suffix::ness:
         case Suffix::less: return stem.size() >= 3;
         default: return true;

@@ -1,5 +1,6 @@
 // Lexical stress of words that no lexicon knows, and the weakening of the syllables it leaves unstressed.
 #include <algorithm>
+#include <span>
 
 #include "rules/pronunciation/spelling.h"
 
@@ -23,6 +24,7 @@ struct Ending {
 
 // The longest ending that fits decides.
 constexpr Ending endings[] = {
+    {"ssion", Placement::before},   {"stion", Placement::before},   {"stian", Placement::before},
     {"tion", Placement::before},    {"sion", Placement::before},    {"cian", Placement::before},
     {"tian", Placement::before},    {"cial", Placement::before},    {"tial", Placement::before},
     {"cious", Placement::before},   {"tious", Placement::before},   {"xious", Placement::before},
@@ -52,9 +54,15 @@ constexpr Ending endings[] = {
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
 constexpr std::string_view weak_prefixes[] = {
-    "be",  "de",  "re", "pre", "con", "com", "col", "cor", "ex", "in", "im",  "en",  "em", "dis", "mis",
-    "sub", "sus", "ob", "op",  "ad",  "ac",  "af",  "ap",  "as", "at", "per", "for", "a",  "e",   "with", "un",
+    "be", "de", "re",  "pre", "con", "com", "col", "cor", "ex", "in", "im", "en",   "em", "dis", "mis",
+    "sub", "sus", "ad", "ac", "af",  "ap",  "as",  "at",  "for", "a", "e", "with", "un",
 };
+// Prefixes that are unstressed only before a tense vowel: provide, persuade, obtain; but problem, person.
+constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op"};
+// Prefixes that stay unstressed before two light syllables: consider, develop, remember.
+constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "ex", "im", "un", "be", "mis"};
+// Stress falls after these: understand, overcome.
+constexpr std::string_view stressed_after[] = {"under", "over"};
 
 bool tense(PhoneName name) {
     switch (name) {
@@ -88,7 +96,8 @@ struct Vowels {
     // A last syllable is heavy when a tense vowel other than that of "happy", or a consonant, closes it.
     bool heavy_final(int vowel) const {
         const PhoneName name = sounds[at[vowel]].name;
-        if (name == i) return false;
+        const bool last = at[vowel] + 1 == static_cast<int>(sounds.size());
+        if (name == x || (name == i && last)) return false;
         return tense(name) || at[vowel] + 1 < static_cast<int>(sounds.size());
     }
     // The number of vowels that come from letters before `letter`.
@@ -97,24 +106,30 @@ struct Vowels {
     }
 };
 
-bool has_weak_prefix(std::string_view letters, const Vowels& v) {
-    if (v.count() < 2) return false;
+// The prefix that the word begins with, if a consonant follows it and it holds only the first vowel.
+std::string_view prefix_of(std::string_view letters, const Vowels& v, std::span<const std::string_view> prefixes) {
+    if (v.count() < 2) return {};
     const int second_vowel_letter = v.sounds[v.at[1]].letter;
-    for (const std::string_view prefix : weak_prefixes) {
+    for (const std::string_view prefix : prefixes) {
         if (!letters.starts_with(prefix) || static_cast<int>(prefix.size()) > second_vowel_letter) continue;
+        if (prefix.size() >= letters.size() || std::string_view("aeiou").find(letters[prefix.size()]) != std::string_view::npos) continue;
         // a- and e- only as in "about", "event": one consonant, then the vowel.
-        if (prefix.size() == 1 && (second_vowel_letter != 2 || letters.size() < 3)) continue;
-        return true;
+        if (prefix.size() == 1 && second_vowel_letter != 2) continue;
+        return prefix;
     }
-    return false;
+    return {};
 }
 
 // The stressed vowel among the first `count`, by syllable weight: penult if heavy, else antepenult.
 int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count <= 1) return 0;
-    const bool prefixed = has_weak_prefix(letters, v);
-    if (count == 2) return prefixed && v.heavy_final(1) ? 1 : 0;
-    if (prefixed && count == 3 && !v.heavy(1)) return 1;  // consider, develop
+    if (count >= 3 && !prefix_of(letters, v, stressed_after).empty()) return 2;
+    const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
+    if (count == 2) {
+        if (prefixed && v.heavy_final(1)) return 1;
+        return !prefix_of(letters, v, tense_prefixes).empty() && tense(v.sounds[v.at[1]].name) ? 1 : 0;
+    }
+    if (count == 3 && !v.heavy(1) && !prefix_of(letters, v, long_word_prefixes).empty()) return 1;
     if (v.heavy(count - 2)) return count - 2;
     return count - 3;
 }
@@ -133,16 +148,18 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
         case Placement::before: return before - 1;
         case Placement::on: return std::min(before, v.count() - 1);
         case Placement::two_before:
-            if (best->letters == "ate" && before == 1) return 0;
+            if (before == 1) return weight_rule(letters, v, v.count());  // relate, climate
             return std::max(0, before - 2);
         case Placement::level: break;
     }
     return weight_rule(letters.substr(0, start), v, before);
 }
 
-// Every second syllable before the primary: "education", "information".
-void add_secondary(Sounds& sounds, const Vowels& v, int primary) {
-    for (int k = primary - 2; k >= 0; k -= 2) sounds[v.at[k]].stress = 2;
+// A secondary stress on the first syllable, or the second after a weak prefix: "education",
+// "association".
+void add_secondary(Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
+    const int first = prefixed ? 1 : 0;
+    if (primary - first >= 2) sounds[v.at[first]].stress = 2;
 }
 
 }  // namespace
@@ -153,7 +170,7 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     for (Sound& s : sounds) s.stress = 0;
     const int primary = std::clamp(primary_vowel(letters, v), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
-    add_secondary(sounds, v, primary);
+    add_secondary(sounds, v, primary, !prefix_of(letters, v, weak_prefixes).empty());
 }
 
 void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {

@@ -119,6 +119,21 @@ std::optional<Entry> find_root(std::string_view spelling) {
     return std::nullopt;
 }
 
+std::optional<Compound> split_compound(std::string_view word) {
+    if (word.starts_with("under") || word.starts_with("over") || in_list(List::not_compound, word) ||
+        find_root(word))
+        return std::nullopt;
+    for (std::size_t cut = 3; cut + 2 < word.size(); ++cut) {
+        const std::string_view first = word.substr(0, cut), second = word.substr(cut);
+        if (!has_vowel(first)) continue;
+        if (in_list(List::final_compound, second)) return Compound{std::string(first), std::string(second), false};
+        // A first part of four letters or more that ends as words do: chairman, not human or specimen.
+        if (in_list(List::man_suffix, second) && cut >= 4 && (!is_vowel(first.back()) || first.back() == 'e'))
+            return Compound{std::string(first), std::string(second), true};
+    }
+    return std::nullopt;
+}
+
 Parse cut_suffixes(std::string_view word) {
     Parse parse{std::string(word), {}, find_root(word)};
     for (int round = 0; round < 3 && !parse.entry; ++round) {

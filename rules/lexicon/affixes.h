@@ -22,6 +22,15 @@ struct Parse {
 // A root of the lexicons, by its spelling.
 std::optional<Entry> find_root(std::string_view spelling);
 
+struct Compound {
+    std::string first, second;
+    bool weak_second;  // -man and -men keep no stress: fireman, chairmen
+};
+
+// Two words written as one: "blackboard", "nightfall", "fireman". Words that begin with under- or over-
+// are left whole, since their stress follows the prefix.
+std::optional<Compound> split_compound(std::string_view word);
+
 // Cuts at most three suffixes: "hopefully" is hope + ful + ly, "stopped" stop + ed.
 Parse cut_suffixes(std::string_view word);
 

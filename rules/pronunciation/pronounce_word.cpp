@@ -84,17 +84,33 @@ Sounds sounded_out(std::string_view letters) {
     return sounds;
 }
 
+// A root from its entry, or from its letters.
+Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Word w) {
+    const auto reading = entry ? entry->reading(w) : std::nullopt;
+    if (!reading || !reading->has_phones()) return sounded_out(root);
+    Sounds sounds = sounds_of(*reading);
+    const auto pattern = (*reading)[Attribute::stress];
+    apply_stress_pattern(pattern ? pattern->text() : "1", sounds);
+    return sounds;
+}
+
+// The second part of a compound keeps its vowels but yields its stress to the first: "blackboard".
+void append_second_part(Sounds& sounds, Sounds second, bool weak) {
+    for (Sound& sound : second) sound.stress = sound.stress == 1 && !weak ? 2 : 0;
+    sounds.insert(sounds.end(), second.begin(), second.end());
+}
+
 // The root from its entry or its letters, then the suffixes.
 Sounds analysed(std::string_view letters, Word w) {
     const lexicon::Parse parse = lexicon::cut_suffixes(letters);
     Sounds sounds;
-    const auto reading = parse.entry ? parse.entry->reading(w) : std::nullopt;
-    if (reading && reading->has_phones()) {
-        sounds = sounds_of(*reading);
-        const auto pattern = (*reading)[Attribute::stress];
-        apply_stress_pattern(pattern ? pattern->text() : "1", sounds);
+    const auto compound = parse.entry ? std::nullopt : lexicon::split_compound(parse.root);
+    if (compound) {
+        sounds = root_sounds(compound->first, lexicon::find_root(compound->first), w);
+        append_second_part(sounds, root_sounds(compound->second, lexicon::find_root(compound->second), w),
+                           compound->weak_second);
     } else {
-        sounds = sounded_out(parse.root);
+        sounds = root_sounds(parse.root, parse.entry, w);
     }
     for (const Suffix suffix : parse.suffixes) add_suffix(sounds, suffix);
     return sounds;

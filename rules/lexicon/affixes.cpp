@@ -33,6 +33,7 @@ bool restores_e(std::string_view stem) {
     if (last == 'v' || (last == 'u' && !is_vowel(before))) return true;                 // loved, argued
     if (last == 'c' && before != 'c') return true;                                      // placed, forcing
     if (last == 'g' && (before == 'r' || before == 'l' || before == 'd')) return true;  // charged, judged
+    if (last == 's' && n >= 3 && is_vowel(before) && is_vowel(stem[n - 3])) return true;  // raised, caused
     if (last == 's' && (before == 'r' || before == 'n' || before == 'p' || before == 'l'))
         return true;  // nursed, sensed
     if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
@@ -43,7 +44,7 @@ bool restores_e(std::string_view stem) {
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
     for (const std::string_view ending :
-         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz"})
+         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz", "in"})
         if (stem.ends_with(ending)) return true;
     return false;
 }

@@ -48,19 +48,19 @@ constexpr Ending endings[] = {
     {"less", Placement::level},     {"ful", Placement::level},      {"ly", Placement::level},
     {"ship", Placement::level},     {"hood", Placement::level},     {"ism", Placement::level},
     {"able", Placement::level},     {"ible", Placement::level},     {"ish", Placement::level},
-    {"ing", Placement::level},      {"er", Placement::level},      {"self", Placement::on},
+    {"ency", Placement::level},     {"ancy", Placement::level},     {"ing", Placement::level},      {"er", Placement::level},      {"self", Placement::on},
     {"selves", Placement::on},
 };
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
 constexpr std::string_view weak_prefixes[] = {
     "be", "de", "re",  "pre", "con", "com", "col", "cor", "ex", "in", "im", "en",   "em", "dis", "mis",
-    "sub", "sus", "ad", "ac", "af",  "ap",  "as",  "at",  "for", "a", "e", "with", "un",
+    "sub", "sus", "ad", "ac", "af", "oc",  "ap",  "as",  "at",  "for", "a", "e", "with", "un",
 };
 // Prefixes that are unstressed only before a tense vowel: provide, persuade, obtain; but problem, person.
 constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op"};
 // Prefixes that stay unstressed before two light syllables: consider, develop, remember.
-constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "ex", "im", "un", "be", "mis"};
+constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "ex", "im", "un", "mis"};
 // Stress falls after these: understand, overcome.
 constexpr std::string_view stressed_after[] = {"under", "over"};
 
@@ -90,6 +90,9 @@ struct Vowels {
     // A tense vowel, or one that two consonants follow, makes a heavy syllable.
     bool heavy(int vowel) const {
         if (tense(sounds[at[vowel]].name)) return true;
+        if (sounds[at[vowel]].name == R && at[vowel] + 1 < static_cast<int>(sounds.size()) &&
+            !sounds[at[vowel] + 1].vowel())
+            return true;  // internal, universal
         const int next = vowel + 1 < count() ? at[vowel + 1] : static_cast<int>(sounds.size());
         return next - at[vowel] - 1 >= 2;
     }
@@ -110,11 +113,20 @@ struct Vowels {
 std::string_view prefix_of(std::string_view letters, const Vowels& v, std::span<const std::string_view> prefixes) {
     if (v.count() < 2) return {};
     const int second_vowel_letter = v.sounds[v.at[1]].letter;
+    // The doubled consonant of "accept", "allow", "appear", "attack".
+    if (prefixes.data() == std::data(weak_prefixes) && letters.size() > 3 && letters[0] == 'a' &&
+        letters[1] == letters[2] && std::string_view("aeiouy").find(letters[1]) == std::string_view::npos &&
+        second_vowel_letter >= 3)
+        return letters.substr(0, 2);
     for (const std::string_view prefix : prefixes) {
         if (!letters.starts_with(prefix) || static_cast<int>(prefix.size()) > second_vowel_letter) continue;
         if (prefix.size() >= letters.size() || std::string_view("aeiou").find(letters[prefix.size()]) != std::string_view::npos) continue;
-        // a- and e- only as in "about", "event": one consonant, then the vowel.
-        if (prefix.size() == 1 && second_vowel_letter != 2) continue;
+        // a- and e- only as in "about", "event", "agree": then a tense vowel or a closed syllable.
+        if (prefix.size() == 1) {
+            const bool onset = second_vowel_letter == 2 ||
+                               (second_vowel_letter == 3 && std::string_view("lr").find(letters[2]) != std::string_view::npos);
+            if (!onset || !(v.heavy(1) || tense(v.sounds[v.at[1]].name))) continue;
+        }
         return prefix;
     }
     return {};
@@ -170,6 +182,11 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     for (Sound& s : sounds) s.stress = 0;
     const int primary = std::clamp(primary_vowel(letters, v), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
+    // The -ary of "dictionary" and "primary", and the -ory of "category", keep a secondary stress.
+    const int ending_vowel = v.before(static_cast<int>(letters.size()) - 2) - 1;
+    if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel > primary &&
+        (letters.ends_with("ary") || (letters.ends_with("ory") && ending_vowel - primary >= 2)))
+        sounds[v.at[ending_vowel]].stress = 2;
     add_secondary(sounds, v, primary, !prefix_of(letters, v, weak_prefixes).empty());
 }
 
@@ -195,6 +212,7 @@ void reduce_vowels(Sounds& sounds) {
             case U:
             case a:
             case c:
+                if (s.name == E && r_follows && vowel_after_r) break;  // the -ary of "military"
                 if (r_follows && !vowel_after_r) {
                     s.name = R;  // doctor, dollar
                     sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1);
@@ -202,7 +220,12 @@ void reduce_vowels(Sounds& sounds) {
                     s.name = x;
                 }
                 break;
-            case I: s.name = I; break;
+            case o: {
+                // A closed syllable weakens it, an open one does not: "symbol", "method"; "window".
+                const auto consonant = [&](std::size_t at) { return at < sounds.size() && !sounds[at].vowel(); };
+                if (consonant(k + 1) && (k + 2 == sounds.size() || consonant(k + 2))) s.name = x;
+                break;
+            }
             default: break;
         }
     }

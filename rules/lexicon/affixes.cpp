@@ -30,16 +30,16 @@ bool restores_e(std::string_view stem) {
     const std::size_t n = stem.size();
     if (n < 2) return false;
     const char last = stem[n - 1], before = stem[n - 2];
-    if (last == 'v' || (last == 'u' && !is_vowel(before))) return true;                 // loved, argued
-    if (last == 'c' && before != 'c') return true;                                      // placed, forcing
-    if (last == 'g' && (before == 'r' || before == 'l' || before == 'd')) return true;  // charged, judged
+    if (last == 'v' || (last == 'u' && !is_vowel(before))) return true;                   // loved, argued
+    if (last == 'c' && before != 'c') return true;                                        // placed, forcing
+    if (last == 'g' && (before == 'r' || before == 'l' || before == 'd')) return true;    // charged, judged
     if (last == 's' && n >= 3 && is_vowel(before) && is_vowel(stem[n - 3])) return true;  // raised, caused
     if (last == 's' && (before == 'r' || before == 'n' || before == 'p' || before == 'l'))
         return true;  // nursed, sensed
     if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
-    const bool vowel_pair = n >= 3 && is_vowel(stem[n - 3]) && !(stem[n - 3] == 'u' && n >= 4 && stem[n - 4] == 'q');
-    if (!is_vowel(before) || vowel_pair || is_vowel(last) || last == 'w' || last == 'x' ||
-        last == 'y')
+    const bool vowel_pair =
+        n >= 3 && is_vowel(stem[n - 3]) && !(stem[n - 3] == 'u' && n >= 4 && stem[n - 4] == 'q');
+    if (!is_vowel(before) || vowel_pair || is_vowel(last) || last == 'w' || last == 'x' || last == 'y')
         return false;
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
@@ -127,12 +127,21 @@ std::optional<Compound> split_compound(std::string_view word) {
     for (std::size_t cut = 3; cut + 2 < word.size(); ++cut) {
         const std::string_view first = word.substr(0, cut), second = word.substr(cut);
         if (!has_vowel(first)) continue;
-        if (in_list(List::final_compound, second)) return Compound{std::string(first), std::string(second), false};
+        if (in_list(List::final_compound, second))
+            return Compound{std::string(first), std::string(second), false};
         // A first part of four letters or more that ends as words do: chairman, not human or specimen.
         if (in_list(List::man_suffix, second) && cut >= 4 && (!is_vowel(first.back()) || first.back() == 'e'))
             return Compound{std::string(first), std::string(second), true};
     }
     return std::nullopt;
+}
+
+std::string american_spelling(std::string_view root) {
+    for (std::size_t at = root.find("our", 2); at != std::string_view::npos; at = root.find("our", at + 1)) {
+        std::string american = std::string(root.substr(0, at)) + "or" + std::string(root.substr(at + 3));
+        if (in_list(List::amer_our_words, american)) return american;
+    }
+    return std::string(root);
 }
 
 Parse cut_suffixes(std::string_view word) {
@@ -155,6 +164,10 @@ Parse cut_suffixes(std::string_view word) {
         parse.root = stem;
         parse.suffixes.insert(parse.suffixes.begin(), chosen->suffix);
         parse.entry = find_root(stem);
+    }
+    if (!parse.entry) {
+        parse.root = american_spelling(parse.root);
+        parse.entry = find_root(parse.root);
     }
     return parse;
 }

@@ -31,6 +31,9 @@ struct Compound {
 // are left whole, since their stress follows the prefix.
 std::optional<Compound> split_compound(std::string_view word);
 
+// The American form of a British spelling: colour -> color, favourite -> favorite.
+std::string american_spelling(std::string_view root);
+
 // Cuts at most three suffixes: "hopefully" is hope + ful + ly, "stopped" stop + ed.
 Parse cut_suffixes(std::string_view word);
 

@@ -9,9 +9,11 @@ using enum PhoneName;
 
 bool syllable_unstressed(Phone p) { return syllable.around(p)->name == 0; }
 
-// "and", "of", "can" lose their vowel inside a phrase unless they carry stress: "bread and butter".
+// "and", "of", "can" lose their vowel inside a phrase unless they carry an accent: "bread and butter". At
+// a phrase's end they keep it: "what is it for?"
 void weak_form(Word w) {
-    if (!w.in(List::weak_forms) || w.ends_phrase() || !w.next() || w.stress() > 0) return;
+    constexpr int accented = 2;
+    if (!w.in(List::weak_forms) || w.ends_phrase() || !w.next() || w.stress() >= accented) return;
     for (const Phone p : phone.under(w)) {
         if (!p.vowel() || p.is(x, R, i, I)) continue;
         const Syllable unit = syllable.around(p);

@@ -48,14 +48,14 @@ constexpr Ending endings[] = {
     {"less", Placement::level},     {"ful", Placement::level},      {"ly", Placement::level},
     {"ship", Placement::level},     {"hood", Placement::level},     {"ism", Placement::level},
     {"able", Placement::level},     {"ible", Placement::level},     {"ish", Placement::level},
-    {"ency", Placement::level},     {"ancy", Placement::level},     {"ing", Placement::level},      {"er", Placement::level},      {"self", Placement::on},
-    {"selves", Placement::on},
+    {"ency", Placement::level},     {"ancy", Placement::level},     {"ing", Placement::level},
+    {"er", Placement::level},       {"self", Placement::on},        {"selves", Placement::on},
 };
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
 constexpr std::string_view weak_prefixes[] = {
-    "be", "de", "re",  "pre", "con", "com", "col", "cor", "ex", "in", "im", "en",   "em", "dis", "mis",
-    "sub", "sus", "ad", "ac", "af", "oc",  "ap",  "as",  "at",  "for", "a", "e", "with", "un",
+    "be",  "de",  "re", "pre", "con", "com", "col", "cor", "ex", "in",  "im", "en", "em",   "dis", "mis",
+    "sub", "sus", "ad", "ac",  "af",  "oc",  "ap",  "as",  "at", "for", "a",  "e",  "with", "un",
 };
 // Prefixes that are unstressed only before a tense vowel: provide, persuade, obtain; but problem, person.
 constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op"};
@@ -110,7 +110,8 @@ struct Vowels {
 };
 
 // The prefix that the word begins with, if a consonant follows it and it holds only the first vowel.
-std::string_view prefix_of(std::string_view letters, const Vowels& v, std::span<const std::string_view> prefixes) {
+std::string_view prefix_of(std::string_view letters, const Vowels& v,
+                           std::span<const std::string_view> prefixes) {
     if (v.count() < 2) return {};
     const int second_vowel_letter = v.sounds[v.at[1]].letter;
     // The doubled consonant of "accept", "allow", "appear", "attack".
@@ -120,11 +121,14 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v, std::span<
         return letters.substr(0, 2);
     for (const std::string_view prefix : prefixes) {
         if (!letters.starts_with(prefix) || static_cast<int>(prefix.size()) > second_vowel_letter) continue;
-        if (prefix.size() >= letters.size() || std::string_view("aeiou").find(letters[prefix.size()]) != std::string_view::npos) continue;
+        if (prefix.size() >= letters.size() ||
+            std::string_view("aeiou").find(letters[prefix.size()]) != std::string_view::npos)
+            continue;
         // a- and e- only as in "about", "event", "agree": then a tense vowel or a closed syllable.
         if (prefix.size() == 1) {
             const bool onset = second_vowel_letter == 2 ||
-                               (second_vowel_letter == 3 && std::string_view("lr").find(letters[2]) != std::string_view::npos);
+                               (second_vowel_letter == 3 &&
+                                std::string_view("lr").find(letters[2]) != std::string_view::npos);
             if (!onset || !(v.heavy(1) || tense(v.sounds[v.at[1]].name))) continue;
         }
         return prefix;
@@ -222,7 +226,9 @@ void reduce_vowels(Sounds& sounds) {
                 break;
             case o: {
                 // A closed syllable weakens it, an open one does not: "symbol", "method"; "window".
-                const auto consonant = [&](std::size_t at) { return at < sounds.size() && !sounds[at].vowel(); };
+                const auto consonant = [&](std::size_t at) {
+                    return at < sounds.size() && !sounds[at].vowel();
+                };
                 if (consonant(k + 1) && (k + 2 == sounds.size() || consonant(k + 2))) s.name = x;
                 break;
             }

@@ -6,9 +6,8 @@
 namespace tavorin::lexicon {
 namespace {
 
-constexpr Lexicon root_lexicons[] = {Lexicon::english_words, Lexicon::roots1a, Lexicon::roots1b,
-                                     Lexicon::roots2,        Lexicon::roots3,  Lexicon::roots4,
-                                     Lexicon::roots5,        Lexicon::pnames,  Lexicon::places};
+constexpr Lexicon root_lexicons[] = {Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2, Lexicon::roots3,
+                                     Lexicon::roots4,  Lexicon::roots5,  Lexicon::pnames, Lexicon::places};
 
 constexpr std::string_view vowels = "aeiou";
 
@@ -44,7 +43,7 @@ bool restores_e(std::string_view stem) {
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
     for (const std::string_view ending :
-         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz", "in"})
+         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz", "in", "ar"})
         if (stem.ends_with(ending)) return true;
     return false;
 }
@@ -86,6 +85,10 @@ constexpr Cut cuts[] = {
 // Whether the cut leaves a plausible root. -er and -est need evidence, since "water" and "forest" have none.
 bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
     if (stem.size() < 2 || !has_vowel(stem)) return false;
+    // "happily" and "easily", but not "family": a y root ends in a cluster or after two vowels.
+    if (cut.ending == "ily" && stem.size() >= 2 && is_vowel(stem[stem.size() - 2]) &&
+        !(stem.size() >= 3 && is_vowel(stem[stem.size() - 3])))
+        return false;
     const bool doubled = stem.size() >= 2 && stem.back() == stem[stem.size() - 2] && !is_vowel(stem.back());
     switch (cut.suffix) {
         case Suffix::er:

@@ -81,6 +81,7 @@ std::string lower_letters(Mark left, Mark right) {
 Sounds sounded_out(std::string_view letters) {
     Sounds sounds = spell_out(letters);
     assign_stress(letters, sounds);
+    reduce_vowels(sounds);
     return sounds;
 }
 
@@ -208,7 +209,6 @@ void pronounce_word(Mark left, Mark right) {
             sounds = analysed(lower_letters(left, right), word.around(left));
             ensure_stressed_vowel(sounds);
         }
-        reduce_vowels(sounds);
         put_in_chart(left, right, sounds);
     }
     origin.clear();

@@ -54,13 +54,14 @@ constexpr Ending endings[] = {
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
 constexpr std::string_view weak_prefixes[] = {
-    "be",  "de",  "re", "pre", "con", "com", "col", "cor", "ex", "in",  "im", "en", "em",   "dis", "mis",
-    "sub", "sus", "ad", "ac",  "af",  "oc",  "ap",  "as",  "at", "for", "a",  "e",  "with", "un",
+    "be", "de", "re",  "pre", "con", "com", "col", "cor", "ex",   "in", "im",
+    "en", "em", "dis", "mis", "sub", "sus", "suc", "sug", "sup",  "ad", "ac",
+    "af", "oc", "ap",  "as",  "at",  "for", "a",   "e",   "with", "un",
 };
 // Prefixes that are unstressed only before a tense vowel: provide, persuade, obtain; but problem, person.
 constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op"};
 // Prefixes that stay unstressed before two light syllables: consider, develop, remember.
-constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "ex", "im", "un", "mis"};
+constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "im", "un", "mis"};
 // Stress falls after these: understand, overcome.
 constexpr std::string_view stressed_after[] = {"under", "over"};
 
@@ -89,6 +90,9 @@ struct Vowels {
 
     // A tense vowel, or one that two consonants follow, makes a heavy syllable.
     bool heavy(int vowel) const {
+        const bool before_vowel =
+            at[vowel] + 1 < static_cast<int>(sounds.size()) && sounds[at[vowel] + 1].vowel();
+        if (sounds[at[vowel]].name == i && before_vowel) return false;  // the glide of "period", "radio"
         if (tense(sounds[at[vowel]].name)) return true;
         if (sounds[at[vowel]].name == R && at[vowel] + 1 < static_cast<int>(sounds.size()) &&
             !sounds[at[vowel] + 1].vowel())
@@ -232,6 +236,12 @@ void reduce_vowels(Sounds& sounds) {
                 if (consonant(k + 1) && (k + 2 == sounds.size() || consonant(k + 2))) s.name = x;
                 break;
             }
+            case e:  // captain, certain
+                if (k + 2 == sounds.size() && sounds[k + 1].name == n) s.name = x;
+                break;
+            case Y:  // determine, medicine
+                if (k + 2 == sounds.size() && sounds[k + 1].name == n) s.name = I;
+                break;
             default: break;
         }
     }

@@ -149,7 +149,7 @@ std::string american_spelling(std::string_view root) {
 
 Parse cut_suffixes(std::string_view word) {
     Parse parse{std::string(word), {}, find_root(word)};
-    for (int round = 0; round < 3 && !parse.entry; ++round) {
+    for (int round = 0; round < 3 && !parse.entry && !in_list(List::no_suffix_strip, parse.root); ++round) {
         const std::string current = parse.root;
         const Cut* chosen = nullptr;
         std::string stem;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "rules/lexicon/affixes.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/lexicon.h"
 #include "rules/pronunciation/pronunciation.h"
 #include "rules/pronunciation/spelling.h"
@@ -87,7 +88,8 @@ Sounds sounded_out(std::string_view letters) {
 
 // A root from its entry, or from its letters.
 Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Word w) {
-    const auto reading = entry ? entry->reading(w) : std::nullopt;
+    const lexicon::ContextTests tests(w);
+    const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
     if (!reading || !reading->has_phones()) return sounded_out(root);
     Sounds sounds = sounds_of(*reading);
     const auto pattern = (*reading)[Attribute::stress];

@@ -60,6 +60,22 @@ TEST_F(Transcribing, ConnectedSpeech) {
     });
 }
 
+// Homographs read by their neighbours, while the word classes are unknown.
+TEST_F(Transcribing, ReadsHomographsByTheirContext) {
+    expect_transcriptions({
+        {"I will record the record.", "`[1Y] `[w1Il] `[r0I.k1crd] `[D0x] `[r1E.k0Rd]"},
+        {"I have read it.", "`[1Y] `[h0xv] `[r1Ed] `[1It]"},
+        {"They live here.", "`[D1e] `[l1Iv] `[h1ir]"},
+        {"A live show.", "`[0x] `[l1Yv] `[S1o]"},
+        {"Wind the clock in the wind.", "`[w1Ynd] `[D0x] `[kl1ak] `[1In] `[D0x] `[w1Ind]"},
+        {"Close the door.", "`[kl1oz] `[D0x] `[d1cr]"},
+        {"A close friend.", "`[0x] `[kl1os] `[fr1End]"},
+        {"Wait a minute.", "`[w1eF] `[0x] `[m1I.n0xt]"},
+        {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},
+        {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},
+    });
+}
+
 TEST_F(Transcribing, ReadsBritishSpellingsAsAmerican) {
     EXPECT_EQ(of("colour"), of("color"));
     EXPECT_EQ(of("neighbours"), of("neighbors"));

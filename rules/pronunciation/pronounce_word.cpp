@@ -100,6 +100,7 @@ Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Wor
 // The second part of a compound keeps its vowels but yields its stress to the first: "blackboard".
 void append_second_part(Sounds& sounds, Sounds second, bool weak) {
     for (Sound& sound : second) sound.stress = sound.stress == 1 && !weak ? 2 : 0;
+    if (weak) reduce_vowels(second);
     sounds.insert(sounds.end(), second.begin(), second.end());
 }
 

@@ -195,7 +195,9 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel > primary &&
         (letters.ends_with("ary") || (letters.ends_with("ory") && ending_vowel - primary >= 2)))
         sounds[v.at[ending_vowel]].stress = 2;
-    add_secondary(sounds, v, primary, !prefix_of(letters, v, weak_prefixes).empty());
+    const std::string_view prefix = prefix_of(letters, v, weak_prefixes);
+    add_secondary(sounds, v, primary,
+                  !prefix.empty() && std::string_view("aeiou").find(prefix[0]) != std::string_view::npos);
 }
 
 void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {

@@ -43,7 +43,7 @@ bool restores_e(std::string_view stem) {
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
     for (const std::string_view ending :
-         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz", "in", "ar"})
+         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz", "in", "ar", "um"})
         if (stem.ends_with(ending)) return true;
     return false;
 }

@@ -89,6 +89,7 @@ bool adj_context_test(Word w) {
 }
 
 bool verb_context_test(Word w) {
+    if (ing_form_test(w) || participle_form_test(w)) return true;  // presented, recording
     const Word before = w[-1], after = w[+1];
     if (before.is(aux) || before.is(Subcat::modal, Subcat::does, Subcat::inf)) return true;
     if (before.is(Subcat::subj, Subcat::subj_obj) || before.is(pro)) return true;

@@ -57,7 +57,9 @@ void add_suffix(Sounds& sounds, Suffix suffix) {
                 add({d});
             break;
         case Suffix::ing: add({I, G}); break;
-        case Suffix::ly: add({l, i}); break;
+        case Suffix::ly:  // especially, fully: one l
+            last == l ? add({i}) : add({l, i});
+            break;
         case Suffix::ness: add({n, x, s}); break;
         case Suffix::less: add({l, x, s}); break;
         case Suffix::ment: add({m, x, n, t}); break;

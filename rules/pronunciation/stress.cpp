@@ -56,12 +56,12 @@ constexpr Ending endings[] = {
 constexpr std::string_view weak_prefixes[] = {
     "be", "de", "re",  "pre", "con", "com", "col", "cor", "ex",   "in", "im",
     "en", "em", "dis", "mis", "sub", "sus", "suc", "sug", "sup",  "ad", "ac",
-    "af", "oc", "ap",  "as",  "at",  "for", "a",   "e",   "with", "un",
+    "af", "oc", "ap",  "as",  "at",  "es",  "a",   "e",   "with", "un",
 };
 // Prefixes that are unstressed only before a tense vowel: provide, persuade, obtain; but problem, person.
 constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op"};
 // Prefixes that stay unstressed before two light syllables: consider, develop, remember.
-constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "im", "un", "mis"};
+constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "im", "un", "mis", "es"};
 // Stress falls after these: understand, overcome.
 constexpr std::string_view stressed_after[] = {"under", "over"};
 
@@ -210,9 +210,14 @@ void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {
 }
 
 void reduce_vowels(Sounds& sounds) {
+    const auto primary =
+        std::ranges::find_if(sounds, [](const Sound& s) { return s.vowel() && s.stress == 1; });
+    const std::size_t stressed = static_cast<std::size_t>(primary - sounds.begin());
     for (std::size_t k = 0; k < sounds.size(); ++k) {
         Sound& s = sounds[k];
         if (s.stress != 0 || s.syllabic) continue;
+        // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.
+        if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r) continue;
         const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
         const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();
         switch (s.name) {

@@ -43,7 +43,7 @@ bool restores_e(std::string_view stem) {
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
     for (const std::string_view ending :
-         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz", "in", "ar", "um"})
+         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz", "in", "ar", "um", "os"})
         if (stem.ends_with(ending)) return true;
     return false;
 }
@@ -73,13 +73,15 @@ constexpr Cut cuts[] = {
     {"iment", Suffix::ment, "y", false}, {"iful", Suffix::ful, "y", false},
     {"ily", Suffix::ly, "y", false},     {"ness", Suffix::ness, "", false},
     {"less", Suffix::less, "", false},   {"ment", Suffix::ment, "", false},
-    {"ful", Suffix::ful, "", false},     {"ies", Suffix::s, "y", false},
-    {"ied", Suffix::ed, "y", false},     {"ier", Suffix::er, "y", false},
-    {"iest", Suffix::est, "y", false},   {"ing", Suffix::ing, "", true},
-    {"est", Suffix::est, "", true},      {"ed", Suffix::ed, "", true},
-    {"er", Suffix::er, "", true},        {"ly", Suffix::ly, "", false},
-    {"'s", Suffix::s, "", false},        {"s'", Suffix::s, "", false},
-    {"es", Suffix::s, "", false},        {"s", Suffix::s, "", false},
+    {"ful", Suffix::ful, "", false},     {"ship", Suffix::ship, "", false},
+    {"hood", Suffix::hood, "", false},   {"al", Suffix::al, "", true},
+    {"ies", Suffix::s, "y", false},      {"ied", Suffix::ed, "y", false},
+    {"ier", Suffix::er, "y", false},     {"iest", Suffix::est, "y", false},
+    {"ing", Suffix::ing, "", true},      {"est", Suffix::est, "", true},
+    {"ed", Suffix::ed, "", true},        {"er", Suffix::er, "", true},
+    {"ly", Suffix::ly, "", false},       {"'s", Suffix::s, "", false},
+    {"s'", Suffix::s, "", false},        {"es", Suffix::s, "", false},
+    {"s", Suffix::s, "", false},
 };
 
 // Whether the cut leaves a plausible root. -er and -est need evidence, since "water" and "forest" have none.
@@ -109,6 +111,13 @@ bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
         case Suffix::ly:  // reply, ugly, family
             return stem.back() != 'p' && stem.back() != 'g' && stem.back() != 'i';
         case Suffix::ment: return stem.size() >= 4;  // moment, element
+        case Suffix::ship:
+        case Suffix::hood:
+            return stem.size() >= 4;  // worship
+        // Only after a root that has lost its e: arrival, refusal, proposal; not animal or natural.
+        case Suffix::al:
+            return stem.size() >= 4 && std::string_view("vsz").find(stem.back()) != std::string_view::npos &&
+                   restores_e(stem);
         case Suffix::ness:
         case Suffix::less: return stem.size() >= 3;
         default: return true;

@@ -64,6 +64,9 @@ void add_suffix(Sounds& sounds, Suffix suffix) {
         case Suffix::less: add({l, x, s}); break;
         case Suffix::ment: add({m, x, n, t}); break;
         case Suffix::ful: add({f, x, l}); break;
+        case Suffix::ship: add({S, I, p}); break;
+        case Suffix::hood: add({h, U, d}); break;
+        case Suffix::al: add({x, l}); break;
         case Suffix::er: add({R}); break;
         case Suffix::est: add({x, s, t}); break;
         case Suffix::y: add({i}); break;

@@ -24,32 +24,33 @@ struct Ending {
 
 // The longest ending that fits decides.
 constexpr Ending endings[] = {
-    {"ssion", Placement::before},   {"stion", Placement::before},   {"stian", Placement::before},
-    {"tion", Placement::before},    {"sion", Placement::before},    {"cian", Placement::before},
-    {"tian", Placement::before},    {"cial", Placement::before},    {"tial", Placement::before},
-    {"cious", Placement::before},   {"tious", Placement::before},   {"xious", Placement::before},
-    {"cient", Placement::before},   {"tient", Placement::before},   {"cience", Placement::before},
-    {"tience", Placement::before},  {"geous", Placement::before},   {"gious", Placement::before},
-    {"ic", Placement::before},      {"ics", Placement::before},     {"ical", Placement::before},
-    {"ically", Placement::before},  {"ial", Placement::before},     {"ially", Placement::before},
-    {"ian", Placement::before},     {"ious", Placement::before},    {"eous", Placement::before},
-    {"ient", Placement::before},    {"ience", Placement::before},   {"iency", Placement::before},
-    {"ity", Placement::before},     {"ety", Placement::before},     {"ify", Placement::before},
-    {"ium", Placement::before},     {"ia", Placement::before},      {"io", Placement::before},
-    {"ior", Placement::before},     {"ion", Placement::before},     {"ual", Placement::before},
-    {"uous", Placement::before},    {"ular", Placement::before},    {"ulous", Placement::before},
-    {"itude", Placement::before},   {"ative", Placement::before},   {"itive", Placement::before},
-    {"ee", Placement::on},          {"eer", Placement::on},         {"ese", Placement::on},
-    {"ette", Placement::on},        {"ique", Placement::on},        {"esque", Placement::on},
-    {"oon", Placement::on},         {"aire", Placement::on},        {"eur", Placement::on},
-    {"ate", Placement::two_before}, {"ize", Placement::two_before}, {"ise", Placement::two_before},
-    {"yze", Placement::two_before}, {"ary", Placement::two_before}, {"ory", Placement::two_before},
-    {"ery", Placement::two_before}, {"ment", Placement::level},     {"ness", Placement::level},
-    {"less", Placement::level},     {"ful", Placement::level},      {"ly", Placement::level},
-    {"ship", Placement::level},     {"hood", Placement::level},     {"ism", Placement::level},
-    {"able", Placement::level},     {"ible", Placement::level},     {"ish", Placement::level},
-    {"ency", Placement::level},     {"ancy", Placement::level},     {"ing", Placement::level},
-    {"er", Placement::level},       {"self", Placement::on},        {"selves", Placement::on},
+    {"ssion", Placement::before},   {"stion", Placement::before},    {"stian", Placement::before},
+    {"tion", Placement::before},    {"sion", Placement::before},     {"cian", Placement::before},
+    {"tian", Placement::before},    {"cial", Placement::before},     {"tial", Placement::before},
+    {"cious", Placement::before},   {"tious", Placement::before},    {"xious", Placement::before},
+    {"cient", Placement::before},   {"tient", Placement::before},    {"cience", Placement::before},
+    {"tience", Placement::before},  {"geous", Placement::before},    {"gious", Placement::before},
+    {"ic", Placement::before},      {"ics", Placement::before},      {"ical", Placement::before},
+    {"ically", Placement::before},  {"ial", Placement::before},      {"ially", Placement::before},
+    {"ian", Placement::before},     {"ious", Placement::before},     {"eous", Placement::before},
+    {"ient", Placement::before},    {"ience", Placement::before},    {"iency", Placement::before},
+    {"ity", Placement::before},     {"ety", Placement::before},      {"ify", Placement::before},
+    {"ium", Placement::before},     {"ia", Placement::before},       {"io", Placement::before},
+    {"ior", Placement::before},     {"ion", Placement::before},      {"ual", Placement::before},
+    {"uous", Placement::before},    {"ular", Placement::before},     {"ulous", Placement::before},
+    {"itude", Placement::before},   {"ative", Placement::before},    {"itive", Placement::before},
+    {"iance", Placement::on},       {"ulty", Placement::two_before}, {"ee", Placement::on},
+    {"eer", Placement::on},         {"ese", Placement::on},          {"ette", Placement::on},
+    {"ique", Placement::on},        {"esque", Placement::on},        {"oon", Placement::on},
+    {"aire", Placement::on},        {"eur", Placement::on},          {"ate", Placement::two_before},
+    {"ize", Placement::two_before}, {"ise", Placement::two_before},  {"yze", Placement::two_before},
+    {"ary", Placement::two_before}, {"ory", Placement::two_before},  {"ery", Placement::two_before},
+    {"ment", Placement::level},     {"ness", Placement::level},      {"less", Placement::level},
+    {"ful", Placement::level},      {"ly", Placement::level},        {"ship", Placement::level},
+    {"hood", Placement::level},     {"ism", Placement::level},       {"able", Placement::level},
+    {"ible", Placement::level},     {"ish", Placement::level},       {"ency", Placement::level},
+    {"ancy", Placement::level},     {"ing", Placement::level},       {"er", Placement::level},
+    {"self", Placement::on},        {"selves", Placement::on},
 };
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
@@ -168,7 +169,7 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
         case Placement::before: return before - 1;
         case Placement::on: return std::min(before, v.count() - 1);
         case Placement::two_before:
-            if (before == 1) return weight_rule(letters, v, v.count());  // relate, climate
+            if (before == 1 && best->letters == "ate") return weight_rule(letters, v, v.count());  // relate
             return std::max(0, before - 2);
         case Placement::level: break;
     }

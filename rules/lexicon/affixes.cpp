@@ -42,8 +42,8 @@ bool restores_e(std::string_view stem) {
         return false;
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
-    for (const std::string_view ending :
-         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "us", "yz", "in", "ar", "um", "os"})
+    for (const std::string_view ending : {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "fus",
+                                          "ccus", "mus", "yz", "in", "ar", "um", "os", "ib"})
         if (stem.ends_with(ending)) return true;
     return false;
 }

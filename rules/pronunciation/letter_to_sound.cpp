@@ -101,8 +101,12 @@ Sounds spell_out(std::string_view word) {
             ++at;
             continue;
         }
-        for (const char code : chosen->rule->phones)
-            sounds.push_back({static_cast<PhoneName>(code), static_cast<int>(at)});
+        // Each phone is credited to the letter in its place: the x of "tion" to the i.
+        const std::string_view letters = chosen->rule->letters, phones = chosen->rule->phones;
+        const bool doubled = letters.size() == 2 && letters[0] == letters[1];
+        for (std::size_t k = 0; k < phones.size(); ++k)
+            sounds.push_back({static_cast<PhoneName>(phones[k]),
+                              static_cast<int>(at + std::min(k, letters.size() - 1)), false, 0, doubled});
         at += chosen->rule->letters.size();
     }
     return sounds;

@@ -13,7 +13,8 @@ struct Sound {
     PhoneName name;
     int letter = 0;  // the index of the first letter that it comes from
     bool syllabic = false;
-    int stress = 0;  // of a vowel: 1 primary, 2 secondary, 0 none
+    int stress = 0;        // of a vowel: 1 primary, 2 secondary, 0 none
+    bool doubled = false;  // written double, as in "progressive": it makes the syllable before heavy
 
     bool vowel() const;
 };

@@ -55,9 +55,8 @@ constexpr Ending endings[] = {
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
 constexpr std::string_view weak_prefixes[] = {
-    "be", "de", "re",  "pre", "con", "com", "col", "cor", "ex",   "in", "im",
-    "en", "em", "dis", "mis", "sub", "sus", "suc", "sug", "sup",  "ad", "ac",
-    "af", "oc", "ap",  "as",  "at",  "es",  "a",   "e",   "with", "un",
+    "be",  "de",  "re",  "pre", "con", "com", "col", "cor", "ex", "in", "im", "en",   "em", "dis",
+    "mis", "sub", "sus", "suc", "sug", "sup", "ad",  "oc",  "es", "a",  "e",  "with", "un",
 };
 // Prefixes that are unstressed only before a tense vowel: provide, persuade, obtain; but problem, person.
 constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op"};
@@ -99,13 +98,17 @@ struct Vowels {
             !sounds[at[vowel] + 1].vowel())
             return true;  // internal, universal
         const int next = vowel + 1 < count() ? at[vowel + 1] : static_cast<int>(sounds.size());
-        return next - at[vowel] - 1 >= 2;
+        const bool doubled = at[vowel] + 1 < next && sounds[at[vowel] + 1].doubled;
+        return next - at[vowel] - 1 + (doubled ? 1 : 0) >= 2;
     }
     // A last syllable is heavy when a tense vowel other than that of "happy", or a consonant, closes it.
     bool heavy_final(int vowel) const {
         const PhoneName name = sounds[at[vowel]].name;
         const bool last = at[vowel] + 1 == static_cast<int>(sounds.size());
         if (name == x || (name == i && last)) return false;
+        // A final -er after one consonant is stressed in "refer", "prefer", "occur"; "render" has two.
+        if (name == R && last)
+            return at[vowel] >= 2 && !sounds[at[vowel] - 1].vowel() && sounds[at[vowel] - 2].vowel();
         return tense(name) || at[vowel] + 1 < static_cast<int>(sounds.size());
     }
     // The number of vowels that come from letters before `letter`.
@@ -119,6 +122,10 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
                            std::span<const std::string_view> prefixes) {
     if (v.count() < 2) return {};
     const int second_vowel_letter = v.sounds[v.at[1]].letter;
+    // "direct", "divide", "digest"
+    if (prefixes.data() == std::data(weak_prefixes) && letters.starts_with("di") && letters.size() > 4 &&
+        std::string_view("rvg").find(letters[2]) != std::string_view::npos)
+        return letters.substr(0, 2);
     // The doubled consonant of "accept", "allow", "appear", "attack".
     if (prefixes.data() == std::data(weak_prefixes) && letters.size() > 3 && letters[0] == 'a' &&
         letters[1] == letters[2] && std::string_view("aeiouy").find(letters[1]) == std::string_view::npos &&
@@ -144,11 +151,16 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
 // The stressed vowel among the first `count`, by syllable weight: penult if heavy, else antepenult.
 int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count <= 1) return 0;
-    if (count >= 3 && !prefix_of(letters, v, stressed_after).empty()) return 2;
+    for (const std::string_view prefix : stressed_after)
+        if (count >= 3 && letters.starts_with(prefix)) return v.before(static_cast<int>(prefix.size()));
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
         if (prefixed && v.heavy_final(1)) return 1;
-        return !prefix_of(letters, v, tense_prefixes).empty() && tense(v.sounds[v.at[1]].name) ? 1 : 0;
+        const std::size_t second = v.at[1];
+        const bool full =
+            tense(v.sounds[second].name) || v.sounds[second].name == R ||
+            (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);  // observe, perform
+        return !prefix_of(letters, v, tense_prefixes).empty() && full ? 1 : 0;
     }
     if (count == 3 && !v.heavy(1) && !prefix_of(letters, v, long_word_prefixes).empty()) return 1;
     if (v.heavy(count - 2)) return count - 2;
@@ -244,11 +256,15 @@ void reduce_vowels(Sounds& sounds) {
                 if (consonant(k + 1) && (k + 2 == sounds.size() || consonant(k + 2))) s.name = x;
                 break;
             }
-            case e:  // captain, certain
-                if (k + 2 == sounds.size() && sounds[k + 1].name == n) s.name = x;
+            case e:  // captain, certain, surface; apart
+                if (k + 2 == sounds.size() && (sounds[k + 1].name == n || sounds[k + 1].name == PhoneName::s))
+                    s.name = x;
+                if (s.letter == 0 && k < stressed) s.name = x;
                 break;
-            case Y:  // determine, medicine
-                if (k + 2 == sounds.size() && sounds[k + 1].name == n) s.name = I;
+            case Y:  // determine, medicine, office, native
+                if (k + 2 == sounds.size() && (sounds[k + 1].name == n ||
+                                               sounds[k + 1].name == PhoneName::s || sounds[k + 1].name == v))
+                    s.name = I;
                 break;
             default: break;
         }

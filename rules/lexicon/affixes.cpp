@@ -103,11 +103,13 @@ bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
                        stem.ends_with("ss") || stem.ends_with("zz") ||
                        (stem.ends_with("o") && !is_vowel(stem[stem.size() - 2]));
             if (cut.ending == "s")
-                return std::string_view("suia").find(stem.back()) == std::string_view::npos &&
+                return (std::string_view("suia").find(stem.back()) == std::string_view::npos ||
+                        find_root(stem)) &&
                        !word.ends_with("ss");
             return true;
         case Suffix::ed:  // need, indeed, hundred
-            return !stem.ends_with("e") && !(stem.ends_with("r") && !is_vowel(stem[stem.size() - 2]));
+            return !stem.ends_with("e") &&
+                   !(stem.ends_with("r") && !is_vowel(stem[stem.size() - 2]) && stem[stem.size() - 2] != 'r');
         case Suffix::ly:  // reply, ugly, family
             return stem.back() != 'p' && stem.back() != 'g' && stem.back() != 'i';
         case Suffix::ment: return stem.size() >= 4;  // moment, element
@@ -129,6 +131,8 @@ bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
 std::optional<Entry> find_root(std::string_view spelling) {
     for (const Lexicon lexicon : root_lexicons)
         if (auto entry = look_up(lexicon, spelling)) return entry;
+    // Whole words serve as roots too, but "us" and "is" are no roots of "used" and "isle".
+    if (spelling.size() >= 4) return look_up(Lexicon::english_words, spelling);
     return std::nullopt;
 }
 

@@ -46,11 +46,11 @@ constexpr Ending endings[] = {
     {"ize", Placement::two_before}, {"ise", Placement::two_before},  {"yze", Placement::two_before},
     {"ary", Placement::two_before}, {"ory", Placement::two_before},  {"ery", Placement::two_before},
     {"ment", Placement::level},     {"ness", Placement::level},      {"less", Placement::level},
-    {"ful", Placement::level},      {"ly", Placement::level},        {"ship", Placement::level},
-    {"hood", Placement::level},     {"ism", Placement::level},       {"able", Placement::level},
-    {"ible", Placement::level},     {"ish", Placement::level},       {"ency", Placement::level},
-    {"ancy", Placement::level},     {"ing", Placement::level},       {"er", Placement::level},
-    {"self", Placement::on},        {"selves", Placement::on},
+    {"ful", Placement::level},      {"ship", Placement::level},      {"hood", Placement::level},
+    {"ism", Placement::level},      {"able", Placement::level},      {"ible", Placement::level},
+    {"ish", Placement::level},      {"ency", Placement::level},      {"ancy", Placement::level},
+    {"ing", Placement::level},      {"er", Placement::level},        {"self", Placement::on},
+    {"selves", Placement::on},
 };
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
@@ -95,8 +95,8 @@ struct Vowels {
         if (sounds[at[vowel]].name == i && before_vowel) return false;  // the glide of "period", "radio"
         if (tense(sounds[at[vowel]].name)) return true;
         if (sounds[at[vowel]].name == R && at[vowel] + 1 < static_cast<int>(sounds.size()) &&
-            !sounds[at[vowel] + 1].vowel())
-            return true;  // internal, universal
+            (sounds[at[vowel] + 1].name == n || sounds[at[vowel] + 1].name == PhoneName::s))
+            return true;  // internal, universal; but property
         const int next = vowel + 1 < count() ? at[vowel + 1] : static_cast<int>(sounds.size());
         const bool doubled = at[vowel] + 1 < next && sounds[at[vowel] + 1].doubled;
         return next - at[vowel] - 1 + (doubled ? 1 : 0) >= 2;
@@ -106,9 +106,6 @@ struct Vowels {
         const PhoneName name = sounds[at[vowel]].name;
         const bool last = at[vowel] + 1 == static_cast<int>(sounds.size());
         if (name == x || (name == i && last)) return false;
-        // A final -er after one consonant is stressed in "refer", "prefer", "occur"; "render" has two.
-        if (name == R && last)
-            return at[vowel] >= 2 && !sounds[at[vowel] - 1].vowel() && sounds[at[vowel] - 2].vowel();
         return tense(name) || at[vowel] + 1 < static_cast<int>(sounds.size());
     }
     // The number of vowels that come from letters before `letter`.
@@ -156,6 +153,13 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
         if (prefixed && v.heavy_final(1)) return 1;
+        // A final -er or -ur after one consonant is stressed after a prefix: refer, occur; not enter.
+        const std::size_t n_letters = letters.size();
+        if (prefixed && n_letters >= 5 && (letters.ends_with("er") || letters.ends_with("ur")) &&
+            std::string_view("aeiou").find(letters[n_letters - 3]) == std::string_view::npos &&
+            (std::string_view("aeiou").find(letters[n_letters - 4]) != std::string_view::npos ||
+             letters[n_letters - 4] == letters[n_letters - 3]))
+            return 1;
         const std::size_t second = v.at[1];
         const bool full =
             tense(v.sounds[second].name) || v.sounds[second].name == R ||

@@ -29,7 +29,8 @@ bool restores_e(std::string_view stem) {
     const std::size_t n = stem.size();
     if (n < 2) return false;
     const char last = stem[n - 1], before = stem[n - 2];
-    if (last == 'v' || (last == 'u' && !is_vowel(before))) return true;                   // loved, argued
+    if (last == 'v' || (last == 'u' && !is_vowel(before))) return true;  // loved, argued
+    if (last == 'l' && n >= 3 && !is_vowel(before) && before != 'l' && before != 'r') return true;  // settled
     if (last == 'c' && before != 'c') return true;                                        // placed, forcing
     if (last == 'g' && (before == 'r' || before == 'l' || before == 'd')) return true;    // charged, judged
     if (last == 's' && n >= 3 && is_vowel(before) && is_vowel(stem[n - 3])) return true;  // raised, caused
@@ -42,8 +43,9 @@ bool restores_e(std::string_view stem) {
         return false;
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
-    for (const std::string_view ending : {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "fus",
-                                          "ccus", "mus", "yz", "in", "ar", "um", "os", "ib"})
+    for (const std::string_view ending :
+         {"at",  "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov",   "fus",  "ccus",
+          "mus", "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet"})
         if (stem.ends_with(ending)) return true;
     return false;
 }

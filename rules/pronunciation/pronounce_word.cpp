@@ -109,8 +109,37 @@ void append_second_part(Sounds& sounds, Sounds second, bool weak) {
     sounds.insert(sounds.end(), second.begin(), second.end());
 }
 
+// The stress of "primarily" and "necessarily" moves to the ending.
+void stress_arily(std::string_view letters, Sounds& sounds) {
+    if (!letters.ends_with("arily")) return;
+    const auto ar = std::ranges::find_if(sounds.rbegin(), sounds.rend(), [](const Sound& s) {
+        return s.name == E || s.name == A || s.name == x;
+    });
+    if (ar == sounds.rend()) return;
+    for (Sound& sound : sounds)
+        if (sound.stress == 1) sound.stress = 2;
+    ar->name = E;
+    ar->stress = 1;
+}
+
+// un- before a root of its own: "unable", "unknown"; not "under", "unique" or "uncle".
+bool negative_prefix(std::string_view letters) {
+    if (!letters.starts_with("un") || letters.size() < 6) return false;
+    const std::string_view rest = letters.substr(2);
+    return rest[0] != 'i' && !rest.starts_with("der") && !lexicon::find_root(letters) &&
+           rest.find_first_of("aeiouy") != std::string_view::npos;
+}
+
+Sounds analysed(std::string_view letters, Word w);
+
 // The root from its entry or its letters, then the suffixes.
 Sounds analysed(std::string_view letters, Word w) {
+    if (negative_prefix(letters)) {
+        Sounds sounds{{x, 0}, {n, 1}};
+        const Sounds rest = analysed(letters.substr(2), w);
+        sounds.insert(sounds.end(), rest.begin(), rest.end());
+        return sounds;
+    }
     const lexicon::Parse parse = lexicon::cut_suffixes(letters);
     Sounds sounds;
     const auto compound = parse.entry ? std::nullopt : lexicon::split_compound(parse.root);
@@ -122,6 +151,7 @@ Sounds analysed(std::string_view letters, Word w) {
         sounds = root_sounds(parse.root, parse.entry, w);
     }
     for (const Suffix suffix : parse.suffixes) add_suffix(sounds, suffix);
+    stress_arily(letters, sounds);
     return sounds;
 }
 

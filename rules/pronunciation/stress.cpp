@@ -137,7 +137,7 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
         if (prefix.size() == 1) {
             const bool onset = second_vowel_letter == 2 ||
                                (second_vowel_letter == 3 &&
-                                std::string_view("lr").find(letters[2]) != std::string_view::npos);
+                                std::string_view("lrh").find(letters[2]) != std::string_view::npos);
             if (!onset || !(v.heavy(1) || tense(v.sounds[v.at[1]].name))) continue;
         }
         return prefix;
@@ -166,7 +166,10 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
             (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);  // observe, perform
         return !prefix_of(letters, v, tense_prefixes).empty() && full ? 1 : 0;
     }
-    if (count == 3 && !v.heavy(1) && !prefix_of(letters, v, long_word_prefixes).empty()) return 1;
+    const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
+                             letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant
+    if (count == 3 && !v.heavy(1) && !noun_ending && !prefix_of(letters, v, long_word_prefixes).empty())
+        return 1;
     if (v.heavy(count - 2)) return count - 2;
     return count - 3;
 }
@@ -264,6 +267,7 @@ void reduce_vowels(Sounds& sounds) {
                 if (k + 2 == sounds.size() && (sounds[k + 1].name == n || sounds[k + 1].name == PhoneName::s))
                     s.name = x;
                 if (s.letter == 0 && k < stressed) s.name = x;
+                if (k + 2 == sounds.size() && sounds[k + 1].name == J) s.name = I;  // village, manage
                 break;
             case Y:  // determine, medicine, office, native
                 if (k + 2 == sounds.size() && (sounds[k + 1].name == n ||

@@ -24,33 +24,33 @@ struct Ending {
 
 // The longest ending that fits decides.
 constexpr Ending endings[] = {
-    {"ssion", Placement::before},   {"stion", Placement::before},    {"stian", Placement::before},
-    {"tion", Placement::before},    {"sion", Placement::before},     {"cian", Placement::before},
-    {"tian", Placement::before},    {"cial", Placement::before},     {"tial", Placement::before},
-    {"cious", Placement::before},   {"tious", Placement::before},    {"xious", Placement::before},
-    {"cient", Placement::before},   {"tient", Placement::before},    {"cience", Placement::before},
-    {"tience", Placement::before},  {"geous", Placement::before},    {"gious", Placement::before},
-    {"ic", Placement::before},      {"ics", Placement::before},      {"ical", Placement::before},
-    {"ically", Placement::before},  {"ial", Placement::before},      {"ially", Placement::before},
-    {"ian", Placement::before},     {"ious", Placement::before},     {"eous", Placement::before},
-    {"ient", Placement::before},    {"ience", Placement::before},    {"iency", Placement::before},
-    {"ity", Placement::before},     {"ety", Placement::before},      {"ify", Placement::before},
-    {"ium", Placement::before},     {"ia", Placement::before},       {"io", Placement::before},
-    {"ior", Placement::before},     {"ion", Placement::before},      {"ual", Placement::before},
-    {"uous", Placement::before},    {"ular", Placement::before},     {"ulous", Placement::before},
-    {"itude", Placement::before},   {"ative", Placement::before},    {"itive", Placement::before},
-    {"iance", Placement::on},       {"ulty", Placement::two_before}, {"ee", Placement::on},
-    {"eer", Placement::on},         {"ese", Placement::on},          {"ette", Placement::on},
-    {"ique", Placement::on},        {"esque", Placement::on},        {"oon", Placement::on},
-    {"aire", Placement::on},        {"eur", Placement::on},          {"ate", Placement::two_before},
-    {"ize", Placement::two_before}, {"ise", Placement::two_before},  {"yze", Placement::two_before},
-    {"ary", Placement::two_before}, {"ory", Placement::two_before},  {"ery", Placement::two_before},
-    {"ment", Placement::level},     {"ness", Placement::level},      {"less", Placement::level},
-    {"ful", Placement::level},      {"ship", Placement::level},      {"hood", Placement::level},
-    {"ism", Placement::level},      {"able", Placement::level},      {"ible", Placement::level},
-    {"ish", Placement::level},      {"ency", Placement::level},      {"ancy", Placement::level},
-    {"ing", Placement::level},      {"er", Placement::level},        {"self", Placement::on},
-    {"selves", Placement::on},
+    {"ssion", Placement::before},    {"stion", Placement::before},   {"stian", Placement::before},
+    {"tion", Placement::before},     {"sion", Placement::before},    {"cian", Placement::before},
+    {"tian", Placement::before},     {"cial", Placement::before},    {"tial", Placement::before},
+    {"cious", Placement::before},    {"tious", Placement::before},   {"xious", Placement::before},
+    {"cient", Placement::before},    {"tient", Placement::before},   {"cience", Placement::before},
+    {"tience", Placement::before},   {"geous", Placement::before},   {"gious", Placement::before},
+    {"ic", Placement::before},       {"ics", Placement::before},     {"ical", Placement::before},
+    {"ically", Placement::before},   {"ial", Placement::before},     {"ially", Placement::before},
+    {"ian", Placement::before},      {"ious", Placement::before},    {"eous", Placement::before},
+    {"ient", Placement::before},     {"ience", Placement::before},   {"iency", Placement::before},
+    {"ity", Placement::before},      {"ety", Placement::before},     {"ify", Placement::before},
+    {"ium", Placement::before},      {"ia", Placement::before},      {"io", Placement::before},
+    {"ior", Placement::before},      {"ion", Placement::before},     {"ual", Placement::before},
+    {"uous", Placement::before},     {"ular", Placement::before},    {"ulous", Placement::before},
+    {"itude", Placement::before},    {"ative", Placement::before},   {"itive", Placement::before},
+    {"iance", Placement::on},        {"ington", Placement::before},  {"ingston", Placement::before},
+    {"ulty", Placement::two_before}, {"ee", Placement::on},          {"eer", Placement::on},
+    {"ese", Placement::on},          {"ette", Placement::on},        {"ique", Placement::on},
+    {"esque", Placement::on},        {"oon", Placement::on},         {"aire", Placement::on},
+    {"eur", Placement::on},          {"ate", Placement::two_before}, {"ize", Placement::two_before},
+    {"ise", Placement::two_before},  {"yze", Placement::two_before}, {"ary", Placement::two_before},
+    {"ory", Placement::two_before},  {"ery", Placement::two_before}, {"ment", Placement::level},
+    {"ness", Placement::level},      {"less", Placement::level},     {"ful", Placement::level},
+    {"ship", Placement::level},      {"hood", Placement::level},     {"ism", Placement::level},
+    {"able", Placement::level},      {"ible", Placement::level},     {"ish", Placement::level},
+    {"ency", Placement::level},      {"ancy", Placement::level},     {"ing", Placement::level},
+    {"er", Placement::level},        {"self", Placement::on},        {"selves", Placement::on},
 };
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
@@ -59,11 +59,9 @@ constexpr std::string_view weak_prefixes[] = {
     "mis", "sub", "sus", "suc", "sug", "sup", "ad",  "oc",  "es", "a",  "e",  "with", "un",
 };
 // Prefixes that are unstressed only before a tense vowel: provide, persuade, obtain; but problem, person.
-constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op"};
+constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op", "sur", "por", "par", "for"};
 // Prefixes that stay unstressed before two light syllables: consider, develop, remember.
 constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "im", "un", "mis", "es"};
-// Stress falls after these: understand, overcome.
-constexpr std::string_view stressed_after[] = {"under", "over"};
 
 bool tense(PhoneName name) {
     switch (name) {
@@ -148,8 +146,6 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
 // The stressed vowel among the first `count`, by syllable weight: penult if heavy, else antepenult.
 int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count <= 1) return 0;
-    for (const std::string_view prefix : stressed_after)
-        if (count >= 3 && letters.starts_with(prefix)) return v.before(static_cast<int>(prefix.size()));
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
         if (prefixed && v.heavy_final(1)) return 1;

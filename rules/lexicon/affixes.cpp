@@ -81,9 +81,11 @@ constexpr Cut cuts[] = {
     {"ier", Suffix::er, "y", false},     {"iest", Suffix::est, "y", false},
     {"ing", Suffix::ing, "", true},      {"est", Suffix::est, "", true},
     {"ed", Suffix::ed, "", true},        {"er", Suffix::er, "", true},
-    {"ly", Suffix::ly, "", false},       {"'s", Suffix::s, "", false},
-    {"s'", Suffix::s, "", false},        {"es", Suffix::s, "", false},
-    {"s", Suffix::s, "", false},
+    {"ly", Suffix::ly, "", false},       {"n't", Suffix::not_, "", false},
+    {"'ll", Suffix::will, "", false},    {"'ve", Suffix::have, "", false},
+    {"'re", Suffix::are, "", false},     {"'d", Suffix::would, "", false},
+    {"'s", Suffix::s, "", false},        {"s'", Suffix::s, "", false},
+    {"es", Suffix::s, "", false},        {"s", Suffix::s, "", false},
 };
 
 // Whether the cut leaves a plausible root. -er and -est need evidence, since "water" and "forest" have none.

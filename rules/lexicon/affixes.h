@@ -11,7 +11,27 @@
 namespace tavorin::lexicon {
 
 // Suffixes whose sound does not depend on the root, apart from the voicing of -s and -ed.
-enum class Suffix { s, ed, ing, ly, ness, less, ment, ful, er, est, y, ship, hood, al };
+enum class Suffix {
+    s,
+    ed,
+    ing,
+    ly,
+    ness,
+    less,
+    ment,
+    ful,
+    er,
+    est,
+    y,
+    ship,
+    hood,
+    al,
+    will,
+    would,
+    have,
+    are,
+    not_
+};  // the clitics 'll, 'd, 've, 're, n't
 
 struct Parse {
     std::string root;              // with its e restored, its doubled consonant single, its y back

@@ -67,6 +67,16 @@ void add_suffix(Sounds& sounds, Suffix suffix) {
         case Suffix::ship: add({S, I, p}); break;
         case Suffix::hood: add({h, U, d}); break;
         case Suffix::al: add({x, l}); break;
+        case Suffix::will:  // that'll, she'll
+            phone_value(last).class_ == PhoneClass::vow ? add({l}) : add({x, l});
+            break;
+        case Suffix::would: add({d}); break;
+        case Suffix::have: add({v}); break;
+        case Suffix::are: add({R}); break;
+        case Suffix::not_:
+            sounds.push_back({n, 0, true});
+            add({t});
+            break;  // mustn't: a syllabic n
         case Suffix::er: add({R}); break;
         case Suffix::est: add({x, s, t}); break;
         case Suffix::y: add({i}); break;

@@ -44,8 +44,8 @@ bool restores_e(std::string_view stem) {
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
     for (const std::string_view ending :
-         {"at",  "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov",   "fus",  "ccus",
-          "mus", "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet"})
+         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv",   "ov",   "fus",  "ccus", "mus",
+          "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet", "ap"})
         if (stem.ends_with(ending)) return true;
     return false;
 }
@@ -103,8 +103,8 @@ bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
                    find_root(std::string(stem) + "e");
         case Suffix::s:
             if (cut.ending == "es")
-                return stem.ends_with("x") || stem.ends_with("ch") || stem.ends_with("sh") ||
-                       stem.ends_with("ss") || stem.ends_with("zz") ||
+                return stem.ends_with("x") || stem.ends_with("us") || stem.ends_with("ch") ||
+                       stem.ends_with("sh") || stem.ends_with("ss") || stem.ends_with("zz") ||
                        (stem.ends_with("o") && !is_vowel(stem[stem.size() - 2]));
             if (cut.ending == "s")
                 return (std::string_view("suia").find(stem.back()) == std::string_view::npos ||

@@ -136,7 +136,8 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
             const bool onset = second_vowel_letter == 2 ||
                                (second_vowel_letter == 3 &&
                                 std::string_view("lrh").find(letters[2]) != std::string_view::npos);
-            if (!onset || !(v.heavy(1) || tense(v.sounds[v.at[1]].name))) continue;
+            const PhoneName second = v.sounds[v.at[1]].name;
+            if (!onset || !(v.heavy(1) || tense(second) || second == R)) continue;  // emerge
         }
         return prefix;
     }

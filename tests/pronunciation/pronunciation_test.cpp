@@ -26,6 +26,8 @@ TEST_F(Transcribing, VoicesSuffixesByTheRoot) {
         {"stopped", "`[st1apt]"},
         {"begged", "`[b1Egd]"},
         {"wanted", "`[w1an.t0Xd]"},
+        {"John's", "`[J1anz]"},
+        {"should've", "`[S1Udv]"},
     });
 }
 

@@ -233,6 +233,10 @@ void reduce_vowels(Sounds& sounds) {
     for (std::size_t k = 0; k < sounds.size(); ++k) {
         Sound& s = sounds[k];
         if (s.stress != 0 || s.syllabic) continue;
+        // -ect, -act and -ept keep their vowel: "aspect", "contact", "concept".
+        if ((s.name == E || s.name == A) && k + 3 == sounds.size() &&
+            (sounds[k + 1].name == PhoneName::k || sounds[k + 1].name == p) && sounds[k + 2].name == t)
+            continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.
         if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r) continue;
         const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;

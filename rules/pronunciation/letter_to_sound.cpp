@@ -104,9 +104,15 @@ Sounds spell_out(std::string_view word) {
         // Each phone is credited to the letter in its place: the x of "tion" to the i.
         const std::string_view letters = chosen->rule->letters, phones = chosen->rule->phones;
         const bool doubled = letters.size() == 2 && letters[0] == letters[1];
-        for (std::size_t k = 0; k < phones.size(); ++k)
-            sounds.push_back({static_cast<PhoneName>(phones[k]),
-                              static_cast<int>(at + std::min(k, letters.size() - 1)), false, 0, doubled});
+        const std::size_t vowel_letter = letters.find_first_of("aeiouy");
+        for (std::size_t k = 0; k < phones.size(); ++k) {
+            const auto name = static_cast<PhoneName>(phones[k]);
+            const bool is_vowel = phone_value(name).class_ == PhoneClass::vow;
+            const std::size_t place = is_vowel && vowel_letter != std::string_view::npos
+                                          ? vowel_letter
+                                          : std::min(k, letters.size() - 1);
+            sounds.push_back({name, static_cast<int>(at + place), false, 0, doubled});
+        }
         at += chosen->rule->letters.size();
     }
     return sounds;

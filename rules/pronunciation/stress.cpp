@@ -24,42 +24,43 @@ struct Ending {
 
 // The longest ending that fits decides.
 constexpr Ending endings[] = {
-    {"ssion", Placement::before},    {"stion", Placement::before},   {"stian", Placement::before},
-    {"tion", Placement::before},     {"sion", Placement::before},    {"cian", Placement::before},
-    {"tian", Placement::before},     {"cial", Placement::before},    {"tial", Placement::before},
-    {"cious", Placement::before},    {"tious", Placement::before},   {"xious", Placement::before},
-    {"cient", Placement::before},    {"tient", Placement::before},   {"cience", Placement::before},
-    {"tience", Placement::before},   {"geous", Placement::before},   {"gious", Placement::before},
-    {"ic", Placement::before},       {"ics", Placement::before},     {"ical", Placement::before},
-    {"ically", Placement::before},   {"ial", Placement::before},     {"ially", Placement::before},
-    {"ian", Placement::before},      {"ious", Placement::before},    {"eous", Placement::before},
-    {"ient", Placement::before},     {"ience", Placement::before},   {"iency", Placement::before},
-    {"ity", Placement::before},      {"ety", Placement::before},     {"ify", Placement::before},
-    {"ium", Placement::before},      {"ia", Placement::before},      {"io", Placement::before},
-    {"ior", Placement::before},      {"ion", Placement::before},     {"ual", Placement::before},
-    {"uous", Placement::before},     {"ular", Placement::before},    {"ulous", Placement::before},
-    {"itude", Placement::before},    {"ative", Placement::before},   {"itive", Placement::before},
-    {"iance", Placement::on},        {"ington", Placement::before},  {"ingston", Placement::before},
-    {"ulty", Placement::two_before}, {"ee", Placement::on},          {"eer", Placement::on},
-    {"ese", Placement::on},          {"ette", Placement::on},        {"ique", Placement::on},
-    {"esque", Placement::on},        {"oon", Placement::on},         {"aire", Placement::on},
-    {"eur", Placement::on},          {"ate", Placement::two_before}, {"ize", Placement::two_before},
-    {"ise", Placement::two_before},  {"yze", Placement::two_before}, {"ary", Placement::two_before},
-    {"ory", Placement::two_before},  {"ery", Placement::two_before}, {"ment", Placement::level},
-    {"ness", Placement::level},      {"less", Placement::level},     {"ful", Placement::level},
-    {"ship", Placement::level},      {"hood", Placement::level},     {"ism", Placement::level},
-    {"able", Placement::level},      {"ible", Placement::level},     {"ish", Placement::level},
-    {"ency", Placement::level},      {"ancy", Placement::level},     {"ing", Placement::level},
-    {"er", Placement::level},        {"self", Placement::on},        {"selves", Placement::on},
+    {"ssion", Placement::before},   {"stion", Placement::before},   {"stian", Placement::before},
+    {"tion", Placement::before},    {"sion", Placement::before},    {"cian", Placement::before},
+    {"tian", Placement::before},    {"cial", Placement::before},    {"tial", Placement::before},
+    {"cious", Placement::before},   {"tious", Placement::before},   {"xious", Placement::before},
+    {"cient", Placement::before},   {"tient", Placement::before},   {"cience", Placement::before},
+    {"tience", Placement::before},  {"geous", Placement::before},   {"gious", Placement::before},
+    {"ic", Placement::before},      {"ics", Placement::before},     {"ical", Placement::before},
+    {"ically", Placement::before},  {"ial", Placement::before},     {"ially", Placement::before},
+    {"ian", Placement::before},     {"ious", Placement::before},    {"eous", Placement::before},
+    {"ient", Placement::before},    {"ience", Placement::before},   {"iency", Placement::before},
+    {"ity", Placement::before},     {"ety", Placement::before},     {"ify", Placement::before},
+    {"ium", Placement::before},     {"ia", Placement::before},      {"io", Placement::before},
+    {"ior", Placement::before},     {"ion", Placement::before},     {"ual", Placement::before},
+    {"uous", Placement::before},    {"ular", Placement::before},    {"ulous", Placement::before},
+    {"itude", Placement::before},   {"ative", Placement::before},   {"itive", Placement::before},
+    {"iance", Placement::on},       {"ade", Placement::on},         {"ere", Placement::on},
+    {"ington", Placement::before},  {"ingston", Placement::before}, {"ulty", Placement::two_before},
+    {"ee", Placement::on},          {"eer", Placement::on},         {"ese", Placement::on},
+    {"ette", Placement::on},        {"ique", Placement::on},        {"esque", Placement::on},
+    {"oon", Placement::on},         {"aire", Placement::on},        {"eur", Placement::on},
+    {"ate", Placement::two_before}, {"ize", Placement::two_before}, {"ise", Placement::two_before},
+    {"yze", Placement::two_before}, {"ary", Placement::two_before}, {"ory", Placement::two_before},
+    {"ery", Placement::two_before}, {"ment", Placement::level},     {"ness", Placement::level},
+    {"less", Placement::level},     {"ful", Placement::level},      {"ship", Placement::level},
+    {"hood", Placement::level},     {"ism", Placement::level},      {"able", Placement::level},
+    {"ible", Placement::level},     {"ish", Placement::level},      {"ency", Placement::level},
+    {"ancy", Placement::level},     {"ing", Placement::level},      {"er", Placement::level},
+    {"self", Placement::on},        {"selves", Placement::on},
 };
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
 constexpr std::string_view weak_prefixes[] = {
     "be",  "de",  "re",  "pre", "con", "com", "col", "cor", "ex", "in", "im", "en",   "em", "dis",
-    "mis", "sub", "sus", "suc", "sug", "sup", "ad",  "oc",  "es", "a",  "e",  "with", "un",
+    "mis", "sub", "sus", "suc", "sug", "sup", "ad",  "oc",  "es", "a",  "e",  "with", "un", "trans",
 };
 // Prefixes that are unstressed only before a tense vowel: provide, persuade, obtain; but problem, person.
-constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op", "sur", "por", "par", "for"};
+constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op", "sur", "pur", "por", "par", "for"};
 // Prefixes that stay unstressed before two light syllables: consider, develop, remember.
 constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "im", "un", "mis", "es"};
 
@@ -92,9 +93,15 @@ struct Vowels {
             at[vowel] + 1 < static_cast<int>(sounds.size()) && sounds[at[vowel] + 1].vowel();
         if (sounds[at[vowel]].name == i && before_vowel) return false;  // the glide of "period", "radio"
         if (tense(sounds[at[vowel]].name)) return true;
-        if (sounds[at[vowel]].name == R && at[vowel] + 1 < static_cast<int>(sounds.size()) &&
-            (sounds[at[vowel] + 1].name == n || sounds[at[vowel] + 1].name == PhoneName::s))
-            return true;  // internal, universal; but property
+        const std::size_t size = sounds.size();
+        if (sounds[at[vowel]].name == R && at[vowel] + 1 < static_cast<int>(size) &&
+            (sounds[at[vowel] + 1].name == n || sounds[at[vowel] + 1].name == PhoneName::s) && size >= 2 &&
+            sounds[size - 1].name == l && sounds[size - 2].name == x)
+            return true;  // internal, universal; but property, governor
+        // s and a stop and r begin the next syllable: in-dus-try, chem-is-try.
+        if (at[vowel] + 3 < static_cast<int>(size) && sounds[at[vowel] + 1].name == PhoneName::s &&
+            sounds[at[vowel] + 2].name == t && sounds[at[vowel] + 3].name == r)
+            return false;
         const int next = vowel + 1 < count() ? at[vowel + 1] : static_cast<int>(sounds.size());
         const bool doubled = at[vowel] + 1 < next && sounds[at[vowel] + 1].doubled;
         return next - at[vowel] - 1 + (doubled ? 1 : 0) >= 2;
@@ -147,6 +154,8 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
 // The stressed vowel among the first `count`, by syllable weight: penult if heavy, else antepenult.
 int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count <= 1) return 0;
+    // A vowel before a vowel yields the stress in two syllables: create, react.
+    if (count == 2 && v.sounds[v.at[0]].name == i && v.at[1] == v.at[0] + 1) return 1;
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
         if (prefixed && v.heavy_final(1)) return 1;
@@ -158,8 +167,9 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
              letters[n_letters - 4] == letters[n_letters - 3]))
             return 1;
         const std::size_t second = v.at[1];
+        const bool final_i = v.sounds[second].name == i && second + 1 == v.sounds.size();  // forty
         const bool full =
-            tense(v.sounds[second].name) || v.sounds[second].name == R ||
+            (tense(v.sounds[second].name) && !final_i) || v.sounds[second].name == R ||
             (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);  // observe, perform
         return !prefix_of(letters, v, tense_prefixes).empty() && full ? 1 : 0;
     }
@@ -185,7 +195,8 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
         case Placement::before: return before - 1;
         case Placement::on: return std::min(before, v.count() - 1);
         case Placement::two_before:
-            if (before == 1 && best->letters == "ate") return weight_rule(letters, v, v.count());  // relate
+            if (before == 1 && best->letters != "ulty")
+                return weight_rule(letters, v, v.count());  // relate, surprise
             return std::max(0, before - 2);
         case Placement::level: break;
     }

@@ -103,9 +103,10 @@ bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
                    find_root(std::string(stem) + "e");
         case Suffix::s:
             if (cut.ending == "es")
-                return stem.ends_with("x") || stem.ends_with("us") || stem.ends_with("ch") ||
-                       stem.ends_with("sh") || stem.ends_with("ss") || stem.ends_with("zz") ||
-                       (stem.ends_with("o") && !is_vowel(stem[stem.size() - 2]));
+                return stem.ends_with("x") ||
+                       (stem.ends_with("us") && stem.size() >= 4 && !is_vowel(stem[stem.size() - 3])) ||
+                       stem.ends_with("ch") || stem.ends_with("sh") || stem.ends_with("ss") ||
+                       stem.ends_with("zz") || (stem.ends_with("o") && !is_vowel(stem[stem.size() - 2]));
             if (cut.ending == "s")
                 return (std::string_view("suia").find(stem.back()) == std::string_view::npos ||
                         find_root(stem)) &&

@@ -101,16 +101,19 @@ Sounds spell_out(std::string_view word) {
             ++at;
             continue;
         }
-        // Each phone is credited to the letter in its place: the x of "tion" to the i.
+        // Each phone is credited to the letter in its place, and the vowels to the vowel letters in turn: the
+        // x of "tion" to its i; the Y, x and i of "iety" to its i, e and y.
         const std::string_view letters = chosen->rule->letters, phones = chosen->rule->phones;
         const bool doubled = letters.size() == 2 && letters[0] == letters[1];
-        const std::size_t vowel_letter = letters.find_first_of("aeiouy");
+        std::size_t vowel_letter = letters.find_first_of("aeiouy");
         for (std::size_t k = 0; k < phones.size(); ++k) {
             const auto name = static_cast<PhoneName>(phones[k]);
-            const bool is_vowel = phone_value(name).class_ == PhoneClass::vow;
-            const std::size_t place = is_vowel && vowel_letter != std::string_view::npos
-                                          ? vowel_letter
-                                          : std::min(k, letters.size() - 1);
+            std::size_t place = std::min(k, letters.size() - 1);
+            if (phone_value(name).class_ == PhoneClass::vow && vowel_letter != std::string_view::npos) {
+                place = vowel_letter;
+                const std::size_t next = letters.find_first_of("aeiouy", vowel_letter + 1);
+                if (next != std::string_view::npos) vowel_letter = next;
+            }
             sounds.push_back({name, static_cast<int>(at + place), false, 0, doubled});
         }
         at += chosen->rule->letters.size();

@@ -50,8 +50,8 @@ constexpr Ending endings[] = {
     {"less", Placement::level},     {"ful", Placement::level},      {"ship", Placement::level},
     {"hood", Placement::level},     {"ism", Placement::level},      {"able", Placement::level},
     {"ible", Placement::level},     {"ish", Placement::level},      {"ency", Placement::level},
-    {"ancy", Placement::level},     {"ing", Placement::level},      {"er", Placement::level},
-    {"self", Placement::on},        {"selves", Placement::on},
+    {"ancy", Placement::level},     {"ing", Placement::level},      {"self", Placement::on},
+    {"selves", Placement::on},
 };
 
 // Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
@@ -170,8 +170,9 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         const bool final_i = v.sounds[second].name == i && second + 1 == v.sounds.size();  // forty
         const bool full =
             (tense(v.sounds[second].name) && !final_i) || v.sounds[second].name == R ||
-            (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);  // observe, perform
-        return !prefix_of(letters, v, tense_prefixes).empty() && full ? 1 : 0;
+            (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);          // observe, perform
+        const bool weak_final = letters.ends_with("ace") || letters.ends_with("ose");  // surface, purpose
+        return !prefix_of(letters, v, tense_prefixes).empty() && full && !weak_final ? 1 : 0;
     }
     const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
                              letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant

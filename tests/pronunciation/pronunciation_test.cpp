@@ -118,7 +118,9 @@ TEST_F(Pronunciation, LaysOutSyllablesAndNucleiForTheBackEnd) {
               for (const Phone p : phone.between(input_ptr, chart_end_ptr)) {
                   EXPECT_FALSE(p.is(C, J, Y, W, O, Xx, L, low_back, c_schwa, a_schwa, Aa, Q))
                       << static_cast<int>(p.name());
-                  if (p.is(PhoneClass::glide)) EXPECT_TRUE(p.prev().vowel());
+                  if (p.is(PhoneClass::glide)) {
+                      EXPECT_TRUE(p.prev().vowel());
+                  }
               }
           });
     EXPECT_GT(syllables, 15);

@@ -116,7 +116,7 @@ bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
             return !stem.ends_with("e") &&
                    !(stem.ends_with("r") && !is_vowel(stem[stem.size() - 2]) && stem[stem.size() - 2] != 'r');
         case Suffix::ly:  // reply, ugly, family
-            return stem.back() != 'p' && stem.back() != 'g' && stem.back() != 'i';
+            return stem.back() != 'p' && (stem.back() != 'g' || stem.ends_with("ng")) && stem.back() != 'i';
         case Suffix::ment: return stem.size() >= 4;  // moment, element
         case Suffix::ship:
         case Suffix::hood:

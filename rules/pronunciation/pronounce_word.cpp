@@ -76,9 +76,11 @@ void add_suffix(Sounds& sounds, Suffix suffix) {
         case Suffix::not_:
             sounds.push_back({n, 0, true});
             add({t});
-            break;  // mustn't: a syllabic n
-        case Suffix::er: add({R}); break;
-        case Suffix::est: add({x, s, t}); break;
+            break;        // mustn't: a syllabic n
+        case Suffix::er:  // younger, longer: the g comes back
+            last == G ? add({g, R}) : add({R});
+            break;
+        case Suffix::est: last == G ? add({g, x, s, t}) : add({x, s, t}); break;
         case Suffix::y: add({i}); break;
     }
 }

@@ -70,6 +70,8 @@ constexpr Ending endings[] = {
     {"ative", Placement::before},
     {"itive", Placement::before},
     {"iance", Placement::on},
+    {"ocracy", Placement::on},
+    {"acy", Placement::two_before},
     {"ature", Placement::two_before},
     {"ade", Placement::on},
     {"ere", Placement::on},
@@ -179,6 +181,8 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
                            std::span<const std::string_view> prefixes) {
     if (v.count() < 2) return {};
     const int second_vowel_letter = v.sounds[v.at[1]].letter;
+    if (prefixes.data() == std::data(weak_prefixes) && letters.starts_with("acq"))
+        return letters.substr(0, 2);
     // "direct", "divide", "digest"
     if (prefixes.data() == std::data(weak_prefixes) && letters.starts_with("di") && letters.size() > 4 &&
         std::string_view("rvg").find(letters[2]) != std::string_view::npos)
@@ -214,6 +218,7 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
         if (prefixed && v.heavy_final(1)) return 1;
+        if (prefixed && letters.ends_with("ure") && !letters.ends_with("ssure")) return 1;  // ensure, endure
         // A final -er or -ur after one consonant is stressed after a prefix: refer, occur; not enter.
         const std::size_t n_letters = letters.size();
         if (prefixed && n_letters >= 5 && (letters.ends_with("er") || letters.ends_with("ur")) &&
@@ -225,8 +230,9 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         const bool final_i = v.sounds[second].name == i && second + 1 == v.sounds.size();  // forty
         const bool full =
             (tense(v.sounds[second].name) && !final_i) || v.sounds[second].name == R ||
-            (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);          // observe, perform
-        const bool weak_final = letters.ends_with("ace") || letters.ends_with("ose");  // surface, purpose
+            (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);  // observe, perform
+        const bool weak_final = (letters.starts_with("sur") || letters.starts_with("pur")) &&
+                                (letters.ends_with("ace") || letters.ends_with("ose"));  // surface, purpose
         return !prefix_of(letters, v, tense_prefixes).empty() && full && !weak_final ? 1 : 0;
     }
     const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
@@ -331,7 +337,9 @@ void reduce_vowels(Sounds& sounds) {
                 if (consonant(k + 1) && (k + 2 == sounds.size() || consonant(k + 2))) s.name = x;
                 break;
             }
-            case e:  // captain, certain, surface; apart
+            case e:  // captain, certain, surface; apart; democracy
+                if (k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::s && sounds[k + 2].name == i)
+                    s.name = x;
                 if (k + 2 == sounds.size() && (sounds[k + 1].name == n || sounds[k + 1].name == PhoneName::s))
                     s.name = x;
                 if (s.letter == 0 && k < stressed) s.name = x;

@@ -44,8 +44,8 @@ bool restores_e(std::string_view stem) {
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
     for (const std::string_view ending :
-         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur", "iv",   "ov",   "fus",  "ccus", "mus",
-          "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet", "ap"})
+         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur",   "iv",   "ov",   "fus", "ccus", "mus", "yz",
+          "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet", "ap",  "as",   "ed"})
         if (stem.ends_with(ending)) return true;
     return false;
 }
@@ -173,6 +173,8 @@ Parse cut_suffixes(std::string_view word) {
         std::string stem;
         for (const Cut& cut : cuts) {
             if (!std::string_view(current).ends_with(cut.ending)) continue;
+            // One suffix does not follow itself: "impeded" is impede + ed, not imp + ed + ed.
+            if (!parse.suffixes.empty() && parse.suffixes.front() == cut.suffix) continue;
             std::string candidate = current.substr(0, current.size() - cut.ending.size());
             if (!allowed(cut, current, candidate)) continue;
             candidate = cut.replacement.empty() ? repair(candidate, cut.vowel_initial)

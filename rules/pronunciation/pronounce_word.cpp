@@ -134,21 +134,25 @@ void stress_arily(std::string_view letters, Sounds& sounds) {
     ar->stress = 1;
 }
 
-// un- before a root of its own: "unable", "unknown"; not "under", "unique" or "uncle".
-bool negative_prefix(std::string_view letters) {
-    if (!letters.starts_with("un") || letters.size() < 6) return false;
-    const std::string_view rest = letters.substr(2);
-    return rest[0] != 'i' && !rest.starts_with("der") && !lexicon::find_root(letters) &&
-           rest.find_first_of("aeiouy") != std::string_view::npos;
+// un- and non- before a root of their own: "unable", "unimpeded", "nonsmoking"; not "under", "unique",
+// "uncle" or "none". Gives the prefix's length, or 0.
+std::size_t negative_prefix(std::string_view letters) {
+    const std::size_t length = letters.starts_with("un") ? 2 : letters.starts_with("non") ? 3 : 0;
+    if (length == 0 || letters.size() < length + 4 || lexicon::find_root(letters)) return 0;
+    const std::string_view rest = letters.substr(length);
+    const bool in_or_im = rest.size() > 2 && (rest[1] == 'n' || rest[1] == 'm') &&
+                          std::string_view("aeiouy").find(rest[2]) == std::string_view::npos;
+    if ((rest[0] == 'i' && !in_or_im) || rest.starts_with("der") || rest.starts_with("e")) return 0;
+    return rest.find_first_of("aeiouy") != std::string_view::npos ? length : 0;
 }
 
 Sounds analysed(std::string_view letters, Word w);
 
 // The root from its entry or its letters, then the suffixes.
 Sounds analysed(std::string_view letters, Word w) {
-    if (negative_prefix(letters)) {
-        Sounds sounds{{x, 0}, {n, 1}};
-        const Sounds rest = analysed(letters.substr(2), w);
+    if (const std::size_t length = negative_prefix(letters)) {
+        Sounds sounds = length == 2 ? Sounds{{x, 0}, {n, 1}} : Sounds{{n, 0}, {a, 1, false, 2}, {n, 2}};
+        const Sounds rest = analysed(letters.substr(length), w);
         sounds.insert(sounds.end(), rest.begin(), rest.end());
         return sounds;
     }

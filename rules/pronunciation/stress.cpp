@@ -237,7 +237,9 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     }
     const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
                              letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant
-    if (count == 3 && !v.heavy(1) && !noun_ending && !prefix_of(letters, v, long_word_prefixes).empty())
+    const bool under_over = letters.starts_with("under") || letters.starts_with("over");  // undertow
+    if (count == 3 && !v.heavy(1) && !noun_ending && !under_over &&
+        !prefix_of(letters, v, long_word_prefixes).empty())
         return 1;
     if (v.heavy(count - 2)) return count - 2;
     return count - 3;

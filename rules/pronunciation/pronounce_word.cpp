@@ -146,6 +146,15 @@ std::size_t negative_prefix(std::string_view letters) {
     return rest.find_first_of("aeiouy") != std::string_view::npos ? length : 0;
 }
 
+// re- before a root that begins with a vowel and two consonants: "reappear", "readmit", "react".
+bool again_prefix(std::string_view letters) {
+    constexpr std::string_view vowel_letters = "aeiou";
+    if (!letters.starts_with("re") || letters.size() < 7 || lexicon::find_root(letters)) return false;
+    return vowel_letters.find(letters[2]) != std::string_view::npos &&
+           vowel_letters.find(letters[3]) == std::string_view::npos && letters[3] != 'y' &&
+           vowel_letters.find(letters[4]) == std::string_view::npos;
+}
+
 Sounds analysed(std::string_view letters, Word w);
 
 // The root from its entry or its letters, then the suffixes.
@@ -153,6 +162,12 @@ Sounds analysed(std::string_view letters, Word w) {
     if (const std::size_t length = negative_prefix(letters)) {
         Sounds sounds = length == 2 ? Sounds{{x, 0}, {n, 1}} : Sounds{{n, 0}, {a, 1, false, 2}, {n, 2}};
         const Sounds rest = analysed(letters.substr(length), w);
+        sounds.insert(sounds.end(), rest.begin(), rest.end());
+        return sounds;
+    }
+    if (again_prefix(letters)) {
+        Sounds sounds{{r, 0}, {i, 1}};
+        const Sounds rest = analysed(letters.substr(2), w);
         sounds.insert(sounds.end(), rest.begin(), rest.end());
         return sounds;
     }

@@ -150,9 +150,10 @@ std::size_t negative_prefix(std::string_view letters) {
 bool again_prefix(std::string_view letters) {
     constexpr std::string_view vowel_letters = "aeiou";
     if (!letters.starts_with("re") || letters.size() < 7 || lexicon::find_root(letters)) return false;
+    const bool digraph = letters[4] == 'h';  // reach, rephrase
     return vowel_letters.find(letters[2]) != std::string_view::npos &&
            vowel_letters.find(letters[3]) == std::string_view::npos && letters[3] != 'y' &&
-           vowel_letters.find(letters[4]) == std::string_view::npos;
+           vowel_letters.find(letters[4]) == std::string_view::npos && !digraph;
 }
 
 Sounds analysed(std::string_view letters, Word w);

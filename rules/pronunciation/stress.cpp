@@ -229,7 +229,8 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         const std::size_t second = v.at[1];
         const bool final_i = v.sounds[second].name == i && second + 1 == v.sounds.size();  // forty
         const bool full =
-            (tense(v.sounds[second].name) && !final_i) || v.sounds[second].name == R ||
+            (tense(v.sounds[second].name) && !final_i) ||
+            (v.sounds[second].name == R && second + 1 < v.sounds.size()) ||    // observe; not proper
             (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);  // observe, perform
         const bool weak_final = (letters.starts_with("sur") || letters.starts_with("pur")) &&
                                 (letters.ends_with("ace") || letters.ends_with("ose"));  // surface, purpose
@@ -270,7 +271,7 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
 // A secondary stress on the first syllable, or the second after a weak prefix: "education",
 // "association".
 void add_secondary(Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
-    const int first = prefixed ? 1 : 0;
+    const int first = prefixed && primary >= 3 ? 1 : 0;
     if (primary - first >= 2) sounds[v.at[first]].stress = 2;
 }
 

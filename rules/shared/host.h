@@ -1,6 +1,8 @@
 // What the rules need from the host's side. All of it is defined in engine/.
 #pragma once
 
+#include <array>
+
 #include "rules/notation/notation.h"
 
 namespace tavorin {
@@ -16,5 +18,18 @@ void send_position(int advance);
 
 // Queues a label of up to four characters for the moment that the audio reaches `time`.
 bool phone_label_event(std::string_view label, double time);
+
+// The host's current user dictionary. `user_dict_apply` puts the translation of the characters between the
+// marks in their place, if that volume has them as a key; `user_dict_restore_key` puts back the characters
+// that the volume's last lookup replaced.
+bool user_dict_apply(int volume, Mark from, Mark to);
+bool user_dict_restore_key(int volume, Mark from, Mark to);
+
+// Registration: the module's language code (1.0 is General American), version, test phrase (the characters
+// between the marks) and voice references; a voice, numbered 1 to 8; a voice reference.
+bool declare_module(double code, double version, Mark from, Mark to, const std::array<int, 5>& references);
+bool declare_voice(double code, int number, Mark from, Mark to, const std::array<int, 8>& values);
+bool declare_voice_reference(int ref1, Mark from, Mark to, const std::array<int, 8>& values, int ref2,
+                             int ref3);
 
 }  // namespace tavorin

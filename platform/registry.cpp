@@ -68,7 +68,8 @@ std::string read_whole(const fs::path& path, bool& good) {
     return bytes;
 }
 
-std::string recorded_module_path;
+// Filled before any other initialisation runs, so it holds no constructor of its own.
+char recorded_module_path[module_path_size + 1];
 
 // Recorded when the module is loaded, as the loader would tell it.
 [[gnu::constructor]] void record_module_path() {
@@ -76,7 +77,8 @@ std::string recorded_module_path;
     if (!dladdr(reinterpret_cast<void*>(&record_module_path), &info) || !info.dli_fname) return;
     std::error_code error;
     const fs::path found = fs::canonical(info.dli_fname, error);
-    recorded_module_path = (error ? std::string(info.dli_fname) : found.string()).substr(0, module_path_size);
+    const std::string path = error ? std::string(info.dli_fname) : found.string();
+    path.copy(recorded_module_path, module_path_size);
 }
 
 }  // namespace

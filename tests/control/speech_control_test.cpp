@@ -143,6 +143,7 @@ TEST_F(SpeechControl, MarkersPhoneLabelsAndPositionsArriveInOrderAndInStep) {
 }
 
 TEST_F(SpeechControl, ClosingOrFreeingDuringSpeechActsOnceTheSpeechHasUnwound) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             buffers_after(2, [] {

@@ -63,6 +63,7 @@ TEST_F(UserDictionary, LoadsKeysAndTranslationsUpToAnEmptyLine) {
              "  NATO\tNorth Atlantic \t Treaty  \r\n"  // a blank for each white character, CR LF
              "only-a-key\n"                            // no translation
              "bad\x01key\tskipped\n"                   // a character no text holds
+             "e-mail\tG mail\n"                        // characters that begin the names of other values
              "tomato\tfirst\n"
              "tomato\tsecond\n"  // the last of two wins
                  + long_key + "\tlong\n" + std::string(710, 'x') +
@@ -71,6 +72,7 @@ TEST_F(UserDictionary, LoadsKeysAndTranslationsUpToAnEmptyLine) {
                  "after\tthe empty line\n");
     ASSERT_EQ(call(&Operations::user_dict_load, dictionary, 1, path.c_str()), 0);
     EXPECT_EQ(entries(1), (Entries{{"NATO", "North Atlantic   Treaty"},
+                                   {"e-mail", "G mail"},
                                    {"tomato", "second"},
                                    {long_key.substr(0, 128), "long"}}));
     EXPECT_EQ(entries(0), Entries{}) << "other volumes are untouched";
@@ -186,12 +188,15 @@ TEST_F(UserDictionary, VolumesChangeThePronunciation) {
 TEST_F(UserDictionary, ARejectedTranslationIsReportedAndTheWordReadAsWritten) {
     call(&Operations::user_dict_set_current, dictionary);
     const std::string plain = transcription_of("pebble");
+    char text[64];
+    int32_t length = -1;
+    // Error texts wait until the host takes them, whatever was reset in between.
+    while (call(&Operations::get_error_text, text, 63, &length) == 0 && length > 0) {
+    }
     ASSERT_EQ(add(1, "pebble", "xqzt"), 0);  // no vowel: no word
     call(&Operations::speak_all, "`ophn1 `oau0 pebble");
     EXPECT_EQ(status(), TAVORIN_TRANSLATION_REJECTED);
     EXPECT_EQ(take_output_text(), plain + " ");
-    char text[64];
-    int32_t length = -1;
     EXPECT_EQ(call(&Operations::get_error_text, text, 63, &length), 0);
     EXPECT_EQ(std::string(text, length), "pebble \n");
     EXPECT_EQ(call(&Operations::get_error_text, text, 63, &length), 0);

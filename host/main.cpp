@@ -39,11 +39,32 @@ struct EventLog {
     }
 };
 
+// The user dictionary of the run, current while it lasts.
+class Dictionary {
+public:
+    explicit Dictionary(const Module& module) : module_(module) {}
+    Dictionary(const Dictionary&) = delete;
+    Dictionary& operator=(const Dictionary&) = delete;
+    ~Dictionary() {
+        if (!dictionary_) return;
+        module_.call(&Operations::user_dict_set_current, nullptr);
+        module_.call(&Operations::user_dict_delete, dictionary_);
+    }
+    TavorinDictionary* get() {
+        if (!dictionary_) dictionary_ = module_.call(&Operations::user_dict_new);
+        if (!dictionary_) throw Failure{"no memory for a user dictionary"};
+        return dictionary_;
+    }
+
+private:
+    const Module& module_;
+    TavorinDictionary* dictionary_ = nullptr;
+};
+
 // Loads the dictionaries, chooses the voice and its settings, and starts the events; all before any output.
-void prepare(const Module& module, const Options& options, EventLog& events) {
+void prepare(const Module& module, const Options& options, Dictionary& owned, EventLog& events) {
     if (!options.dictionaries.empty()) {
-        TavorinDictionary* dictionary = module.call(&Operations::user_dict_new);
-        if (!dictionary) throw Failure{"no memory for a user dictionary"};
+        TavorinDictionary* dictionary = owned.get();
         for (const auto& [volume, file] : options.dictionaries)
             if (const int32_t code =
                     module.call(&Operations::user_dict_load, dictionary, volume, file.c_str()))
@@ -135,7 +156,8 @@ void run(const Options& options) {
     TextSource source(options);
     const Module module;
     EventLog events;
-    prepare(module, options, events);
+    Dictionary dictionary(module);
+    prepare(module, options, dictionary, events);
     options.job == Options::speak ? speak(module, source, *options.output_file, options, events)
                                   : transcribe(module, source);
 }

@@ -119,27 +119,29 @@ Rule command_midline(Mark from, Mark e, Mark end) {
     });
 }
 
-Rule declination(Mark from, Mark e, Mark end, std::string_view letters, std::int16_t KlattValue::*field) {
+// The settings are packed, so each is set by name.
+Rule declination(Mark from, Mark e, Mark end, std::string_view letters,
+                 void (*set)(KlattValue&, std::int16_t)) {
     return handle(
         from, e, end, letters, OnMisfit::pass,
         [&](int n) {
-            settings().*field = static_cast<std::int16_t>(n);
+            set(settings(), static_cast<std::int16_t>(n));
             return ok;
         },
         true);
 }
 
 Rule command_b_decl_level(Mark from, Mark e, Mark end) {
-    return declination(from, e, end, "bl", &KlattValue::BDeclnLevel);
+    return declination(from, e, end, "bl", [](KlattValue& v, std::int16_t n) { v.BDeclnLevel = n; });
 }
 Rule command_b_decl_scale(Mark from, Mark e, Mark end) {
-    return declination(from, e, end, "bs", &KlattValue::BDeclnScale);
+    return declination(from, e, end, "bs", [](KlattValue& v, std::int16_t n) { v.BDeclnScale = n; });
 }
 Rule command_a_decl_level(Mark from, Mark e, Mark end) {
-    return declination(from, e, end, "al", &KlattValue::ADeclnLevel);
+    return declination(from, e, end, "al", [](KlattValue& v, std::int16_t n) { v.ADeclnLevel = n; });
 }
 Rule command_a_decl_scale(Mark from, Mark e, Mark end) {
-    return declination(from, e, end, "as", &KlattValue::ADeclnScale);
+    return declination(from, e, end, "as", [](KlattValue& v, std::int16_t n) { v.ADeclnScale = n; });
 }
 
 Rule command_range(Mark from, Mark e, Mark end) {

@@ -78,7 +78,8 @@ same 'positions add up' 10 "$(grep ' position ' events.txt | awk '{ s += $3 } EN
 export TAVORIN_HOME=$work/home
 mkdir -p "$TAVORIN_HOME/c/copy"
 "$tavorin" --dict 0=words.txt --phones word >/dev/null
-same 'the trace of the current dictionary' 'Current dict getting set to non-null' "$(cat "$TAVORIN_HOME/c/copy/dcttrace.txt")"
+same 'the trace of the current dictionary' $'Current dict getting set to non-null\nCurrent dict getting set to NULL ' \
+    "$(cat "$TAVORIN_HOME/c/copy/dcttrace.txt")"
 if "$tavorin" --register 2>/dev/null; then
     same 'registered' 1 "$(ls "$TAVORIN_HOME/registry/HKEY_LOCAL_MACHINE/Software/Quenrik/Tavorin 4.0/SynEngines/1/0" | grep -c 'Version Number')"
     "$tavorin" --unregister

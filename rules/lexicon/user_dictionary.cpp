@@ -39,8 +39,8 @@ void keep_given_stress(Mark left, Mark right) {
 Rule user_dict_check(Mark left, Mark right) {
     if (modes.rule_mode == 5) return fail;
     if (!inp.spans(left, right, many(letter) >> (vowel_letter | chars("yY")) >> many(letter))) return fail;
-    // "mmmm" is no word.
-    return !inp.spans(left, right, some('m'));
+    // "yyy" passes for a vowel, but is no word.
+    return !inp.spans(left, right, some('y'));
 }
 
 void user_dict_reject(Mark left, Mark right, int volume) {

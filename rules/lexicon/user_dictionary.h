@@ -5,8 +5,7 @@
 
 namespace tavorin::lexicon {
 
-// The characters can be read as a word: letters, one of them a vowel letter or y, and not one letter over
-// and over.
+// The characters can be read as a word: letters, one of them a vowel letter or y, and not y over and over.
 Rule user_dict_check(Mark left, Mark right);
 
 // Puts the word's own spelling back, reports it on "errorout" and sets status -11.

@@ -205,6 +205,24 @@ TEST_F(UserDictionary, ARejectedTranslationIsReportedAndTheWordReadAsWritten) {
     call(&Operations::engine_reset);
 }
 
+TEST_F(UserDictionary, OnlyTranslationsThatReadAsWordsAreTaken) {
+    call(&Operations::user_dict_set_current, dictionary);
+    const std::pair<const char*, bool> cases[] = {
+        {"rhythm", true}, {"strengths", true}, {"sky", true},  {"Kernel", true},  // y is a vowel here
+        {"xqzt", false},  {"yyy", false},      {"r2d", false}, {"one-two", false},
+    };
+    for (const auto& [translation, taken] : cases) {
+        call(&Operations::engine_reset);
+        ASSERT_EQ(add(1, "pebble", translation), 0);
+        call(&Operations::speak_all, "`ophn1 `oau0 pebble");
+        take_output_text();
+        EXPECT_EQ(status(), taken ? TAVORIN_OK : TAVORIN_TRANSLATION_REJECTED) << translation;
+    }
+    char text[256];
+    for (int32_t length = 1; length > 0;) call(&Operations::get_error_text, text, 255, &length);
+    call(&Operations::engine_reset);
+}
+
 // A translation that contains its own key is read once, not for ever.
 TEST_F(UserDictionary, AnEntryThatRefersToItselfEnds) {
     call(&Operations::user_dict_set_current, dictionary);

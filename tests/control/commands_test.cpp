@@ -165,7 +165,7 @@ TEST_F(Commands, AMisfitIsReadOut) {
         const std::string words = words_of(std::string(misfit) + " word");
         EXPECT_NE(words, "word") << misfit;
     }
-    EXPECT_EQ(words_of("`vp60 `p200 `ms0 word"), "word");
+    EXPECT_EQ(words_of("`vp60 `p200 `ms0 `vlark `ophn0 word"), "word");
 }
 
 TEST_F(Commands, WordCommandsMarkTheNextWord) {

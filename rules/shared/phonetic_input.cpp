@@ -127,6 +127,8 @@ Rule phonetic_input(Mark from, InOut<Mark> to, bool from_user_dict) {
     const Char closer = body_start ? closing_char(body_start) : Char();
     const Mark body_end = closer.left(), end = closer.right();
     if (!closer || (!from_user_dict && !punct_test(end))) return fail;
+    // A translation without its "]" must not take the words after it.
+    if (from_user_dict && end > to) return fail;
 
     phone.project(from);
     phone.project(end);

@@ -48,13 +48,13 @@ TEST_F(PhoneticInput, GivesThePhonesAndStressesWritten) {
     };
     for (const auto& [input, expected] : cases) {
         const std::string word = "pebble";
-        const std::string plain =
-            (call(&Operations::user_dict_add, dictionary, 1, word.c_str(), nullptr), transcription_of(word));
+        call(&Operations::user_dict_add, dictionary, 1, word.c_str(), nullptr);
+        const std::string plain = transcription_of(word + " yes]"), tail = transcription_of("yes]");
         call(&Operations::user_dict_add, dictionary, 1, word.c_str(), input);
-        call(&Operations::speak_all, ("`ophn1 `oau0 " + word).c_str());
+        call(&Operations::speak_all, ("`ophn1 `oau0 " + word + " yes]").c_str());
         const std::string got = take_output_text();
         if (*expected) {
-            EXPECT_EQ(got, std::string(expected) + " ") << input;
+            EXPECT_EQ(got, std::string(expected) + " " + tail + " ") << input;
             EXPECT_EQ(status(), TAVORIN_OK) << input;
         } else {
             EXPECT_EQ(got, plain + " ") << input << " is refused";
@@ -62,6 +62,15 @@ TEST_F(PhoneticInput, GivesThePhonesAndStressesWritten) {
         }
         call(&Operations::engine_reset);
     }
+}
+
+// The "]" that follows the word in the text is not the translation's.
+TEST_F(PhoneticInput, ATranslationEndsWithItsWord) {
+    const std::string plain = transcription_of("(pebble]");
+    call(&Operations::user_dict_add, dictionary, 1, "pebble", "`[b1It");
+    call(&Operations::speak_all, "`ophn1 `oau0 (pebble]");
+    EXPECT_EQ(take_output_text(), plain + " ");
+    EXPECT_EQ(status(), TAVORIN_TRANSLATION_REJECTED);
 }
 
 TEST_F(PhoneticInput, SyllabicNasalsAreVowels) {

@@ -104,7 +104,9 @@ TEST_F(PhoneticInput, TranscriptionsReadBackTheSame) {
         const std::string read = read_back(word, written);
         call(&Operations::user_dict_add, dictionary, 1, word.c_str(), nullptr);
         if (read == written) continue;
-        if (++differ <= 20) ADD_FAILURE() << word << ": " << written << " reads back as " << read;
+        if (++differ <= 20) {
+            ADD_FAILURE() << word << ": " << written << " reads back as " << read;
+        }
     }
     RecordProperty("tried", tried);
     EXPECT_EQ(differ, 0) << "of " << tried;

@@ -83,10 +83,11 @@ TEST_F(Registration, RegisteringWritesTheRecordsAndUnregisteringRemovesThem) {
         const std::string voice = voices.substr(63 * entry, 63);
         const bool filled = entry <= 2 || entry >= 6;
         EXPECT_EQ(voice[0] != '\0', filled) << "voice " << entry;
-        if (!filled)
+        if (!filled) {
             EXPECT_EQ(voice, std::string(63, '\0'));
-        else
+        } else {
             EXPECT_EQ(voice[30], '\0') << "a name of at most 30 characters";
+        }
     }
     EXPECT_EQ(value(RegistryRoot::local_machine, record, "VoiceReferences"),
               std::string("\1\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0", 20));

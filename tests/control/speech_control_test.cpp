@@ -137,7 +137,9 @@ TEST_F(SpeechControl, MarkersPhoneLabelsAndPositionsArriveInOrderAndInStep) {
     int consumed = 0;
     for (std::size_t i = 0; i < heard.positions.size(); ++i) {
         consumed += heard.positions[i].first;
-        if (i > 0) EXPECT_GE(heard.positions[i].second, heard.positions[i - 1].second);
+        if (i > 0) {
+            EXPECT_GE(heard.positions[i].second, heard.positions[i - 1].second);
+        }
     }
     EXPECT_EQ(consumed, static_cast<int>(text.size()) + 1) << "the text and the blank that ends its line";
 }

@@ -82,5 +82,16 @@ TEST_F(Operations35, StatusOperationsBehaveAsDocumented) {
     EXPECT_EQ(length, 0) << "written even when there is nothing";
 }
 
+TEST_F(Operations35, OutputTextIsTakenInPiecesAndNothingIsLost) {
+    speak("`ophn1 `oau0 Hello");
+    char piece[4] = "";
+    int32_t length = -1;
+    ASSERT_EQ(call(&Operations::get_output_text, piece, 3, &length), 0);
+    EXPECT_EQ(std::string(piece, length), "`[h");
+    speak("world");  // written after what was left
+    EXPECT_EQ(take_output_text(), "0x.l1o] `[w1Rld] ");
+    call(&Operations::speak_all, "`ophn0 `oau1");
+}
+
 }  // namespace
 }  // namespace tavorin::tests

@@ -22,18 +22,24 @@ struct EventLog {
         const auto* log = static_cast<const EventLog*>(context);
         std::fprintf(stderr, "%llu position +%d\n", static_cast<unsigned long long>(log->samples), advance);
     }
+    // A label is up to four characters, the first in the lowest byte; one outside ASCII is shown as \xNN.
     static void on_message(int32_t value, void* context) {
         const auto* log = static_cast<const EventLog*>(context);
         const auto at = static_cast<unsigned long long>(log->samples);
-        char label[5] = {};
-        for (int i = 0; i < 4; ++i) label[i] = static_cast<char>(static_cast<uint32_t>(value) >> 8 * i);
-        const bool is_label = value > 0 && std::all_of(label, label + 4, [](char c) {
-                                  return c == 0 || std::isgraph(static_cast<unsigned char>(c));
-                              });
+        std::string label;
+        bool is_label = value > 0;
+        for (int i = 0; i < 4 && is_label; ++i) {
+            const auto c = static_cast<unsigned char>(static_cast<uint32_t>(value) >> 8 * i);
+            if (c == 0) break;
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, c >= 0x80 ? "\\x%02X" : "%c", c);
+            label += escaped;
+            is_label = c > ' ' && c != 0x7F;
+        }
         if (value == TAVORIN_END_MESSAGE)
             std::fprintf(stderr, "%llu end\n", at);
         else if (is_label)
-            std::fprintf(stderr, "%llu phone %s\n", at, label);
+            std::fprintf(stderr, "%llu phone %s\n", at, label.c_str());
         else
             std::fprintf(stderr, "%llu marker %d\n", at, value);
     }

@@ -123,6 +123,19 @@ bool storable(std::string_view key, std::string_view translation) {
     return fits(key) && fits(translation);
 }
 
+// A line without its end; the tail of an over-long line is dropped unread.
+bool read_line(std::istream& file, std::string& line) {
+    line.clear();
+    for (int c; (c = file.get()) != std::char_traits<char>::eof();) {
+        if (c == '\n') break;
+        if (line.size() < line_limit + 1) line += static_cast<char>(c);
+    }
+    if (line.empty() && file.eof()) return false;
+    if (line.ends_with('\r')) line.pop_back();
+    line.resize(std::min(line.size(), line_limit));
+    return true;
+}
+
 int load_volume(Volume& volume, const char* path) {
     const auto resolved = platform::resolve_drive_path(path);
     const auto found = resolved ? platform::find_on_search_path(*resolved) : std::nullopt;
@@ -133,10 +146,7 @@ int load_volume(Volume& volume, const char* path) {
     if (status.st_size == 0) return user_dict_done_ok;
     const auto size = static_cast<int>(std::min<off_t>(status.st_size / sizes_per_entry, 1 << 20));
     if (!make_table(volume, size == 0 ? table_size_for_add : size)) return user_dict_no_memory;
-    for (std::string line; std::getline(file, line);) {
-        if (line.ends_with('\r')) line.pop_back();
-        // The tail of an over-long line is dropped with it.
-        line.resize(std::min(line.size(), line_limit));
+    for (std::string line; read_line(file, line);) {
         if (line.empty()) break;
         if (auto entry = parse_line(line))
             if (const int code = put_entry(volume, std::move(entry->key), std::move(entry->translation)))

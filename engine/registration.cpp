@@ -10,8 +10,8 @@
 #include "rules/shared/host.h"
 
 namespace tavorin::driver {
-// Declares the module, its voices and its voice references. A call point until the driver defines it.
-[[gnu::weak]] bool register_presets() { return false; }
+// Declares the module, its voices and its voice references (rules/driver).
+bool register_presets(Registration& registration);
 }  // namespace tavorin::driver
 
 namespace tavorin::engine {
@@ -75,7 +75,7 @@ std::optional<std::string> registration_text(Mark from, Mark to) {
     return text_between(from, to).substr(0, registration_text_size - 1);
 }
 
-RegisteredVoice make_voice(const std::string& name, const std::array<int, 8>& values) {
+RegisteredVoice make_voice(const std::string& name, std::span<const int, 8> values) {
     RegisteredVoice voice{};
     name.copy(voice.data(), voice_name_size - 1);
     for (std::size_t i = 0; i < voice_value_count; ++i)
@@ -205,72 +205,80 @@ void open_for_registration() {
 }  // namespace
 }  // namespace tavorin::engine
 
-namespace tavorin {
+namespace tavorin::engine {
+namespace {
 
-bool declare_module(double code, double version, Mark from, Mark to, const std::array<int, 5>& references) {
-    using namespace engine;
-    registration_code = static_cast<float>(code);
-    if (unregistering) return true;
-    current_record = record_of(code);
-    if (!current_record) return false;
-    current_record->language_code = static_cast<float>(code);
-    current_record->version_number = static_cast<float>(version);
-    current_record->name = "(name)";
-    current_record->short_name = "(short name)";
-    current_record->dialect_name = "(dialect name)";
-    if (const auto phrase = registration_text(from, to)) current_record->test_phrase = *phrase;
-    for (std::size_t i = 0; i < references.size(); ++i)
-        current_record->voice_references[i] = static_cast<std::int16_t>(references[i]);
-    current_record->path = platform::module_file_name();
-    return true;
-}
-
-bool declare_voice(double code, int number, Mark from, Mark to, const std::array<int, 8>& values) {
-    using namespace engine;
-    if (unregistering) return true;
-    if (number < 1 || number > static_cast<int>(voice_count)) return false;
-    if (!current_record || current_record->language_code != static_cast<float>(code)) {
+// Collects what the rules declare into the records, and writes voice references at once.
+class RegistryWriter final : public Registration {
+public:
+    bool declare_module(double code, double version, Mark from, Mark to,
+                        std::span<const int, 5> references) override {
+        registration_code = static_cast<float>(code);
+        if (unregistering) return true;
         current_record = record_of(code);
         if (!current_record) return false;
+        current_record->language_code = static_cast<float>(code);
+        current_record->version_number = static_cast<float>(version);
+        current_record->name = "(name)";
+        current_record->short_name = "(short name)";
+        current_record->dialect_name = "(dialect name)";
+        if (const auto phrase = registration_text(from, to)) current_record->test_phrase = *phrase;
+        for (std::size_t i = 0; i < references.size(); ++i)
+            current_record->voice_references[i] = static_cast<std::int16_t>(references[i]);
+        current_record->path = platform::module_file_name();
+        return true;
     }
-    char* entry = current_record->voices.data() + voice_size * (number - 1);
-    RegisteredVoice voice = make_voice("", values);
-    if (const auto name = registration_text(from, to))
-        voice = make_voice(*name, values);
-    else
-        std::memcpy(voice.data(), entry, voice_name_size);
-    std::memcpy(entry, voice.data(), voice_size);
-    return true;
-}
 
-bool declare_voice_reference(int ref1, Mark from, Mark to, const std::array<int, 8>& values, int ref2,
-                             int ref3) {
-    using namespace engine;
-    if (unregistering) return true;
-    const auto name = registration_text(from, to);
-    if (!name) return false;
-    const RegisteredVoice voice = make_voice(*name, values);
-    std::string record(12 + voice_size, '\0');
-    put_int32(record.data(), static_cast<std::int16_t>(ref3));
-    put_int32(record.data() + 4, static_cast<std::int16_t>(ref1));
-    put_int32(record.data() + 8, static_cast<std::int16_t>(ref2));
-    std::memcpy(record.data() + 12, voice.data(), voice_size);
-    char value_name[64];
-    std::snprintf(value_name, sizeof value_name, "%03d%02d%05d", static_cast<std::int16_t>(ref2),
-                  static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(ref1));
-    if (platform::create_key(RegistryRoot::local_machine, references_key))
-        platform::set_value(RegistryRoot::local_machine, references_key,
-                            {value_name, ValueType::binary, record});
-    return true;
-}
+    bool declare_voice(double code, int number, Mark from, Mark to, std::span<const int, 8> values) override {
+        if (unregistering) return true;
+        if (number < 1 || number > static_cast<int>(voice_count)) return false;
+        if (!current_record || current_record->language_code != static_cast<float>(code)) {
+            current_record = record_of(code);
+            if (!current_record) return false;
+        }
+        char* entry = current_record->voices.data() + voice_size * (number - 1);
+        RegisteredVoice voice = make_voice("", values);
+        if (const auto name = registration_text(from, to))
+            voice = make_voice(*name, values);
+        else
+            std::memcpy(voice.data(), entry, voice_name_size);
+        std::memcpy(entry, voice.data(), voice_size);
+        return true;
+    }
 
-}  // namespace tavorin
+    bool declare_voice_reference(int ref1, Mark from, Mark to, std::span<const int, 8> values, int ref2,
+                                 int ref3) override {
+        if (unregistering) return true;
+        const auto name = registration_text(from, to);
+        if (!name) return false;
+        const RegisteredVoice voice = make_voice(*name, values);
+        std::string record(12 + voice_size, '\0');
+        put_int32(record.data(), static_cast<std::int16_t>(ref3));
+        put_int32(record.data() + 4, static_cast<std::int16_t>(ref1));
+        put_int32(record.data() + 8, static_cast<std::int16_t>(ref2));
+        std::memcpy(record.data() + 12, voice.data(), voice_size);
+        char value_name[64];
+        std::snprintf(value_name, sizeof value_name, "%03d%02d%05d", static_cast<std::int16_t>(ref2),
+                      static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(ref1));
+        if (platform::create_key(RegistryRoot::local_machine, references_key))
+            platform::set_value(RegistryRoot::local_machine, references_key,
+                                {value_name, ValueType::binary, record});
+        return true;
+    }
+};
+
+RegistryWriter registry_writer;
+
+bool run_register_presets() { return driver::register_presets(registry_writer); }
+
+}  // namespace
+}  // namespace tavorin::engine
 
 int32_t DllRegisterServer() {
     using namespace tavorin;
     engine::open_for_registration();
     if (!engine::select_registration_stream()) return 1;
-    const bool declared = engine::run_engine_procedure(driver::register_presets);
+    const bool declared = engine::run_engine_procedure(engine::run_register_presets);
     // The procedure leaves its names in the chart; the engine goes on as it was opened.
     engine::reset_after_registration();
     return declared && engine::write_all_records() ? 0 : 1;
@@ -281,7 +289,7 @@ int32_t DllUnregisterServer() {
     engine::unregistering = true;
     engine::open_for_registration();
     const bool selected = engine::select_registration_stream();
-    if (selected) engine::run_engine_procedure(driver::register_presets);
+    if (selected) engine::run_engine_procedure(engine::run_register_presets);
     engine::reset_after_registration();
     engine::unregistering = false;
     return selected && engine::remove_registration(engine::registration_code) ? 0 : 1;

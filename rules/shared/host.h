@@ -1,7 +1,7 @@
 // What the rules need from the host's side. All of it is defined in engine/.
 #pragma once
 
-#include <array>
+#include <span>
 
 #include "rules/notation/notation.h"
 
@@ -11,6 +11,12 @@ namespace tavorin {
 bool link_logical_files();
 void reset_links();
 
+// The host's current user dictionary. `user_dict_apply` puts the translation of the characters between the
+// marks in their place, if that volume has them as a key; `user_dict_restore_key` puts back the characters
+// that the volume's last lookup replaced.
+bool user_dict_apply(int volume, Mark from, Mark to);
+bool user_dict_restore_key(int volume, Mark from, Mark to);
+
 void set_status_from_rules(int status);
 
 // Tells the host how many characters of its text have been passed since the last report.
@@ -19,17 +25,19 @@ void send_position(int advance);
 // Queues a label of up to four characters for the moment that the audio reaches `time`.
 bool phone_label_event(std::string_view label, double time);
 
-// The host's current user dictionary. `user_dict_apply` puts the translation of the characters between the
-// marks in their place, if that volume has them as a key; `user_dict_restore_key` puts back the characters
-// that the volume's last lookup replaced.
-bool user_dict_apply(int volume, Mark from, Mark to);
-bool user_dict_restore_key(int volume, Mark from, Mark to);
+// What the module says of itself when it is registered. A text is the characters of `inp` between two marks.
+// Each call is false when the declaration was refused.
+class Registration {
+public:
+    virtual bool declare_module(double language_code, double version, Mark from, Mark to,
+                                std::span<const int, 5> voice_references) = 0;
+    virtual bool declare_voice(double language_code, int number, Mark from, Mark to,
+                               std::span<const int, 8> values) = 0;
+    virtual bool declare_voice_reference(int ref1, Mark from, Mark to, std::span<const int, 8> values,
+                                         int ref2, int ref3) = 0;
 
-// Registration: the module's language code (1.0 is General American), version, test phrase (the characters
-// between the marks) and voice references; a voice, numbered 1 to 8; a voice reference.
-bool declare_module(double code, double version, Mark from, Mark to, const std::array<int, 5>& references);
-bool declare_voice(double code, int number, Mark from, Mark to, const std::array<int, 8>& values);
-bool declare_voice_reference(int ref1, Mark from, Mark to, const std::array<int, 8>& values, int ref2,
-                             int ref3);
+protected:
+    ~Registration() = default;
+};
 
 }  // namespace tavorin

@@ -7,12 +7,8 @@
 
 #include "engine/operations.h"
 #include "platform/registry.h"
+#include "rules/driver/driver.h"
 #include "rules/shared/host.h"
-
-namespace tavorin::driver {
-// Declares the module, its voices and its voice references (rules/driver).
-bool register_presets(Registration& registration);
-}  // namespace tavorin::driver
 
 namespace tavorin::engine {
 namespace {

@@ -67,10 +67,7 @@ TEST_F(Registration, KeysAreFoldersAndValuesAreFilesOfTheirBytes) {
 }
 
 TEST_F(Registration, RegisteringWritesTheRecordsAndUnregisteringRemovesThem) {
-    const bool registered = DllRegisterServer() == 0;
-    if (!registered && !platform::key_exists(RegistryRoot::local_machine, engines))
-        GTEST_SKIP() << "the rules declare nothing to register";
-    ASSERT_TRUE(registered);
+    ASSERT_EQ(DllRegisterServer(), 0);
     const std::string record = std::string(engines) + "\\1\\0";
     EXPECT_EQ(value(RegistryRoot::local_machine, record, "Version Number"), std::string("4.7\0", 4));
     EXPECT_TRUE(value(RegistryRoot::local_machine, record, "Test Phrase").ends_with('\0'));

@@ -80,11 +80,11 @@ mkdir -p "$TAVORIN_HOME/c/copy"
 "$tavorin" --dict 0=words.txt --phones word >/dev/null
 same 'the trace of the current dictionary' $'Current dict getting set to non-null\nCurrent dict getting set to NULL ' \
     "$(cat "$TAVORIN_HOME/c/copy/dcttrace.txt")"
-if "$tavorin" --register 2>/dev/null; then
-    same 'registered' 1 "$(ls "$TAVORIN_HOME/registry/HKEY_LOCAL_MACHINE/Software/Quenrik/Tavorin 4.0/SynEngines/1/0" | grep -c 'Version Number')"
-    "$tavorin" --unregister
-    same 'unregistered' '' "$(ls "$TAVORIN_HOME/registry/HKEY_LOCAL_MACHINE/Software/Quenrik/Tavorin 4.0/SynEngines")"
-fi
+engines="$TAVORIN_HOME/registry/HKEY_LOCAL_MACHINE/Software/Quenrik/Tavorin 4.0/SynEngines"
+"$tavorin" --register
+same 'registered' $'4.7\\0' "$(od -An -c "$engines/1/0/Version Number.REG_SZ" | tr -d ' ')"
+"$tavorin" --unregister
+same 'unregistered' '' "$(ls "$engines")"
 fails 2 --register extra
 
 exit "$failures"

@@ -2,9 +2,6 @@
 // or a spelling that the lexicons or the letter-to-sound rules then pronounce.
 #include "rules/lexicon/user_dictionary.h"
 
-#include <algorithm>
-#include <string>
-
 #include "rules/lexicon/steps.h"
 #include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
@@ -23,15 +20,6 @@ Rule user_dict_fallback(Mark left, Mark right) {
     if (modes.rule_mode != rule_mode_default) return fail;
     const Mark from = word.snap_left(left), to = word.snap_right(right);
     return english_words_lexicon(left, right) || lookup_root_lexicons(left, right, from, to);
-}
-
-// The stress that phonetic input gave the vowels, as the word's stress pattern: `[t0x.m1a.t0o] is "010".
-void keep_given_stress(Mark left, Mark right) {
-    static std::string pattern;
-    pattern.clear();
-    for (const Phone p : phone.between(left, right))
-        if (p.vowel()) pattern += static_cast<char>('0' + std::max(0, p.stress()));
-    analysis.word_stress_pattern = pattern;
 }
 
 }  // namespace
@@ -57,7 +45,7 @@ Rule user_dict_rule(Mark left, InOut<Mark> right) {
     if (inp.after(left, lit(phonetic_input_marker))) {
         Mark end = right;
         if (phonetic_input(left, end, true)) {
-            keep_given_stress(left, end);
+            analysis.word_stress_pattern = given_stress_pattern(left, end);
             return ok;
         }
         user_dict_reject(left, right, word_volume);

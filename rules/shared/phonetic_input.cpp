@@ -1,6 +1,8 @@
 #include "rules/shared/phonetic_input.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "rules/shared/boundaries.h"
 #include "rules/shared/characters.h"
@@ -119,6 +121,14 @@ PhoneValue phone_template(PhoneName name) {
         default: break;
     }
     return value;
+}
+
+std::string_view given_stress_pattern(Mark from, Mark to) {
+    static std::string pattern;
+    pattern.clear();
+    for (const Phone p : phone.between(from, to))
+        if (p.vowel()) pattern += static_cast<char>('0' + std::max(0, p.stress()));
+    return pattern;
 }
 
 Rule phonetic_input(Mark from, InOut<Mark> to, bool from_user_dict) {

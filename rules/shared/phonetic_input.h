@@ -27,4 +27,8 @@ PhoneValue phone_template(PhoneName name);
 // the text, the closing "]" must also end a word.
 Rule phonetic_input(Mark from, InOut<Mark> to, bool from_user_dict);
 
+// The stress that phonetic input gave the vowels between the marks, a digit a vowel: `[t0x.m1a.t0o] is "010".
+// Valid until the next call.
+std::string_view given_stress_pattern(Mark from, Mark to);
+
 }  // namespace tavorin

@@ -36,7 +36,7 @@ TEST_F(PhoneticInput, GivesThePhonesAndStressesWritten) {
         {"`[b1It]", "`[b1It]"},
         {"`[bIt]", "`[b1It]"},  // one vowel is stressed, written or not
         {"`[b0It]", "`[b1It]"},
-        {"`[k0x.m1Y.t0Ud]", "`[k0x.m1Y.t0Ud]"},  // the separator, and stress digits before vowels
+        {"`[k0x.m1Y.n0Ud]", "`[k0x.m1Y.n0Ud]"},  // the separator, and stress digits before vowels
         {"`[kCn]", ""},                          // no vowel...
         {"`[bItbIt]", ""},                       // ...two vowels and no stress
         {"`[b3It]", ""},                         // a digit above 2

@@ -50,14 +50,14 @@ TEST_F(SpeechControl, StopFromAnotherThreadEndsTheSpeechWithinOneBuffer) {
         on_audio = [&] { ++buffers; };
         std::thread stopper([&] {
             while (buffers < 3) std::this_thread::yield();
-            at_stop = buffers.load();
             pause ? call(&Operations::set_pause, 1) : call(&Operations::engine_stop);
+            at_stop = buffers.load();
         });
         call(&Operations::speak_all, long_text);
         stopper.join();
         on_audio = nullptr;
         // The buffer being made when the stop came, and no other.
-        EXPECT_LE(buffers - at_stop, 2) << (pause ? "pause" : "stop");
+        EXPECT_LE(buffers - at_stop, 1) << (pause ? "pause" : "stop");
         call(&Operations::engine_reset);
     }
 }

@@ -174,15 +174,15 @@ TEST_F(UserDictionary, EnumeratesSafelyWhileEntriesGo) {
 // Each volume changes what is said: 1 whole words, 2 letter runs, 0 any stretch of text.
 TEST_F(UserDictionary, VolumesChangeThePronunciation) {
     call(&Operations::user_dict_set_current, dictionary);
-    const std::string plain = transcription_of("tomato");
-    ASSERT_EQ(add(1, "tomato", "`[t0x.m1a.t0o]"), 0);
-    EXPECT_EQ(transcription_of("tomato"), "`[t0x.m1a.t0o]");
+    const std::string plain = transcription_of("banana");
+    ASSERT_EQ(add(1, "banana", "`[b0x.n1a.n0x]"), 0);
+    EXPECT_EQ(transcription_of("banana"), "`[b0x.n1a.n0x]");
     ASSERT_EQ(add(1, "colonel", "kernel"), 0);
     EXPECT_EQ(transcription_of("colonel"), transcription_of("kernel"));
     ASSERT_EQ(add(2, "ASAP", "as soon as possible"), 0);
     EXPECT_EQ(transcription_of("ASAP"), transcription_of("as soon as possible"));
     call(&Operations::user_dict_set_current, nullptr);
-    EXPECT_EQ(transcription_of("tomato"), plain);
+    EXPECT_EQ(transcription_of("banana"), plain);
 }
 
 TEST_F(UserDictionary, ARejectedTranslationIsReportedAndTheWordReadAsWritten) {

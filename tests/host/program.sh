@@ -63,8 +63,8 @@ fails 1 --dict 1=missing.txt Hello -o kept.wav
 same 'the output of a refused run' '' "$(cmp plain.wav kept.wav)"
 
 # User dictionaries, and the word whose translation is refused.
-printf 'tomato\t`[t0x.m1a.t0o]\nplover\tqxz\n' >words.txt
-same 'a dictionary word' '`[t0x.m1a.t0o]' "$("$tavorin" --dict 1=words.txt --phones tomato)"
+printf 'banana\t`[b0x.n1a.n0x]\nplover\tqxz\n' >words.txt
+same 'a dictionary word' '`[b0x.n1a.n0x]' "$("$tavorin" --dict 1=words.txt --phones banana)"
 "$tavorin" --dict 1=words.txt --phones plover >/dev/null 2>error.txt
 same 'a refused translation, reported' 1 "$(grep -c plover error.txt)"
 

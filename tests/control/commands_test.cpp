@@ -78,11 +78,30 @@ TEST_F(Commands, EachVoiceSettingChangesTheSound) {
     EXPECT_EQ(sound_of("`ohz1").length, plain.length);
 }
 
+// The longest stretch of near silence between two sounds, in samples.
+std::size_t longest_silence(const std::vector<int32_t>& samples) {
+    const auto loud = [](int32_t sample) { return std::abs(sample) >= 100; };
+    const auto first = std::ranges::find_if(samples, loud);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    std::size_t longest = 0, run = 0;
+    for (auto sample = first; sample < last; ++sample) {
+        run = loud(*sample) ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 TEST_F(Commands, APauseCommandIsSilenceOfItsLength) {
-    const Sound plain = sound_of("");
-    call(&Operations::engine_reset);
-    speak("Many people were waiting `p500 on the old bridge by the river.");
-    EXPECT_NEAR(double(samples.size()) - plain.length, 0.5 * sample_rate, 0.1 * sample_rate);
+    sound_of("");
+    ASSERT_LT(longest_silence(samples), sample_rate / 4) << "the sentence alone has no such silence";
+    for (const int milliseconds : {300, 800}) {
+        call(&Operations::engine_reset);
+        speak("Many people were waiting `p" + std::to_string(milliseconds) +
+              " on the old bridge by the river.");
+        const double silence = double(longest_silence(samples)) / sample_rate * 1000;
+        EXPECT_GE(silence, milliseconds * 0.95) << milliseconds;
+        EXPECT_LE(silence, milliseconds + 150.0) << milliseconds;
+    }
 }
 
 TEST_F(Commands, StoredVoicesDiffer) {

@@ -1,5 +1,6 @@
 // Recognisers that ask a word list or a dictionary, and the signs whose reading depends on a neighbour.
 #include "rules/notation/lexicon.h"
+#include "rules/shared/phonetic_input.h"
 #include "rules/shared/words.h"
 #include "rules/textnorm/number_words.h"
 
@@ -97,7 +98,13 @@ Rule phonetic_input_opener(Mark from, Out<Mark> to) {
     if (slash_run_speller(from, to)) return ok;
     if (inp.after(end, '`' >> at(to))) return ok;  // a doubled opener stands for itself
     // Phonetic input: `[h0x.l1o]. Rejected input loses its two opening characters and is read as text.
-    if (inp.after(end, '[' >> at(to))) return ok;
+    if (inp.after(end, '[' >> at(to))) {
+        if (Mark closed = to; phonetic_input(from, closed, false)) {
+            to = closed;
+            stretch.token_kind = TokenKind::letters;
+        }
+        return ok;
+    }
     return spell_to_separator_spelled(from, to);
 }
 

@@ -73,6 +73,17 @@ TEST_F(PhoneticInput, ATranslationEndsWithItsWord) {
     EXPECT_EQ(status(), TAVORIN_TRANSLATION_REJECTED);
 }
 
+TEST_F(PhoneticInput, WorksInTheTextToo) {
+    const std::string say = transcription_of("Say"), please = transcription_of("please");
+    EXPECT_EQ(transcription_of("Say `[C1RC] and `[S1u], please."),
+              say + " `[C1RC] " + transcription_of("and") + " `[S1u] " + please);
+    EXPECT_EQ(status(), TAVORIN_OK);
+    // Input that is no word is read as text, and nothing of it is lost.
+    const std::string refused = transcription_of("Say `[b3It] please.");
+    EXPECT_TRUE(refused.starts_with(say + " ") && refused.ends_with(" " + please)) << refused;
+    EXPECT_EQ(status(), TAVORIN_OK);
+}
+
 TEST_F(PhoneticInput, SyllabicNasalsAreVowels) {
     EXPECT_EQ(read_back("button", "`[b1X.tN]"), "`[b1X.t0N]");
     EXPECT_EQ(read_back("bottom", "`[b1a.tM]"), "`[b1a.t0M]");

@@ -178,6 +178,26 @@ TEST_F(Commands, SwitchTheReading) {
     EXPECT_EQ(after("`ou99999").utterance_counter, 32767) << "no wrap";
 }
 
+TEST_F(Commands, SpellingAndYearModesChangeTheReading) {
+    const auto words = [&](const std::string& text) {
+        call(&Operations::engine_reset);
+        const std::string transcription = transcription_of(text);
+        return std::ranges::count(transcription, '[');
+    };
+    EXPECT_EQ(words("ab"), 1);
+    EXPECT_EQ(words("`ra ab"), 2) << "letter by letter";
+    EXPECT_EQ(words("`ms1 ab"), 2);
+    EXPECT_EQ(words("`ra `rna ab"), 1);
+    call(&Operations::engine_reset);
+    const std::string names = transcription_of("KLM");
+    call(&Operations::engine_reset);
+    EXPECT_NE(transcription_of("`rw KLM"), names) << "by spelling words";
+    EXPECT_GT(words("`rny 1984"), words("1984")) << "a plain number, not a year";
+    EXPECT_EQ(words("`my0 1984"), words("`rny 1984"));
+    EXPECT_EQ(words("`rny `ry 1984"), words("1984"));
+    call(&Operations::engine_reset);
+}
+
 // Commands that do not fit are read out, so that nothing vanishes unheard.
 TEST_F(Commands, AMisfitIsReadOut) {
     for (const char* misfit : {"`vt4", "`vh5x", "`p12x", "`rzz", "`ms7", "`ohz5", "`ozzz", "`ax"}) {

@@ -181,6 +181,8 @@ TEST_F(UserDictionary, VolumesChangeThePronunciation) {
     EXPECT_EQ(transcription_of("colonel"), transcription_of("kernel"));
     ASSERT_EQ(add(2, "ASAP", "as soon as possible"), 0);
     EXPECT_EQ(transcription_of("ASAP"), transcription_of("as soon as possible"));
+    ASSERT_EQ(add(0, "Tavorin", "tah voh rin"), 0);
+    EXPECT_EQ(transcription_of("Tavorin speaks."), transcription_of("tah voh rin speaks."));
     call(&Operations::user_dict_set_current, nullptr);
     EXPECT_EQ(transcription_of("banana"), plain);
 }

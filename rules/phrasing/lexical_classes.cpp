@@ -45,7 +45,8 @@ void set_content(Word w, Category category, Subcat subcat = Subcat::non) { w.set
 Rule wc_lexical(Word w) {
     const Mark left = w.left(), right = host_end(w);
     const auto listed = [&](List list) { return in_list(list, left, right); };
-    w.set(Function::not_funct, Reduction::not_reduce);
+    // "`un word": a word whose stress the text set keeps its function too.
+    if (!w.is(stress_annotated)) w.set(Function::not_funct, Reduction::not_reduce);
     if (!right) return fail;
     const bool clitic = w.is(Contrac::auxil);
     const Subcat clitic_subcat = w->subcat;

@@ -1,5 +1,8 @@
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
 
 #include "rules/shared/phonetic_input.h"
 #include "tests/support/speaker.h"
@@ -75,8 +78,12 @@ TEST_F(PhoneticInput, ATranslationEndsWithItsWord) {
 
 TEST_F(PhoneticInput, WorksInTheTextToo) {
     const std::string say = transcription_of("Say"), please = transcription_of("please");
+    // The words around the phonetic ones read as in the same sentence written out: "and" there is weak.
+    std::istringstream plain{transcription_of("Say church and shoe, please.")};
+    const std::vector<std::string> words{std::istream_iterator<std::string>{plain}, {}};
+    ASSERT_EQ(words.size(), 5U);
     EXPECT_EQ(transcription_of("Say `[C1RC] and `[S1u], please."),
-              say + " `[C1RC] " + transcription_of("and") + " `[S1u] " + please);
+              words[0] + " `[C1RC] " + words[2] + " `[S1u] " + words[4]);
     EXPECT_EQ(status(), TAVORIN_OK);
     // Input that is no word is read as text, and nothing of it is lost.
     const std::string refused = transcription_of("Say `[b3It] please.");

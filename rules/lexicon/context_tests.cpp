@@ -104,8 +104,8 @@ bool ContextTests::holds(LexiconTest test, Argument) const {
         case LexiconTest::det_context_test: return det_context_test(word_);
         case LexiconTest::verb_context_test: return verb_context_test(word_);
         case LexiconTest::adj_context_test: return adj_context_test(word_);
+        default: return false;  // the tests of characters and numbers hold only in text reading
     }
-    return false;
 }
 
 }  // namespace tavorin::lexicon

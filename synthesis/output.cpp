@@ -23,7 +23,7 @@ struct Marker {
 Sink<AudioSink> audio;
 Sink<LengthSink> lengths;
 Sink<MessageSink> messages;
-std::string output_file_name;
+std::string output_file_name_;
 std::atomic<bool> active{false};
 std::deque<Marker> markers;
 double output_time = 0;
@@ -41,16 +41,18 @@ bool is_output_active() { return active; }
 bool set_output_file_name(const char* name) {
     if (active) return false;
     audio = {};
-    output_file_name = name ? name : "";
+    output_file_name_ = name ? name : "";
     return true;
 }
 
 bool set_audio_sink(AudioSink sink, void* context) {
     if (active) return false;
-    output_file_name.clear();
+    output_file_name_.clear();
     audio = {sink, context};
     return true;
 }
+
+const std::string& output_file_name() { return output_file_name_; }
 
 void set_length_sink(LengthSink sink, void* context) { lengths = {sink, context}; }
 

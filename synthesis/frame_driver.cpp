@@ -19,9 +19,10 @@ struct PendingVoice {
     VoiceSettings settings;
 };
 
-// Source levels change in steps at bursts 1 to 25 ms long, so a stretch ends at each of their points;
-// the resonators are tuned afresh at least this often.
-constexpr double longest_stretch_ms = 1;
+// Source levels change in steps at bursts 1 to 25 ms long, so a stretch ends at each of their points.
+// The resonators are tuned afresh on a grid of this step, wherever the calls happen to end, so that the
+// same tracks give the same samples.
+constexpr double tuning_step_ms = 1;
 
 constexpr Param source_tracks[] = {Param::AV,  Param::AH,  Param::AF,  Param::A1F, Param::A2F,
                                    Param::A3F, Param::A4F, Param::A5F, Param::AB};
@@ -59,12 +60,14 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     std::int64_t n = first;
     while (n < last) {
         const double t = time_of(n);
-        double cut = t + longest_stretch_ms;
+        const double grid = std::floor(t / tuning_step_ms + 1e-9) * tuning_step_ms;
+        double cut = grid + tuning_step_ms;
         for (const Param p : source_tracks) cut = track(p).next_point_after(t, cut);
         std::int64_t stop = std::clamp<std::int64_t>(
             static_cast<std::int64_t>(std::ceil(cut * state.settings.sample_rate * 0.001 - 1e-9)), n + 1,
             last);
-        state.synthesizer.render(frame_at(t), frame_at(time_of(stop - 1)), source,
+        state.synthesizer.render(frame_at(t), frame_at(time_of(stop - 1)),
+                                 frame_at(grid + tuning_step_ms * 0.5), source,
                                  std::span(samples).subspan(static_cast<std::size_t>(n - first),
                                                             static_cast<std::size_t>(stop - n)));
         n = stop;

@@ -1,5 +1,6 @@
 #include "synthesis/output.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <string>
@@ -66,7 +67,9 @@ bool send_message(std::int32_t value) {
 
 bool queue_marker(std::int32_t value, double time) {
     if (time <= output_time) return send_message(value);
-    markers.push_back({value, time});
+    // In the order of their times; markers for one time in the order they came.
+    const auto later = std::ranges::upper_bound(markers, time, {}, &Marker::time);
+    markers.insert(later, {value, time});
     return true;
 }
 

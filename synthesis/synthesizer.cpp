@@ -15,10 +15,15 @@ double amplitude(double level) { return level <= 0 ? 0 : std::pow(10.0, (level -
 
 // The scale of each source, so that a vowel at AV 58 peaks near a third of full scale, `s` and `S` lie
 // about 10 dB below a vowel, and `f`, `T` and `h` 20 to 25 dB below.
-constexpr double voicing_scale = 2100;
-constexpr double aspiration_scale = 780;
+constexpr double voicing_scale = 2300;
+constexpr double reference_pitch_hz = 100;
+constexpr double aspiration_scale = 1400;
 constexpr double parallel_scale = 8500;
 constexpr double bypass_scale = 400;
+
+// Noise made in front of a constriction excites the lower formants less: the parallel formants' own offsets,
+// so that a burst through F2 at A2F 70 stays some 10 dB below a vowel, as `s` through F5 does at A5F 50.
+constexpr double parallel_offsets_db[5] = {-15, -10, -3, 0, 0};
 
 // Bandwidths of the parallel formants and the fixed poles and zeros.
 constexpr double parallel_bandwidths[5] = {100, 200, 300, 400, 500};
@@ -96,7 +101,8 @@ double Synthesizer::glottal_flow_derivative(double av, double f0, double oq, dou
                       (std::sin(2 * pi * 12.7 * t) + std::sin(2 * pi * 7.1 * t) + std::sin(2 * pi * 4.7 * t));
         }
         period_samples_ = std::max(2.0, sample_rate / hz);
-        period_gain_ = 1;
+        // The same loudness at any pitch: more pulses a second, each weaker.
+        period_gain_ = std::sqrt(reference_pitch_hz / hz);
         if (di > 0 && periods_ % 2 == 1) {
             // Diplophonia: every other pulse comes late and weak.
             period_samples_ *= 1 + di * 0.002;
@@ -113,13 +119,11 @@ double Synthesizer::glottal_flow_derivative(double av, double f0, double oq, dou
     return av * period_gain_ * (2 * t - 3 * t * t) * 3;
 }
 
-void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const SourceSettings& settings,
-                         std::span<std::int32_t> samples) {
+void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& mid,
+                         const SourceSettings& settings, std::span<std::int32_t> samples) {
     using enum Param;
     if (samples.empty()) return;
     const int rate = settings.sample_rate;
-    ParamFrame mid;
-    for (int i = 0; i < param_count; ++i) mid.values[i] = (start.values[i] + end.values[i]) * 0.5;
 
     for (int i = 0; i < 5; ++i) {
         const double f = mid.values[static_cast<int>(F1) + i];
@@ -165,7 +169,8 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const S
             const double friction = af * noise();
             double parallel = 0;
             for (int i = 0; i < 5; ++i) {
-                const double level = amplitude(at(static_cast<Param>(static_cast<int>(A1F) + i)));
+                const double db = at(static_cast<Param>(static_cast<int>(A1F) + i));
+                const double level = db > 0 ? amplitude(db + parallel_offsets_db[i]) : 0;
                 const double y = parallel_[i].step(friction);
                 parallel += (i % 2 ? -1 : 1) * level * y;
             }

@@ -26,9 +26,9 @@ struct SourceSettings {
 class Synthesizer {
 public:
     // The parameters run linearly from `start` to `end` over the samples. The resonators are tuned once,
-    // to the middle of the stretch, so stretches should be short (a millisecond or so).
-    void render(const ParamFrame& start, const ParamFrame& end, const SourceSettings& settings,
-                std::span<std::int32_t> samples);
+    // to `tuning`, so stretches should be short (a millisecond or so).
+    void render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& tuning,
+                const SourceSettings& settings, std::span<std::int32_t> samples);
 
     // The level of the loudest sample so far, for tests.
     double peak() const { return peak_; }

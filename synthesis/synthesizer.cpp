@@ -19,7 +19,7 @@ constexpr double voicing_scale = 2300;
 constexpr double reference_pitch_hz = 100;
 constexpr double aspiration_scale = 1400;
 constexpr double parallel_scale = 8500;
-constexpr double bypass_scale = 400;
+constexpr double bypass_scale = 150;
 
 // Noise made in front of a constriction excites the lower formants less: the parallel formants' own offsets,
 // so that a burst through F2 at A2F 70 stays some 10 dB below a vowel, as `s` through F5 does at A5F 50.

@@ -23,6 +23,11 @@ constexpr Milliseconds too_short_to_glide = 16;
 constexpr Level stressed_vowel_av = 58, unstressed_vowel_av = 55, syllabic_nasal_av = 48;
 // A nucleus fades into a pause by this much before its voicing dies away over the transition.
 constexpr Level fade_before_pause = 6;
+// A release, aspiration or the fading voice of a vowel lasts at most this long into a pause.
+constexpr double release_into_pause_ms = 50;
+// A vowel after a pause starts this much lower and reaches its level this many ms later.
+constexpr Level onset_drop_db = 20;
+constexpr double onset_ramp_ms = 25;
 // Voicing stops this long before the closure of a voiceless stop.
 constexpr double devoicing_lead_ms = 15;
 
@@ -101,6 +106,13 @@ void write_voicing(Phone p) {
         carried.vowel_av_end = end;
         put_param_value(AV, start, window.phone_start, window.phone_start);
         put_param_value(AV, end, window.phone_end, window.phone_end);
+        // After a pause the voice sets in over a few periods, not with a click.
+        const Phone before = p.prev();
+        if (!before || before.is_pause() || p.is(AfterH::yes)) {
+            const double full = window.phone_start + std::min(onset_ramp_ms, window.phone_duration() / 3);
+            put_param_value(AV, start - onset_drop_db, window.phone_start, window.phone_start);
+            put_point_value(AV, start, full);
+        }
         return;
     }
     if (slots.av_target_on) return;
@@ -130,19 +142,27 @@ void write_transition(Phone p) {
     // Frication stays inside its phone.
     write_noise({}, from, to);
     if (to <= from) return;
-    if (p.is(Transition::asp) || next.is(AfterH::yes)) {
-        put_param_value(AV, 0, from, to);
-        put_param_value(AH, slots.aspiration_ah, from, to);
-        return;
-    }
     if (next.is_pause() || !next) {
+        // Into a pause the release dies away quickly, or it would sound as one more syllable.
+        const double end = std::min(to, from + release_into_pause_ms);
+        if (p.is(Transition::asp)) {
+            put_param_value(AV, 0, from, to);
+            synthesis::put_param_ramp(AH, slots.aspiration_ah, 0, from, end);
+            put_param_value(AH, 0, end, to);
+            return;
+        }
         if (slots.aspiration_av != 0 || slots.aspiration_ah != 0) {
-            const double at = std::clamp(slots.aspiration_time, from, to);
+            const double at = std::clamp(slots.aspiration_time, from, end);
             put_point_value(AV, slots.aspiration_av, at);
             put_point_value(AH, slots.aspiration_ah, at);
         }
-        put_point_value(AV, 0, to);
-        put_point_value(AH, 0, to);
+        put_param_value(AV, 0, end, to);
+        put_param_value(AH, 0, end, to);
+        return;
+    }
+    if (p.is(Transition::asp) || next.is(AfterH::yes)) {
+        put_param_value(AV, 0, from, to);
+        put_param_value(AH, slots.aspiration_ah, from, to);
         return;
     }
     if (p.is(Transition::tvoic)) {
@@ -172,7 +192,16 @@ void write_sources(Phone p) {
     const bool ah_on = slots.ah_target_on || slots.ah_target != 0;
     // The voice's own breathiness only goes with voicing.
     const bool voiced_here = slots.vowel_flag || slots.av_target > 0 || slots.av_target_on;
-    hold(AH, ah_on ? slots.ah_target : voiced_here ? defaults.voice_ah_base : 0);
+    const Level own_ah = ah_on ? slots.ah_target : voiced_here ? defaults.voice_ah_base : 0;
+    hold(AH, own_ah);
+    if (p.is(AfterH::yes)) {
+        // The breath of an h runs on into the voice of the phone after it.
+        const Level kept = slots.aspiration_ah;
+        aspiration_target_adjust(p);
+        const double end = window.phone_start + std::min(onset_ramp_ms, window.phone_duration() / 3);
+        synthesis::put_param_ramp(AH, slots.aspiration_ah, own_ah, window.phone_start, end);
+        slots.aspiration_ah = kept;
+    }
     const bool tl_on = slots.tl_target_on || slots.tl_target != 0;
     hold(TL, tl_on ? slots.tl_target : defaults.voice_tl_base);
     hold(OQ, slots.oq_target != unset ? slots.oq_target : defaults.voice_oq_base);

@@ -8,24 +8,29 @@ constexpr int rate = 11025;
 
 class Targets : public SpeakerTest {
 protected:
-    // The level of each 2 ms: of everything, and of the band below 600 Hz.
+    // The level of each 2 ms: of everything, of the band below 600 Hz and of the band above 1500 Hz.
     struct Bands {
-        std::vector<double> all, low;
+        std::vector<double> all, low, high;
     };
     Bands bands() const {
         Bands result;
         constexpr int frame = rate / 500;
         const double low_pole = std::exp(-2 * std::numbers::pi * 600.0 / rate);
-        double lower = 0, low = 0, low_sum = 0, all_sum = 0;
+        const double high_pole = std::exp(-2 * std::numbers::pi * 1500.0 / rate);
+        double lower = 0, low = 0, below_high = 0, low_sum = 0, all_sum = 0, high_sum = 0;
         for (std::size_t n = 0; n < samples.size(); ++n) {
             lower = samples[n] * (1 - low_pole) + lower * low_pole;
             low = lower * (1 - low_pole) + low * low_pole;
+            below_high = samples[n] * (1 - high_pole) + below_high * high_pole;
+            const double high = samples[n] - below_high;
             low_sum += low * low;
             all_sum += static_cast<double>(samples[n]) * samples[n];
+            high_sum += high * high;
             if ((n + 1) % frame == 0) {
                 result.low.push_back(std::sqrt(low_sum / frame));
                 result.all.push_back(std::sqrt(all_sum / frame));
-                low_sum = all_sum = 0;
+                result.high.push_back(std::sqrt(high_sum / frame));
+                low_sum = all_sum = high_sum = 0;
             }
         }
         return result;
@@ -38,10 +43,10 @@ protected:
         if (b.low.empty()) return 0;
         const double loudest = std::ranges::max(b.all), loud_low = std::ranges::max(b.low);
         std::size_t burst = 0;
-        // A voice bar lies some 30 dB below the vowel; a burst or aspiration does not.
-        while (burst < b.all.size() && b.all[burst] < 0.06 * loudest) ++burst;
+        // A burst is noise high and low; a voice bar has nothing high.
+        while (burst < b.high.size() && b.high[burst] < 0.01 * loudest) ++burst;
         std::size_t voicing = burst;
-        while (voicing < b.low.size() && b.low[voicing] < 0.3 * loud_low) ++voicing;
+        while (voicing < b.low.size() && b.low[voicing] < 0.5 * loud_low) ++voicing;
         return 2.0 * (static_cast<double>(voicing) - static_cast<double>(burst));
     }
 

@@ -15,24 +15,26 @@ double amplitude(double level) { return level <= 0 ? 0 : std::pow(10.0, (level -
 
 // The scale of each source, so that a vowel at AV 58 peaks near a third of full scale, `s` and `S` lie
 // about 10 dB below a vowel, and `f`, `T` and `h` 20 to 25 dB below.
-constexpr double voicing_scale = 2300;
+constexpr double voicing_scale = 1850;
 constexpr double reference_pitch_hz = 100;
-constexpr double aspiration_scale = 1400;
-constexpr double parallel_scale = 8500;
-constexpr double bypass_scale = 150;
+constexpr double aspiration_scale = 1120;
+constexpr double parallel_scale = 6800;
+constexpr double bypass_scale = 120;
 
 // Noise made in front of a constriction excites the lower formants less: the parallel formants' own offsets,
 // so that a burst through F2 at A2F 70 stays some 10 dB below a vowel, as `s` through F5 does at A5F 50.
-constexpr double parallel_offsets_db[5] = {-15, -10, -3, 0, 0};
+constexpr double parallel_offsets_db[5] = {-15, -10, 0, 0, 0};
 
 // Bandwidths of the parallel formants and the fixed poles and zeros.
 constexpr double parallel_bandwidths[5] = {100, 200, 300, 400, 500};
 constexpr double nasal_bandwidth = 100;
 constexpr double tracheal_bandwidth = 180;
 
-// A resonator at or above this part of the sample rate would fold over: the cascade passes it by, and the
-// parallel branch moves it just below.
+// A resonator at or above this part of the sample rate would fold over: the parallel branch moves it just
+// below. The cascade passes one by a little earlier: close to half the sample rate a resonator normalised
+// at 0 Hz stands some 10 dB taller than at 11025 Hz, and F4 at 3600 Hz would shout at 8000 Hz.
 constexpr double nyquist_part = 0.48;
+constexpr double cascade_part = 0.45;
 
 constexpr double full_scale = 32767;
 
@@ -48,8 +50,13 @@ double tilt_coefficient(double tilt_db, int sample_rate) {
 }  // namespace
 
 void Synthesizer::Resonator::tune(double frequency, double bandwidth, int sample_rate) {
-    through = frequency <= 0 || frequency >= nyquist_part * sample_rate;
+    through = frequency <= 0 || frequency >= cascade_part * sample_rate;
     if (through) return;
+    tune_at(frequency, bandwidth, sample_rate);
+}
+
+void Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int sample_rate) {
+    through = false;
     const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
     b = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
     c = -radius * radius;
@@ -57,8 +64,9 @@ void Synthesizer::Resonator::tune(double frequency, double bandwidth, int sample
 }
 
 void Synthesizer::Resonator::tune_peak(double frequency, double bandwidth, int sample_rate) {
-    tune(std::clamp(frequency, 50.0, (nyquist_part - 0.02) * sample_rate), bandwidth, sample_rate);
-    const std::complex<double> z = std::polar(1.0, -2 * pi * frequency / sample_rate);
+    const double centre = std::clamp(frequency, 50.0, (nyquist_part - 0.02) * sample_rate);
+    tune_at(centre, bandwidth, sample_rate);
+    const std::complex<double> z = std::polar(1.0, -2 * pi * centre / sample_rate);
     const double gain = a / std::abs(1.0 - b * z - c * z * z);
     a /= gain;
 }

@@ -39,6 +39,7 @@ private:
         bool through = true;
 
         void tune(double frequency, double bandwidth, int sample_rate);
+        void tune_at(double frequency, double bandwidth, int sample_rate);
         // Unity gain at the centre frequency instead of at 0 Hz.
         void tune_peak(double frequency, double bandwidth, int sample_rate);
         double step(double x) {

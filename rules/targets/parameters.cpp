@@ -44,7 +44,7 @@ void write_formant(Param track, Formant f) {
     if (f.off > 0) put_point_value(track, f.off, window.phone_end);
 }
 
-void write_upper_formants() {
+void write_upper_formants(Formant f3) {
     Formant f4 = slots.f4, f5 = slots.f5;
     f4 = f4.on == unset && f4.off == unset ? Formant{defaults.f4_default}
                                            : Formant{scaled(f4.on), scaled(f4.off)};
@@ -52,8 +52,11 @@ void write_upper_formants() {
                                            : Formant{scaled(f5.on), scaled(f5.off)};
     if (f4.off == unset) f4.off = f4.on;
     if (f5.off == unset) f5.off = f5.on;
-    // Keep the formants in order when a scaled F4 passes the voice's F5.
-    constexpr Hertz spacing = 200;
+    // Keep the formants in order, and apart, when a scaled F3 or F4 comes near the voice's F4 or F5.
+    constexpr Hertz spacing = 300;
+    if (f3.off == unset) f3.off = f3.on;
+    if (f3.on > 0 && f4.on > 0) f4.on = std::max(f4.on, f3.on + spacing);
+    if (f3.off > 0 && f4.off > 0) f4.off = std::max(f4.off, f3.off + spacing);
     if (f4.on > 0 && f5.on > 0) f5.on = std::max(f5.on, f4.on + spacing);
     if (f4.off > 0 && f5.off > 0) f5.off = std::max(f5.off, f4.off + spacing);
     write_formant(F4, f4);
@@ -246,7 +249,8 @@ void synthesis_settings(const KlattValue& settings) {
                    : settings.vocal_tract == 3 ? 1.08
                    : settings.vocal_tract == 2 ? 0.93
                                                : 1.0;
-    scale *= 1 - 0.04 * (settings.hed_size - 5);
+    // A child's head is small already; the scale above holds for it.
+    if (settings.hed_size > 5 || !settings.child) scale *= 1 - 0.04 * (settings.hed_size - 5);
     defaults.formant_scale = std::clamp(scale, 0.7, 1.5);
     const int rate = settings.sr == 8000 ? 8000 : 11025;
     // At the template's gain_fac 100 and PSgain 2.02 the output uses its full range.
@@ -273,7 +277,7 @@ void phone_param_targets(Phone p) {
     write_formant(F1, {scaled(slots.f1.on), scaled(slots.f1.off)});
     write_formant(F2, {scaled(slots.f2.on), scaled(slots.f2.off)});
     write_formant(F3, {scaled(slots.f3.on), scaled(slots.f3.off)});
-    write_upper_formants();
+    write_upper_formants({scaled(slots.f3.on), scaled(slots.f3.off)});
     hold(B1, slots.b1_target);
     hold(B2, slots.b2_target);
     hold(B3, slots.b3_target);

@@ -325,13 +325,7 @@ void voicing_amp_values(Phone p) {
     slots.av_target_on = true;
 }
 
-// F1 and F2 of the vowel after a breathy release are widened, so the aspiration does not ring.
-void vowel_shape_factors() {
-    constexpr double height = 1.25, backness = 0.6, rounding = 0.65;
-    (void)backness;
-    (void)rounding;
-    slots.b1_target = static_cast<Hertz>(slots.b1_target * height);
-}
+void vowel_shape_factors() { defaults.shape = {.height = 1.25, .backness = 0.6, .rounding = 0.65}; }
 
 void place_backness_targets(Phone p) {
     // Back vowels have the narrower second formant; front ones the wider third.

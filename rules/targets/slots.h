@@ -55,6 +55,12 @@ struct Carried {
 };
 inline RuleGlobals<Carried> carried;
 
+// How far a breathy voice's consonants shape the vowels beside them. Set after a consonant with frication or
+// aspiration on a voice with a spectral tilt; nothing reads them yet.
+struct ShapeFactors {
+    double height = 1, backness = 1, rounding = 1;
+};
+
 struct VoiceDefaults {
     Hertz b1_default = 0, b2_default = 0, b3_default = 0, b4_default = 0, b5_default = 0;
     Hertz f4_default = 0, f5_default = 0;
@@ -63,6 +69,7 @@ struct VoiceDefaults {
     bool vocal_tract_flag = false;  // a woman's
     int voice_size_class = 5;       // how many formants the voice and the sample rate have room for
     double formant_scale = 1;       // the voice's vocal tract against the tables' adult man
+    ShapeFactors shape;
 };
 inline RuleGlobals<VoiceDefaults> defaults;
 

@@ -14,7 +14,8 @@ public:
         head_ = this;
     }
     Listed(const Listed&) : Listed() {}
-    Listed& operator=(const Listed&) { return *this; }
+    // An object keeps its own place in the list whatever is copied into it.
+    Listed& operator=(const Listed&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~Listed() {
         if (next_) next_->prev_ = prev_;
         (prev_ ? prev_->next_ : head_) = next_;

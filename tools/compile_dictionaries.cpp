@@ -130,9 +130,9 @@ std::string lay_out(const Dictionary& dictionary, std::string& data) {
         area += little_endian(*entry.result.branch);
     }
     if (dictionary.lexicon) data.resize((data.size() + 3) / 4 * 4);
-    const std::string record = "{\"" + dictionary.name + "\", nullptr, StreamId::inp, " +
-                               std::to_string(dictionary.entries.size()) + ", " + std::to_string(size) +
-                               ", " + std::to_string(data.size()) + ", 0}";
+    std::string record = "{\"" + dictionary.name + "\", nullptr, StreamId::inp, " +
+                         std::to_string(dictionary.entries.size()) + ", " + std::to_string(size) + ", " +
+                         std::to_string(data.size()) + ", 0}";
     data += index + area;
     if (!dictionary.lexicon) return record;
     return '{' + record + ", {" + dictionary.extra + "}, " + std::to_string(dictionary.first_reading) + '}';

@@ -38,6 +38,43 @@ private:
     View token_;
 };
 
+// Two marks of a stream with no token between them.
+struct EmptyInterval {
+    Mark left, right;
+};
+
+// The empty intervals of a stream between two of its marks, left to right. The body may change other
+// streams; the loop goes on from the interval's right mark.
+class EmptyIntervals {
+public:
+    EmptyIntervals(StreamId stream, Mark left, Mark right) : stream_(stream), limit_(right) {
+        move_on_from(left);
+    }
+
+    EmptyIntervals begin() const { return *this; }
+    std::default_sentinel_t end() const { return {}; }
+    EmptyInterval operator*() const { return interval_; }
+    void operator++() { move_on_from(interval_.right); }
+    bool operator==(std::default_sentinel_t) const { return !interval_.left; }
+
+private:
+    void move_on_from(Mark mark) {
+        interval_ = {};
+        while (mark && mark->in(stream_) && mark < limit_) {
+            runtime::Record* next = mark->link(rightwards, stream_);
+            if (const Mark right = runtime::as_mark(next); right && right <= limit_) {
+                interval_ = {mark, right};
+                return;
+            }
+            mark = runtime::mark_at(next, rightwards);
+        }
+    }
+
+    StreamId stream_;
+    Mark limit_;
+    EmptyInterval interval_;
+};
+
 void insert_text(Mark left, Mark right, std::string_view text);
 
 template <class View>
@@ -102,6 +139,18 @@ public:
     template <class Self, class Other>
     TokenRange<View, rightwards> under(const TokenView<Self, Other>& token) const {
         return {token.left(), token.right()};
+    }
+
+    // Each pair of marks with no token between them, such as the transitions of `phone` in a nucleus.
+    EmptyIntervals empty_intervals(Mark left, Mark right) const { return {id, left, right}; }
+
+    // Some token of the stretch passes the test: `inp.contains(left, right, vowel_letter | 'y')`.
+    template <Testable Test>
+    bool contains(Mark left, Mark right, const Test& test) const {
+        static_assert(std::is_same_v<TestedValue<Test>, Value>, "a test of another stream");
+        for (const View token : between(left, right))
+            if (token.is(test)) return true;
+        return false;
     }
 
     int count(Mark left, Mark right) const {
@@ -224,6 +273,31 @@ constexpr Stream<Syllable> syllable;
 constexpr Stream<Nucleus> nucleus;
 constexpr Stream<AcoustNuc> acoust_nuc;
 constexpr Stream<Time> Ms;
+
+// Until the end of the block, a match that stays within `stream` cannot go on past the mark, as if the
+// stream had a mark there; it may still start from it. `const Fence fence{to, sentence};` and then
+// `inp.within(sentence).after(from, ...)` cannot read beyond `to`.
+class Fence {
+public:
+    Fence(Mark mark, StreamId stream)
+        : mark_(mark), stream_(stream), was_fenced_(mark && (mark->projected & stream_set(stream))) {
+        flag(true);
+    }
+    Fence(const Fence&) = delete;
+    Fence& operator=(const Fence&) = delete;
+    ~Fence() { flag(was_fenced_); }
+
+private:
+    void flag(bool projected) const {
+        if (!mark_) return;
+        runtime::range_left_ptr(mark_);
+        runtime::set_mark_flag(stream_, projected);
+    }
+
+    Mark mark_;
+    StreamId stream_;
+    bool was_fenced_;  // by an enclosing fence, which keeps it
+};
 
 // Makes a mark a member of several streams: `project(mark, stream_set(phone, Ms))`.
 inline void project(Mark mark, StreamSet streams) { runtime::project_into_streams(streams, mark); }

@@ -2,6 +2,7 @@
 // it is then false, fails every test, and its fields read as the stream's defaults.
 #pragma once
 
+#include <cstring>
 #include <string>
 
 #include "rules/notation/token_tests.h"
@@ -158,9 +159,14 @@ public:
 // A phone with the phones around it.
 struct Neighbours {
     explicit Neighbours(Phone phone)
-        : cur(phone), prev(cur.prev()), prev2(prev.prev()), next(cur.next()), next2(next.next()) {}
+        : cur(phone),
+          prev(cur.prev()),
+          prev2(prev.prev()),
+          next(cur.next()),
+          next2(next.next()),
+          next3(next2.next()) {}
 
-    Phone cur, prev, prev2, next, next2;
+    Phone cur, prev, prev2, next, next2, next3;
 };
 
 class Word : public SpelledToken<Word, WordValue> {
@@ -224,6 +230,16 @@ constexpr auto spelled(const auto&... spellings) {
 }
 constexpr auto word_in(List list) {
     return where<Word>([list](Word w) { return w.in(list); });
+}
+
+// A token whose whole value equals that of a token captured earlier in the pattern: in "3/4/2020" the
+// second separator `same(separator)` as the first.
+template <class Self, class Value>
+constexpr auto same(const TokenView<Self, Value>& captured) {
+    return make_test<Value>([&captured](runtime::TokenRecord* token) {
+        return captured && std::memcmp(token->value_area(), captured.record()->value_area(),
+                                       descriptor(Value::stream).value_size) == 0;
+    });
 }
 
 }  // namespace tavorin

@@ -1,3 +1,9 @@
+// GCC 12 warns, wrongly, of an uninitialised std::function inside std::regex when optimising a little.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+#include <random>
+#include <regex>
+
 #include "tests/support/chart_fixture.h"
 
 namespace tavorin::tests {
@@ -34,10 +40,45 @@ TEST_F(Patterns, Backtrack) {
     EXPECT_EQ(forwards("Pm.", caseless("pm") >> !(letter | digit)), 3);
 }
 
+// Ordered choice and greedy repetition that gives back are what a backtracking regular expression does, so
+// on random texts a pattern covers what the expression covers from the same end.
+TEST_F(Patterns, AgreeWithRegularExpressions) {
+    std::mt19937 random(7);
+    const auto covered = [](const std::string& text, const char* expression) {
+        std::smatch match;
+        const bool found =
+            std::regex_search(text, match, std::regex(expression), std::regex_constants::match_continuous);
+        return found ? static_cast<int>(match.length(0)) : -1;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (std::size_t length = random() % 9; text.size() < length;) text += "aab c"[random() % 5];
+        const std::string reversed(text.rbegin(), text.rend());
+        SCOPED_TRACE(text);
+        EXPECT_EQ(forwards(text, many(lit("ab") | 'a') >> "ba"), covered(text, "(?:ab|a)*ba"));
+        EXPECT_EQ(forwards(text, some(chars("ab")) >> 'b' >> maybe('a')), covered(text, "[ab]+ba?"));
+        EXPECT_EQ(forwards(text, times(1, 3, 'a') >> many(blank | 'b') >> "ab"),
+                  covered(text, "a{1,3}[ b]*ab"));
+        EXPECT_EQ(forwards(text, many(maybe('a') >> 'b') >> 'a' >> no('b')), covered(text, "(?:a?b)*a(?!b)"));
+        EXPECT_EQ(forwards(text, many(any_char) >> ahead(" c") >> any_char), covered(text, "[^]*(?= c)[^]"));
+        EXPECT_EQ(backwards(text, 'b' >> many(lit("ab") | 'a')), covered(reversed, "(?:ba|a)*b"));
+        EXPECT_EQ(backwards(text, some(letter) >> maybe(blank) >> times(2, 4, any_char)),
+                  covered(reversed, "[^]{2,4} ?[a-z]+"));
+    }
+}
+
 TEST_F(Patterns, ReadTheSameLeftwards) {
     EXPECT_EQ(backwards("hopping", vowel_letter >> some(consonant_letter) >> "ing"), 6);
     EXPECT_EQ(backwards("10:15", no(':') >> times(2, digit)), -1);
     EXPECT_EQ(backwards("banana", "an" >> many(chars("an"))), 5);
+}
+
+TEST_F(Patterns, MatchACapturedTokenAgain) {
+    Char separator;
+    const auto date = digit >> the(separator, chars("/-")) >> digit >> same(separator) >> digit;
+    EXPECT_EQ(forwards("3/4/5", date), 5);
+    EXPECT_EQ(forwards("3-4-5", date), 5);
+    EXPECT_EQ(forwards("3/4-5", date), -1);
 }
 
 TEST_F(Patterns, TakeRunsOfAnyLength) {
@@ -69,6 +110,22 @@ TEST_F(Notation, StaysWithinSynchronisedStreams) {
     EXPECT_FALSE(inp.within(word).after(words[1].left(), "we "));
 }
 
+TEST_F(Notation, StopsAtAFence) {
+    const auto marks = write("ab cd");
+    constexpr auto in_sentence = inp.within(sentence);
+    {
+        const Fence fence{marks[2], sentence};
+        EXPECT_TRUE(in_sentence.after(marks[0], "ab" >> reaches(marks[2])));
+        EXPECT_FALSE(in_sentence.after(marks[0], "ab "));
+        EXPECT_TRUE(in_sentence.after(marks[2], " cd")) << "a match may start at the fence";
+        EXPECT_FALSE(in_sentence.before(marks[5], many(any_char) >> "b cd"));
+        EXPECT_TRUE(inp.after(marks[0], "ab ")) << "a match that is not within the sentence";
+        { const Fence again{marks[2], sentence}; }
+        EXPECT_FALSE(in_sentence.after(marks[0], "ab ")) << "the outer fence stands";
+    }
+    EXPECT_TRUE(in_sentence.after(marks[0], "ab "));
+}
+
 Rule two_digits(Mark from, Out<Mark> to, InOut<int> calls) {
     Frame frame{to, calls};
     ++calls;
@@ -87,6 +144,29 @@ TEST_F(Notation, PassesParametersBackOnSuccessOnly) {
 
     EXPECT_FALSE(attempt([&] { return two_digits(marks[2], to, calls) && inp.after(to); }, to));
     EXPECT_TRUE(!to && calls == 1);
+}
+
+TEST_F(Notation, VisitsTheEmptyIntervalsOfAStretch) {
+    const auto marks = write("abc");
+    const Mark before_b = inp.new_mark(marks[1], leftwards), after_c = inp.new_mark(marks[3], leftwards);
+    const auto starts = [](Mark left, Mark right) {
+        std::vector<Mark> found;
+        for (const auto [start, end] : inp.empty_intervals(left, right)) {
+            EXPECT_TRUE(inp.adjacent(start, end) && start < end);
+            found.push_back(start);
+        }
+        return found;
+    };
+    EXPECT_EQ(starts(marks[0], marks[3]), (std::vector{before_b, after_c}));
+    EXPECT_EQ(starts(marks[1], after_c), std::vector<Mark>{}) << "an interval that ends past the limit";
+    EXPECT_EQ(starts(before_b, marks[1]), std::vector{before_b});
+}
+
+TEST_F(Notation, FindsATokenInAStretch) {
+    const auto marks = write("str yk");
+    EXPECT_FALSE(inp.contains(marks[0], marks[3], vowel_letter | 'y'));
+    EXPECT_TRUE(inp.contains(marks[0], marks[5], vowel_letter | 'y'));
+    EXPECT_FALSE(inp.contains(marks[5], marks[0], any_char)) << "reversed marks make an empty stretch";
 }
 
 TEST_F(Notation, LetsALoopChangeTheChart) {

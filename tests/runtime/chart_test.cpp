@@ -33,6 +33,19 @@ void check_invariants() {
         const std::vector<Mark> marks = marks_of(stream);
         memberships -= marks.size();
         ASSERT_TRUE(marks.back() == last_mark());
+        ASSERT_EQ(first_mark()->link(leftwards, stream), nullptr);
+        ASSERT_EQ(last_mark()->link(rightwards, stream), nullptr);
+        for (std::size_t i = 0; i + 1 < marks.size(); ++i) {
+            // Marks and tokens alternate, and every link has its mirror.
+            Record* next = marks[i]->link(rightwards, stream);
+            if (TokenRecord* token = as_token(next)) {
+                ASSERT_TRUE(token->ends[leftwards] == marks[i] && token->ends[rightwards] == marks[i + 1]);
+                ASSERT_EQ(marks[i + 1]->link(leftwards, stream), static_cast<Record*>(token));
+            } else {
+                ASSERT_TRUE(as_mark(next) == marks[i + 1] &&
+                            as_mark(marks[i + 1]->link(leftwards, stream)) == marks[i]);
+            }
+        }
         for (std::size_t i = 1; i < marks.size(); ++i) {
             ASSERT_TRUE(marks[i]->in(stream) && chained.contains(marks[i].get()));
             ASSERT_TRUE(prev_mark(marks[i], stream) == marks[i - 1]);
@@ -57,7 +70,7 @@ TEST_F(Charts, KeepTheirInvariantsUnderRandomEdits) {
             const std::size_t i = below(marks.size() - 1);
             const Mark left = marks[i], right = marks[std::min(i + 1 + below(3), marks.size() - 1)];
             const Mark time = times[below(times.size() - 1)];
-            switch (below(12)) {
+            switch (below(14)) {
                 case 0: insert_token(stream, left, right, var_ref(PhoneName::b)); break;
                 case 1: delete_tokens(stream, left, right); break;
                 case 2:
@@ -73,6 +86,13 @@ TEST_F(Charts, KeepTheirInvariantsUnderRandomEdits) {
                 case 10:
                     if (left != first_mark() && as_mark(left->link(rightwards, stream)))
                         delete_sync(stream, left);
+                    break;
+                case 11:
+                    if (!time->in(stream)) project_after(time, nearest_mark(leftwards, time, stream), stream);
+                    break;
+                case 12:
+                    if (!time->in(stream))
+                        project_before(time, nearest_mark(rightwards, time, stream), stream);
                     break;
                 default: collect_dangling_marks();
             }

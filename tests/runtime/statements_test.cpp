@@ -31,6 +31,9 @@ TEST_F(Statements, ConvertAndCompareSixteenBitValues) {
     EXPECT_EQ(take_errors(), "Error: MEM: negative test with GAP token.\n");
     EXPECT_THROW(value_pop(), Abort);
     EXPECT_THAT(take_errors(), HasSubstr("Underflow"));
+    for (int pushed = 0; pushed < 5; ++pushed) value_push(var_ref(number));
+    EXPECT_THROW(value_push(var_ref(number)), Abort) << "five entries at most";
+    EXPECT_THAT(take_errors(), HasSubstr("Overflow"));
 }
 
 TEST_F(Statements, BacktrackPastCommittedRegionsAndUndoTheTrail) {

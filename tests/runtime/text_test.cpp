@@ -51,6 +51,18 @@ TEST(Schema, ParsesFieldValues) {
     EXPECT_EQ(parse_field_value(Ms, 0, "0x10")->ref().read<std::int16_t>(), 16);
 }
 
+TEST(Schema, PrintsFieldValues) {
+    WordValue w{.name = gap_int16};
+    PhoneValue p = phone_value(PhoneName::b);
+    KlattValue k = *static_cast<const KlattValue*>(descriptor(klatt).defaults);
+    EXPECT_EQ(value_text(&w, word, 0), "GAP");
+    EXPECT_EQ(value_text(&w, word, FieldOf<Category>::index), "undef");
+    EXPECT_EQ(value_text(&p, phone, FieldOf<Place>::index), "lab");
+    EXPECT_EQ(value_text(&p, phone, FieldOf<Height>::index), "---");
+    EXPECT_TRUE(k.sr == 11025 && k.f0_base == 980 && k.Midline == 1430.0 && k.ADeclnScale == -9999);
+    EXPECT_EQ(value_text(&k, klatt, 2), "1") << "stretch_fac, through %g";
+}
+
 TEST_F(Texts, AreReadLineByLineAndAgainAfterTheEnd) {
     const auto read_all = [] {
         std::string text;

@@ -29,10 +29,11 @@ std::atomic<bool> active{false};
 std::deque<Marker> markers;
 double output_time = 0;
 
+// A marker that cannot be sent (there is no audio sink) stays in the queue.
 bool send_first_marker() {
-    const Marker marker = markers.front();
+    if (!send_message(markers.front().value)) return false;
     markers.pop_front();
-    return send_message(marker.value);
+    return true;
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ void send_samples(std::span<const std::int32_t> samples) {
 
 void set_output_time(double time) {
     output_time = time;
-    while (!markers.empty() && markers.front().time <= time) send_first_marker();
+    while (!markers.empty() && markers.front().time <= time && send_first_marker()) {
+    }
 }
 
 }  // namespace tavorin::synthesis

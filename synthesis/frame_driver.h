@@ -1,4 +1,4 @@
-// Reads the tracks frame by frame and runs the synthesizer.
+// Reads the tracks frame by frame and runs the synthesizer, or writes the frames to the parameter file.
 #pragma once
 
 #include "synthesis/tracks.h"
@@ -9,15 +9,21 @@ struct VoiceSettings {
     int sample_rate = 11025;
     int frame_duration = 5;  // ms
     double gain = 1;
+    bool whisper = false;
+    int utterance_number = 0;  // names the parameter file of the utterance, if not 0
 };
 
-void set_voice(const VoiceSettings& settings);
+// The voice of what is spoken from `from_time` on.
+void set_voice(const VoiceSettings& settings, double from_time);
 
 // The tracks are complete up to this time. What hangs on points still to come is held back.
 void synthesize_span(double to_time);
 
 // Speaks what was held back.
 void flush_synthesis();
+
+// The audio has been delivered up to here (ms from the start of the utterance).
+double spoken_time();
 
 void restart_clock();
 

@@ -1,5 +1,6 @@
 #include "synthesis/output.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <string>
@@ -23,15 +24,16 @@ struct Marker {
 Sink<AudioSink> audio;
 Sink<LengthSink> lengths;
 Sink<MessageSink> messages;
-std::string output_file_name;
+std::string output_file_name_;
 std::atomic<bool> active{false};
 std::deque<Marker> markers;
 double output_time = 0;
 
+// A marker that cannot be sent (there is no audio sink) stays in the queue.
 bool send_first_marker() {
-    const Marker marker = markers.front();
+    if (!send_message(markers.front().value)) return false;
     markers.pop_front();
-    return send_message(marker.value);
+    return true;
 }
 
 }  // namespace
@@ -41,16 +43,18 @@ bool is_output_active() { return active; }
 bool set_output_file_name(const char* name) {
     if (active) return false;
     audio = {};
-    output_file_name = name ? name : "";
+    output_file_name_ = name ? name : "";
     return true;
 }
 
 bool set_audio_sink(AudioSink sink, void* context) {
     if (active) return false;
-    output_file_name.clear();
+    output_file_name_.clear();
     audio = {sink, context};
     return true;
 }
+
+const std::string& output_file_name() { return output_file_name_; }
 
 void set_length_sink(LengthSink sink, void* context) { lengths = {sink, context}; }
 
@@ -64,7 +68,9 @@ bool send_message(std::int32_t value) {
 
 bool queue_marker(std::int32_t value, double time) {
     if (time <= output_time) return send_message(value);
-    markers.push_back({value, time});
+    // In the order of their times; markers for one time in the order they came.
+    const auto later = std::ranges::upper_bound(markers, time, {}, &Marker::time);
+    markers.insert(later, {value, time});
     return true;
 }
 
@@ -96,7 +102,8 @@ void send_samples(std::span<const std::int32_t> samples) {
 
 void set_output_time(double time) {
     output_time = time;
-    while (!markers.empty() && markers.front().time <= time) send_first_marker();
+    while (!markers.empty() && markers.front().time <= time && send_first_marker()) {
+    }
 }
 
 }  // namespace tavorin::synthesis

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace tavorin::synthesis {
 
@@ -15,6 +16,8 @@ bool is_output_active();
 // A file and an audio sink exclude each other. Both are refused while output is active.
 bool set_output_file_name(const char* name);
 bool set_audio_sink(AudioSink sink, void* context);
+// Empty while there is none.
+const std::string& output_file_name();
 
 void set_length_sink(LengthSink sink, void* context);
 void set_message_sink(MessageSink sink, void* context);

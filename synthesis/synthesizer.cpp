@@ -2,56 +2,195 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
-#include <utility>
 
 namespace tavorin::synthesis {
 namespace {
 
-double amplitude(double level) { return level <= 0 ? 0 : std::pow(10, (level - 60) / 20); }
+using std::numbers::pi;
+
+// Levels are decibels, 0 is off; 60 is the unit amplitude of each source before its own scale.
+double amplitude(double level) { return level <= 0 ? 0 : std::pow(10.0, (level - 60) * 0.05); }
+
+// The scale of each source, so that a vowel at AV 58 peaks near a third of full scale, `s` and `S` lie
+// about 10 dB below a vowel, and `f`, `T` and `h` 20 to 25 dB below.
+constexpr double voicing_scale = 1850;
+constexpr double reference_pitch_hz = 100;
+constexpr double aspiration_scale = 1120;
+constexpr double parallel_scale = 6800;
+constexpr double bypass_scale = 120;
+
+// Noise made in front of a constriction excites the lower formants less: the parallel formants' own offsets,
+// so that a burst through F2 at A2F 70 stays some 10 dB below a vowel, as `s` through F5 does at A5F 50.
+constexpr double parallel_offsets_db[5] = {-15, -10, 0, 0, 0};
+
+// Bandwidths of the parallel formants and the fixed poles and zeros.
+constexpr double parallel_bandwidths[5] = {100, 200, 300, 400, 500};
+constexpr double nasal_bandwidth = 100;
+constexpr double tracheal_bandwidth = 180;
+
+// A resonator at or above this part of the sample rate would fold over: the parallel branch moves it just
+// below. The cascade passes one by a little earlier: close to half the sample rate a resonator normalised
+// at 0 Hz stands some 10 dB taller than at 11025 Hz, and F4 at 3600 Hz would shout at 8000 Hz.
+constexpr double nyquist_part = 0.48;
+constexpr double cascade_part = 0.45;
+
+constexpr double full_scale = 32767;
+
+// Spectral tilt: a one-pole low-pass that is `tilt_db` down at 3 kHz.
+double tilt_coefficient(double tilt_db, int sample_rate) {
+    if (tilt_db <= 0) return 0;
+    const double g2 = std::pow(10.0, -tilt_db * 0.1);
+    const double c = std::cos(2 * pi * std::min(3000.0, 0.45 * sample_rate) / sample_rate);
+    const double bb = (1 - g2 * c) / (1 - g2);
+    return bb - std::sqrt(std::max(bb * bb - 1, 0.0));
+}
 
 }  // namespace
 
 void Synthesizer::Resonator::tune(double frequency, double bandwidth, int sample_rate) {
-    const double radius = std::exp(-std::numbers::pi * std::max(bandwidth, 40.0) / sample_rate);
-    b = 2 * radius * std::cos(2 * std::numbers::pi * std::min(frequency / sample_rate, 0.48));
+    through = frequency <= 0 || frequency >= cascade_part * sample_rate;
+    if (through) return;
+    tune_at(frequency, bandwidth, sample_rate);
+}
+
+void Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int sample_rate) {
+    through = false;
+    const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+    b = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
     c = -radius * radius;
     a = 1 - b - c;
 }
 
-double Synthesizer::Resonator::step(double x) {
-    y2 = std::exchange(y1, a * x + b * y1 + c * y2);
-    return y1;
+void Synthesizer::Resonator::tune_peak(double frequency, double bandwidth, int sample_rate) {
+    const double centre = std::clamp(frequency, 50.0, (nyquist_part - 0.02) * sample_rate);
+    tune_at(centre, bandwidth, sample_rate);
+    const std::complex<double> z = std::polar(1.0, -2 * pi * centre / sample_rate);
+    const double gain = a / std::abs(1.0 - b * z - c * z * z);
+    a /= gain;
+}
+
+void Synthesizer::Antiresonator::tune(double frequency, double bandwidth, int sample_rate) {
+    through = frequency <= 0 || frequency >= nyquist_part * sample_rate;
+    if (through) return;
+    const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+    const double rb = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
+    const double rc = -radius * radius;
+    const double ra = 1 - rb - rc;
+    a = 1 / ra;
+    b = -rb / ra;
+    c = -rc / ra;
 }
 
 double Synthesizer::noise() {
-    noise_state_ = noise_state_ * 1664525 + 1013904223;
-    return static_cast<std::int32_t>(noise_state_) / 2147483648.0;
+    // Two uniform numbers make a rounder distribution than one.
+    noise_state_ = noise_state_ * 1664525u + 1013904223u;
+    const double first = static_cast<std::int32_t>(noise_state_) / 2147483648.0;
+    noise_state_ = noise_state_ * 1664525u + 1013904223u;
+    const double second = static_cast<std::int32_t>(noise_state_) / 2147483648.0;
+    return (first + second) * 0.7;
 }
 
-void Synthesizer::render(const ParamFrame& frame, int sample_rate, double gain,
-                         std::span<std::int32_t> samples) {
-    using enum Param;
-    const auto nth = [&](Param first, int i) { return frame.values[static_cast<int>(first) + i]; };
-    double parallel_gains[5];
-    for (int i = 0; i < 5; ++i) {
-        cascade_[i].tune(nth(F1, i), nth(B1, i), sample_rate);
-        parallel_[i].tune(nth(F1, i), 300, sample_rate);
-        parallel_gains[i] = amplitude(nth(A1F, i)) * (i % 2 ? -0.03 : 0.03);
+// One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
+// period, then closure. Its sharp fall at closure is what excites the formants.
+double Synthesizer::glottal_flow_derivative(double av, double f0, double oq, double di, double fl,
+                                            int sample_rate) {
+    phase_ += 1 / period_samples_;
+    if (phase_ >= 1) {
+        phase_ -= std::floor(phase_);
+        ++periods_;
+        double hz = f0 > 20 ? f0 : 100;
+        if (fl > 0) {
+            // Flutter: slow wandering of the pitch, a few percent at most.
+            const double t = static_cast<double>(samples_done_) / sample_rate;
+            hz *= 1 +
+                  fl * 0.0005 *
+                      (std::sin(2 * pi * 12.7 * t) + std::sin(2 * pi * 7.1 * t) + std::sin(2 * pi * 4.7 * t));
+        }
+        period_samples_ = std::max(2.0, sample_rate / hz);
+        // The same loudness at any pitch: more pulses a second, each weaker.
+        period_gain_ = std::sqrt(reference_pitch_hz / hz);
+        if (di > 0 && periods_ % 2 == 1) {
+            // Diplophonia: every other pulse comes late and weak.
+            period_samples_ *= 1 + di * 0.002;
+            period_gain_ = 1 - std::min(di, 100.0) * 0.01;
+        } else if (di > 0) {
+            period_samples_ *= 1 - di * 0.002;
+        }
+        open_samples_ = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples_;
     }
-    const double voicing = amplitude(frame[AV]), aspiration = amplitude(frame[AH]) * 0.3;
-    const double frication = amplitude(frame[AF]), bypass = amplitude(frame[AB]) * 0.05;
-    const double open_part = std::max(frame[OQ], 10.0) * 0.01;
+    const double n = phase_ * period_samples_;
+    open_ = n < open_samples_;
+    if (!open_ || av <= 0) return 0;
+    const double t = n / open_samples_;
+    return av * period_gain_ * (2 * t - 3 * t * t) * 3;
+}
 
-    for (std::int32_t& sample : samples) {
-        phase_ = std::fmod(phase_ + frame[F0] * 0.1 / sample_rate, 1.0);
-        const double t = phase_ / open_part;
-        double sound = (t < 1 ? voicing * t * (2 - 3 * t) : 0) + aspiration * noise();
-        for (Resonator& formant : cascade_) sound = formant.step(sound);
-        const double hiss = frication * noise();
-        sound += bypass * hiss;
-        for (int i = 0; i < 5; ++i) sound += parallel_gains[i] * parallel_[i].step(hiss);
-        sample = static_cast<std::int32_t>(std::clamp(sound * gain * 2500, -32767.0, 32767.0));
+void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& mid,
+                         const SourceSettings& settings, std::span<std::int32_t> samples) {
+    using enum Param;
+    if (samples.empty()) return;
+    const int rate = settings.sample_rate;
+
+    for (int i = 0; i < 5; ++i) {
+        const double f = mid.values[static_cast<int>(F1) + i];
+        cascade_[i].tune(f, mid.values[static_cast<int>(B1) + i], rate);
+        parallel_[i].tune_peak(f, i == 0 ? std::max(mid[B1], 60.0) : parallel_bandwidths[i], rate);
+    }
+    nasal_pole_.tune(mid[FNP], nasal_bandwidth, rate);
+    nasal_zero_.tune(mid[FNZ], nasal_bandwidth, rate);
+    if (std::abs(mid[FNP] - mid[FNZ]) < 1) nasal_pole_.through = nasal_zero_.through = true;
+    tracheal_pole_.tune(mid[FTP], tracheal_bandwidth, rate);
+    tracheal_zero_.tune(mid[FTZ], tracheal_bandwidth, rate);
+    if (std::abs(mid[FTP] - mid[FTZ]) < 1) tracheal_pole_.through = tracheal_zero_.through = true;
+    const double tilt = tilt_coefficient(mid[TL], rate);
+
+    const double count = static_cast<double>(samples.size());
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+        const double w = count > 1 ? n / (count - 1) : 0.5;
+        const auto at = [&](Param p) { return start[p] + (end[p] - start[p]) * w; };
+        double av = at(AV), ah = at(AH);
+        if (settings.whisper) {
+            ah = std::max(ah, av);
+            av = 0;
+        }
+        const double voicing = amplitude(av) * voicing_scale;
+        double source = glottal_flow_derivative(voicing, at(F0) * 0.1, at(OQ), at(DI), at(FL), rate);
+        tilt_state_ = source * (1 - tilt) + tilt_state_ * tilt;
+        source = tilt_state_;
+
+        // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
+        const double hiss = noise();
+        aspiration_state_ = hiss + 0.5 * aspiration_state_;
+        double aspiration = amplitude(ah) * aspiration_scale * aspiration_state_;
+        if (voicing > 0 && !open_) aspiration *= 0.5;
+        double sound = source + aspiration;
+
+        sound = tracheal_zero_.step(tracheal_pole_.step(sound));
+        sound = nasal_zero_.step(nasal_pole_.step(sound));
+        for (int i = 4; i >= 0; --i) sound = cascade_[i].step(sound);
+
+        // Frication: each parallel formant needs AF as well as its own level.
+        const double af = amplitude(at(AF));
+        if (af > 0) {
+            const double friction = af * noise();
+            double parallel = 0;
+            for (int i = 0; i < 5; ++i) {
+                const double db = at(static_cast<Param>(static_cast<int>(A1F) + i));
+                const double level = db > 0 ? amplitude(db + parallel_offsets_db[i]) : 0;
+                const double y = parallel_[i].step(friction);
+                parallel += (i % 2 ? -1 : 1) * level * y;
+            }
+            sound += parallel * parallel_scale + amplitude(at(AB)) * bypass_scale * friction;
+        } else {
+            for (Resonator& r : parallel_) r.step(0);
+        }
+
+        const double scaled = sound * settings.gain;
+        peak_ = std::max(peak_, std::abs(scaled));
+        samples[n] = static_cast<std::int32_t>(std::lround(std::clamp(scaled, -full_scale, full_scale)));
+        ++samples_done_;
     }
 }
 

@@ -15,13 +15,13 @@ void ParamTrack::put_point(double time, int value) {
     points_.insert(std::ranges::upper_bound(points_, time, {}, &Point::time), {time, value});
 }
 
-void ParamTrack::hold(double from, double to, int value) {
-    if (from >= to) return put_point(from, value);
+void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
+    if (from >= to) return put_point(from, to_value);
     const double before = value_at(from);
     const bool splits_a_stretch = last_time() > from;
     auto first = std::ranges::upper_bound(points_, from, {}, &Point::time);
     first = points_.erase(first, std::ranges::upper_bound(points_, to, {}, &Point::time));
-    first = points_.insert(first, {{from, value}, {to, value}});
+    first = points_.insert(first, {{from, from_value}, {to, to_value}});
     if (splits_a_stretch) points_.insert(first, {from, static_cast<int>(before)});
 }
 
@@ -34,9 +34,15 @@ double ParamTrack::value_at(double time) const {
     return last.value + (next->value - last.value) * (time - last.time) / (next->time - last.time);
 }
 
+double ParamTrack::next_point_after(double time, double limit) const {
+    const auto next = std::ranges::upper_bound(points_, time, {}, &Point::time);
+    return next == points_.end() ? limit : std::min(limit, next->time);
+}
+
 ParamTrack& track(Param param) { return tracks[static_cast<int>(param)]; }
 
 void reset_param_tracks() {
+    flush_synthesis();
     for (ParamTrack& each : tracks) each.clear();
     restart_clock();
 }

@@ -44,10 +44,14 @@ public:
     void put_point(double time, int value);
 
     // Replaces whatever lay between the two times.
-    void hold(double from, double to, int value);
+    void hold(double from, double to, int value) { ramp(from, to, value, value); }
+    void ramp(double from, double to, int from_value, int to_value);
 
     double value_at(double time) const;
     double last_time() const { return points_.empty() ? 0 : points_.back().time; }
+    // The time of the first point after `time`, or `limit` if there is none before it.
+    double next_point_after(double time, double limit) const;
+    bool empty() const { return points_.empty(); }
     void clear() { points_.clear(); }
 
 private:
@@ -61,11 +65,15 @@ private:
 ParamTrack& track(Param param);
 
 inline void put_point_value(Param param, int value, double time) { track(param).put_point(time, value); }
+// `value` from one time to the other; equal times make one point.
 inline void put_param_value(Param param, int value, double from, double to) {
     track(param).hold(from, to, value);
 }
+inline void put_param_ramp(Param param, int from_value, int to_value, double from, double to) {
+    track(param).ramp(from, to, from_value, to_value);
+}
 
-// Empties the tracks and starts the clock again.
+// Speaks what was held back, empties the tracks and starts the clock again.
 void reset_param_tracks();
 
 }  // namespace tavorin::synthesis

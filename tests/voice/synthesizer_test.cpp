@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "synthesis/frame_driver.h"
+#include "synthesis/output.h"
+#include "synthesis/tracks.h"
+#include "tests/voice/measure.h"
+
+namespace tavorin::tests {
+namespace {
+
+using namespace synthesis;
+using enum Param;
+
+class Synthesis : public testing::Test {
+protected:
+    Synthesis() {
+        set_audio_sink(keep, this);
+        set_message_sink(note_marker, this);
+        use_rate(11025);
+    }
+    ~Synthesis() override {
+        reset_param_tracks();
+        set_message_sink(nullptr, nullptr);
+        set_audio_sink(nullptr, nullptr);
+    }
+
+    void use_rate(int rate) {
+        reset_param_tracks();
+        samples.clear();
+        this->rate = rate;
+        set_voice({.sample_rate = rate}, 0);
+    }
+
+    // A steady sound from 0 to `end` ms, with the bandwidths and levels of a man's voice.
+    void steady(double end, std::initializer_list<std::pair<Param, int>> values) {
+        const std::pair<Param, int> usual[] = {
+            {F0, 1200}, {F1, 500}, {F2, 1500}, {F3, 2500}, {F4, 3600}, {F5, 3900}, {B1, 120},  {B2, 100},
+            {B3, 150},  {B4, 330}, {B5, 260},  {FNP, 200}, {FNZ, 200}, {FTP, 250}, {FTZ, 250}, {OQ, 56}};
+        for (const auto& [param, value] : usual) put_param_value(param, value, 0, end);
+        for (const auto& [param, value] : values) put_param_value(param, value, 0, end);
+    }
+
+    std::vector<double> spoken(double from_ms, double to_ms) const {
+        const auto first = static_cast<std::size_t>(from_ms * rate / 1000);
+        const auto last = std::min(samples.size(), static_cast<std::size_t>(to_ms * rate / 1000));
+        return first < last ? std::vector<double>(samples.begin() + first, samples.begin() + last)
+                            : std::vector<double>{};
+    }
+
+    static void keep(std::int32_t count, const std::int32_t* first, void* self) {
+        auto& list = static_cast<Synthesis*>(self)->samples;
+        list.insert(list.end(), first, first + count);
+    }
+    static void note_marker(std::int32_t value, void* self) {
+        auto* test = static_cast<Synthesis*>(self);
+        test->markers.push_back({value, test->samples.size()});
+    }
+
+    int rate = 11025;
+    std::vector<std::int32_t> samples;
+    std::vector<std::pair<int, std::size_t>> markers;  // each with the samples delivered before it
+};
+
+struct VowelCase {
+    const char* vowel;
+    int f1, f2;
+};
+
+TEST_F(Synthesis, SteadyVowelsHaveTheirFormantsAndPitch) {
+    constexpr VowelCase vowels[] = {{"i", 270, 2190}, {"A", 750, 1650}, {"a", 750, 1200}, {"u", 270, 1020}};
+    for (const int sample_rate : {11025, 8000}) {
+        for (const VowelCase& v : vowels) {
+            use_rate(sample_rate);
+            steady(400, {{F1, v.f1}, {F2, v.f2}, {AV, 58}});
+            synthesize_span(400);
+            const std::vector<double> middle = spoken(100, 300);
+            const std::vector<double> peaks = formants(middle, rate);
+            ASSERT_GE(peaks.size(), 2u) << v.vowel << " at " << rate;
+            EXPECT_NEAR(peaks[0], v.f1, 0.1 * v.f1) << v.vowel << " at " << rate;
+            EXPECT_NEAR(peaks[1], v.f2, 0.1 * v.f2) << v.vowel << " at " << rate;
+            EXPECT_NEAR(pitch(middle, rate), 120, 120 * 0.03) << v.vowel << " at " << rate;
+        }
+    }
+}
+
+TEST_F(Synthesis, PitchFollowsItsTrack) {
+    steady(1000, {{AV, 58}});
+    put_param_ramp(F0, 900, 1800, 0, 1000);
+    synthesize_span(1000);
+    for (const double at : {200.0, 500.0, 800.0}) {
+        const double expected = 90 + 90 * at / 1000;
+        EXPECT_NEAR(pitch(spoken(at - 40, at + 40), rate), expected, expected * 0.03) << at << " ms";
+    }
+}
+
+TEST_F(Synthesis, SPeaksAboveSh) {
+    for (const int sample_rate : {11025, 8000}) {
+        use_rate(sample_rate);
+        // The alveolar noise goes through F5, or through F4 when the sample rate leaves no room for F5.
+        const Param upper = sample_rate == 8000 ? A4F : A5F;
+        steady(300, {{F4, sample_rate == 8000 ? 3800 : 4000}, {F5, 4300}, {AF, 65}, {upper, 50}});
+        synthesize_span(300);
+        const double s = spectral_peak(spoken(100, 250), rate, 1000, rate * 0.47);
+        use_rate(sample_rate);
+        steady(300, {{F2, 1700}, {F3, 2400}, {AF, 58}, {A3F, 62}, {A4F, 59}});
+        synthesize_span(300);
+        const double sh = spectral_peak(spoken(100, 250), rate, 1000, rate * 0.47);
+        EXPECT_GT(s, sh + 500) << "at " << rate;
+        EXPECT_GT(rms(spoken(100, 250)), 100) << "at " << rate;
+    }
+}
+
+TEST_F(Synthesis, LoudHighVoicesStayWithinRange) {
+    for (const int sample_rate : {11025, 8000}) {
+        use_rate(sample_rate);
+        // A child's open vowel, loud and breathy: high pitch, and F1 on a harmonic.
+        steady(500, {{F0, 3000},
+                     {F1, 900},
+                     {F2, 1560},
+                     {F3, 3250},
+                     {F4, 4200},
+                     {F5, 4600},
+                     {B1, 200},
+                     {AV, 60},
+                     {AH, 50}});
+        synthesize_span(500);
+        ASSERT_FALSE(samples.empty());
+        const auto loudest = std::ranges::max(samples, {}, [](std::int32_t s) { return std::abs(s); });
+        EXPECT_LT(std::abs(loudest), 32767) << "at " << rate;
+        EXPECT_GT(std::abs(loudest), 3000) << "at " << rate;
+    }
+}
+
+TEST_F(Synthesis, SpansJoinWithoutASeam) {
+    const auto speak = [&](std::initializer_list<double> ends) {
+        use_rate(11025);
+        steady(600, {{AV, 58}, {AF, 50}, {A3F, 50}, {AH, 40}});
+        put_point_value(F2, 900, 300);  // a glide through the joins
+        for (const double end : ends) synthesize_span(end);
+        flush_synthesis();
+        return samples;
+    };
+    const std::vector<std::int32_t> whole = speak({600});
+    EXPECT_EQ(speak({600}), whole) << "the same tracks, the same samples";
+    EXPECT_EQ(speak({3.3, 77.7, 250, 301.1, 599.9, 600}), whole);
+}
+
+TEST_F(Synthesis, PausesDecayToSilence) {
+    steady(200, {{AV, 60}, {AF, 60}, {A4F, 60}});
+    put_param_value(AV, 0, 200, 600);
+    put_param_value(AF, 0, 200, 600);
+    synthesize_span(600);
+    EXPECT_GT(rms(spoken(50, 150)), 500);
+    EXPECT_LT(rms(spoken(450, 600)), 1);
+}
+
+TEST_F(Synthesis, WaitsForPointsStillToCome) {
+    steady(100, {{AV, 58}});
+    put_param_value(AV, 58, 100, 200);
+    synthesize_span(200);
+    EXPECT_EQ(samples.size(), 1103u) << "F0 and the formants end at 100 ms";
+    put_point_value(F2, 1200, 200);
+    flush_synthesis();
+    EXPECT_EQ(samples.size(), 2205u);
+}
+
+TEST_F(Synthesis, MarkersArriveWhenTheAudioReachesThem) {
+    steady(300, {{AV, 58}});
+    queue_marker(7, 150);
+    queue_marker(8, 120);
+    synthesize_span(300);
+    ASSERT_EQ(markers.size(), 2u);
+    for (const auto& [value, delivered] : markers) {
+        const double time = value == 7 ? 150 : 120;
+        EXPECT_GE(delivered, time * rate / 1000) << value;
+        EXPECT_LE(delivered, (time + 5) * rate / 1000 + 1) << value;
+    }
+    queue_marker(9, 0);
+    EXPECT_EQ(markers.back().first, 9) << "a marker for a time already spoken goes at once";
+}
+
+TEST_F(Synthesis, ParameterTableTakesThePlaceOfAudio) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavorin_voice_test";
+    std::filesystem::create_directories(folder);
+    const std::string table = (folder / "out.txt").string();
+    std::filesystem::remove(table);
+    ASSERT_TRUE(set_output_file_name(table.c_str()));
+    steady(50, {{AV, 58}});
+    synthesize_span(50);
+    set_voice({.utterance_number = 3}, 50);
+    put_param_value(AV, 40, 50, 100);
+    steady(0, {});
+    put_point_value(F0, 1200, 100), put_point_value(F1, 500, 100), put_point_value(F2, 1500, 100);
+    put_point_value(F3, 2500, 100);
+    synthesize_span(100);
+    reset_param_tracks();
+    EXPECT_TRUE(samples.empty());
+
+    std::ifstream first(table), numbered(folder / "plexa3.par");
+    std::string header, row;
+    ASSERT_TRUE(std::getline(first, header));
+    EXPECT_THAT(header, testing::StartsWith("time\tF0\tF1"));
+    int rows = 0;
+    while (std::getline(first, row)) ++rows;
+    EXPECT_EQ(rows, 10) << "a row for each 5 ms frame";
+    ASSERT_TRUE(std::getline(numbered, header)) << "utterance 3 goes to its own file";
+    ASSERT_TRUE(std::getline(numbered, row));
+    EXPECT_THAT(row, testing::StartsWith("50\t1200\t500\t1500"));
+    EXPECT_TRUE(set_output_file_name(nullptr));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tavorin::tests

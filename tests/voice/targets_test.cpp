@@ -1,0 +1,114 @@
+#include "tests/support/speaker.h"
+#include "tests/voice/measure.h"
+
+namespace tavorin::tests {
+namespace {
+
+constexpr int rate = 11025;
+
+class Targets : public SpeakerTest {
+protected:
+    // The level of each 2 ms: of everything, of the band below 600 Hz and of the band above 1500 Hz.
+    struct Bands {
+        std::vector<double> all, low, high;
+    };
+    Bands bands() const {
+        Bands result;
+        constexpr int frame = rate / 500;
+        const double low_pole = std::exp(-2 * std::numbers::pi * 600.0 / rate);
+        const double high_pole = std::exp(-2 * std::numbers::pi * 1500.0 / rate);
+        double lower = 0, low = 0, below_high = 0, low_sum = 0, all_sum = 0, high_sum = 0;
+        for (std::size_t n = 0; n < samples.size(); ++n) {
+            lower = samples[n] * (1 - low_pole) + lower * low_pole;
+            low = lower * (1 - low_pole) + low * low_pole;
+            below_high = samples[n] * (1 - high_pole) + below_high * high_pole;
+            const double high = samples[n] - below_high;
+            low_sum += low * low;
+            all_sum += static_cast<double>(samples[n]) * samples[n];
+            high_sum += high * high;
+            if ((n + 1) % frame == 0) {
+                result.low.push_back(std::sqrt(low_sum / frame));
+                result.all.push_back(std::sqrt(all_sum / frame));
+                result.high.push_back(std::sqrt(high_sum / frame));
+                low_sum = all_sum = high_sum = 0;
+            }
+        }
+        return result;
+    }
+
+    // From the burst of a word-initial stop to the full voicing of the vowel after it, in ms.
+    double voice_onset_time(const std::string& word) {
+        speak(word);
+        const Bands b = bands();
+        if (b.low.empty()) return 0;
+        const double loudest = std::ranges::max(b.all), loud_low = std::ranges::max(b.low);
+        std::size_t burst = 0;
+        // A burst is noise high and low; a voice bar has nothing high.
+        while (burst < b.high.size() && b.high[burst] < 0.01 * loudest) ++burst;
+        std::size_t voicing = burst;
+        while (voicing < b.low.size() && b.low[voicing] < 0.5 * loud_low) ++voicing;
+        return 2.0 * (static_cast<double>(voicing) - static_cast<double>(burst));
+    }
+
+    // The middle of the loudest stretch, where a vowel is steadiest.
+    std::vector<double> vowel_middle(double length_ms) const {
+        const Bands b = bands();
+        const std::size_t loudest = std::ranges::max_element(b.all) - b.all.begin();
+        std::size_t first = loudest, last = loudest;
+        while (first > 0 && b.all[first - 1] > 0.5 * b.all[loudest]) --first;
+        while (last + 1 < b.all.size() && b.all[last + 1] > 0.5 * b.all[loudest]) ++last;
+        const std::size_t centre = (first + last + 1) * rate / 1000;  // 2 ms frames
+        const auto half = static_cast<std::size_t>(length_ms * rate / 2000);
+        if (centre < half || centre + half > samples.size()) return {};
+        return {samples.begin() + (centre - half), samples.begin() + (centre + half)};
+    }
+};
+
+TEST_F(Targets, VoicelessStopsHaveTheLongerVoiceOnset) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"pot.", "bot."}, {"tot.", "dot."}, {"cot.", "got."}};
+    for (const auto& [voiceless, voiced] : pairs)
+        EXPECT_GT(voice_onset_time(voiceless), voice_onset_time(voiced) + 20)
+            << voiceless << " and " << voiced;
+}
+
+TEST_F(Targets, SeePeaksAboveShe) {
+    const auto frication_peak = [&](const std::string& word) {
+        speak(word);
+        const std::vector<double> start = as_doubles(std::span(samples).subspan(0, rate / 10));
+        return spectral_peak(start, rate, 1000, 5200);
+    };
+    EXPECT_GT(frication_peak("see."), frication_peak("she.") + 500);
+}
+
+TEST_F(Targets, SteadyVowelsReachTheirFormants) {
+    struct Case {
+        const char* word;
+        int f1, f2;
+    };
+    // Long stressed vowels between consonants that pull them least.
+    constexpr Case cases[] = {{"bead.", 270, 2190}, {"bad.", 750, 1650}, {"bod.", 750, 1200}};
+    for (const Case& c : cases) {
+        speak(c.word);
+        const std::vector<double> middle = vowel_middle(40);
+        ASSERT_FALSE(middle.empty()) << c.word;
+        const std::vector<double> peaks = formants(middle, rate);
+        ASSERT_GE(peaks.size(), 2u) << c.word;
+        // A low F1 is pulled towards the nearest harmonic of a low voice; 50 Hz is that pull.
+        EXPECT_NEAR(peaks[0], c.f1, std::max(0.1 * c.f1, 50.0)) << c.word;
+        EXPECT_NEAR(peaks[1], c.f2, 0.1 * c.f2) << c.word;
+    }
+}
+
+TEST_F(Targets, ProseStaysWithinRangeAndPausesFallSilent) {
+    speak("Well, that is all. The rest, if any, waits for the morning; then we shall see!");
+    ASSERT_GT(samples.size(), static_cast<std::size_t>(rate));
+    const auto loudest = std::ranges::max(samples, {}, [](std::int32_t s) { return std::abs(s); });
+    EXPECT_LT(std::abs(loudest), 32767);
+    EXPECT_GT(std::abs(loudest), 3000);
+    const std::vector<double> tail = as_doubles(std::span(samples).last(rate / 20));
+    EXPECT_LT(rms(tail), 2) << "the final pause dies away";
+}
+
+}  // namespace
+}  // namespace tavorin::tests

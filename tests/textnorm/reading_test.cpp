@@ -81,7 +81,7 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"1 kg; 5kg; 21 kg", "one kilogram five kilograms twenty one kilograms"},
         {"6 ft; 1 ft", "six feet one foot"},
         {"5 sq ft; 1 sq mi", "five square feet one square mile"},
-        {"TV; IOU; CPU; CPUs", "T V I O U C P U C P yous"},
+        {"TV; IOU; CPU; CPUs; DVDs", "T V I O U C P U C P you's D V dee's"},
         {"STOP; WARNING", "stop warning"},
         {"dog's; dogs'", "dog's dogs"},
         {"'tis", "'tis"},

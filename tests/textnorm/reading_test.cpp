@@ -120,6 +120,9 @@ TEST_F(Reading, KeepsThePhraseWhereAnAbbreviationJoinsIt) {
     EXPECT_EQ(words_of("Austin, TX 78712", true), "austin texas seven eight seven one two.");
     EXPECT_EQ(words_of("Call Dr. Smith now.", true), "call doctor smith now.");
     EXPECT_EQ(words_of("It costs $5. Then stop.", true), "it costs five dollars. then stop.");
+    // The full stop after "viz." is a pause, not the sentence's end; at the end of the text it stays.
+    EXPECT_EQ(words_of("Two, viz. this and that.", true), "two, namely, this and that.");
+    EXPECT_EQ(words_of("He went viz.", true), "he went namely.");
 }
 
 TEST_F(Reading, SpellsWhatNoRuleClaims) {

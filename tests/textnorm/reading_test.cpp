@@ -1,3 +1,4 @@
+#include <cctype>
 #include <sstream>
 
 #include "rules/shared/state.h"
@@ -154,6 +155,27 @@ TEST_F(Reading, StressesAYearOnItsLastWord) {
     });
     EXPECT_THAT(levels, testing::AllOf(testing::HasSubstr("nineteen=0 ninety=0 nine=1 "),
                                        testing::HasSubstr("forty=1 five=1 ")));
+}
+
+TEST_F(Reading, NamesBothWordsOfATwoWordState) {
+    // A word that starts with a capital is a name to the later stages: "New Jersey", "Montana", "mount".
+    const std::pair<const char*, const char*> cases[] = {
+        {"Trenton, NJ, is", "Trenton New Jersey is"},
+        {"N.Y. and Mt. Hood", "New York and Mount Hood"},
+        {"Butte, MT 59701", "Butte Montana five nine seven oh one"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string named;
+        speak("`oau0 " + std::string(text), Milestone::normalised, [&] {
+            for (const Word w : word.between(input_ptr, chart_end_ptr)) {
+                std::string spelling = w.text();
+                if (!spelling.empty() && inp.after(w.left()).is(capital))
+                    spelling[0] = static_cast<char>(std::toupper(spelling[0]));
+                named += (named.empty() ? "" : " ") + spelling;
+            }
+        });
+        EXPECT_EQ(named, expected) << text;
+    }
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ Rule extension_recogniser(Mark from) {
     inp.insert(from, point_end, " dot ");
     if (!in_list(List::three_letter_extensions, point_end, end)) {
         letcase_rules(point_end, end);
-        const Temporarily mode{switches.spell_mode, SpellMode::all_characters};
-        for (const Char c : inp.between(point_end, end)) gate(spell_characters, c.left(), c.right());
+        // notes.txt's: the spelled letters end a word before whatever follows them
+        end_recogniser_spelled(point_end, end);
     }
     set_resume_limit(end);
     return ok;

@@ -1,4 +1,6 @@
 // Abbreviations and their contexts: "Dr. Smith", "Elm Dr.", "5 kg", "Austin, TX 78712".
+#include <algorithm>
+
 #include "rules/notation/lexicon.h"
 #include "rules/textnorm/number_words.h"
 
@@ -29,6 +31,23 @@ Rule abbr_number_context(Mark from, Mark to, Out<Mark> end) {
     if (!number_follows(to, end)) return fail;
     stretch.abbrev_context_flag = AbbreviationContext::sentence_may_end;
     return ok;
+}
+
+// "NY-based"; "Albany, NY, is", "Albany, NY's mayor", "in Albany, NY."
+bool abbr_context_after(Mark from, Mark to) {
+    if (inp.after(to, '-' >> letter) ||
+        (inp.before(from, ',' >> some(blank)) &&
+         (inp.after(to).is(',') || inp.after(to, apostrophe >> 's') || sentence_initial_test(to)))) {
+        stretch.abbrev_context_flag = AbbreviationContext::sentence_may_end;
+        return true;
+    }
+    return false;
+}
+
+// "Model No. XJ-9", "Serial No."
+bool abbr_word_context(Mark position) {
+    Mark left, right;
+    return prev_phrase_word(position, left, right) && in_list(List::numbered_things, left, right);
 }
 
 // "Dr. Smith", "Mt. Everest"
@@ -73,6 +92,10 @@ public:
             }
             case LexiconTest::abbr_capital_follows: return abbr_capital_follows(to_);
             case LexiconTest::abbr_day_context: return abbr_day_context(from_, to_);
+            case LexiconTest::abbr_context_after: return abbr_context_after(from_, to_);
+            case LexiconTest::abbr_word_context: return abbr_word_context(from_);
+            case LexiconTest::of_follows:  // No. of pages
+                return inp.after(to_, maybe('.') >> some(blank) >> "of" >> no(letter));
             case LexiconTest::after_per_unit: return walk.prev_token_kind == TokenKind::per_unit;
             case LexiconTest::after_number:
                 return stretch.token_kind == TokenKind::number || walk.prev_token_kind == TokenKind::number ||
@@ -115,6 +138,8 @@ Rule abbreviations(Mark from, InOut<Mark> to) {
     std::string expansion(reading->text());
     if ((*reading)[Attribute::abbr_plural] && !abbr_count_context(from)) expansion += 's';
     inp.insert(from, to, expansion);
+    // The second word of "new Hampshire" is a name too.
+    if (std::ranges::any_of(expansion, [](char c) { return c >= 'A' && c <= 'Z'; })) letcase_rules(from, to);
     if (capitalised) inp.after(from).set(Letcase::upper);
 
     if (stretch.abbrev_context_flag == AbbreviationContext::sentence_may_end) {

@@ -18,22 +18,33 @@ void set_resume_limit(Mark mark) {
 
 class TokenContext final : public LexiconTests {
 public:
+    explicit TokenContext(Mark to) : to_(to) {}
+
     bool holds(LexiconTest test, Argument) const override {
         switch (test) {
             case LexiconTest::after_number: return walk.prev_token_kind == TokenKind::number;
             case LexiconTest::default_dialect: return modes.aux_mode == aux_mode_default;
+            // "viz. the", but not "viz.," whose comma is there already, nor a full stop that ends the text
+            case LexiconTest::period_follows: return inp.after(to_, '.' >> some(blank) >> (letter | digit));
             default: return false;
         }
     }
+
+private:
+    Mark to_;
 };
 
 Rule token_dictionary(Mark from, Mark to) {
     const auto entry = look_up(Lexicon::eng_tok_dict, from, to);
     if (!entry) return fail;
-    const TokenContext context;
+    const TokenContext context(to);
     const auto reading = entry->reading(Word(), &context);
     if (!reading) return fail;
     inp.insert(from, to, reading->text());
+    if ((*reading)[Attribute::comma_after]) {
+        const Char stop = inp.after(to);
+        inp.insert(stop.left(), stop.right(), ",");
+    }
     return ok;
 }
 
@@ -69,8 +80,8 @@ Rule extension_recogniser(Mark from) {
     inp.insert(from, point_end, " dot ");
     if (!in_list(List::three_letter_extensions, point_end, end)) {
         letcase_rules(point_end, end);
-        const Temporarily mode{switches.spell_mode, SpellMode::all_characters};
-        for (const Char c : inp.between(point_end, end)) gate(spell_characters, c.left(), c.right());
+        // notes.txt's: the spelled letters end a word before whatever follows them
+        end_recogniser_spelled(point_end, end);
     }
     set_resume_limit(end);
     return ok;

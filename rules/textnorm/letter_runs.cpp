@@ -74,8 +74,10 @@ Rule acronym_step(Mark from, Mark to) {
     if (switches.acronyms_off || !inp.spans(from, to, capital >> some(capital) >> maybe('s'))) return fail;
     if (!gate(acronyms, from, to)) return fail;
     stretch.last_letter_run = LetterRun::acronym;
-    // CPUs: the plural ending stays on the last letter's name
-    const Mark letters_end = inp.before(to).is(lower_case) ? inp.before(to).left() : to;
+    // CPUs: the plural ending stays on the last letter's name, as in CPU's: "you's", not "yous"
+    const bool plural = inp.before(to).is(lower_case);
+    const Mark letters_end = plural ? inp.before(to).left() : to;
+    if (plural) inp.insert(letters_end, to, "'s");
     end_recogniser_spelled(from, letters_end);
     return ok;
 }

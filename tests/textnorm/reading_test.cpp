@@ -1,3 +1,4 @@
+#include <cctype>
 #include <sstream>
 
 #include "rules/shared/state.h"
@@ -72,12 +73,16 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"a $5 bill", "a five dollar bill"},
         {"$.99; -$5; $5-$10", "ninety nine cents minus five dollars five dollars to ten dollars"},
         {"Austin, TX 78712", "austin texas seven eight seven one two"},
+        {"Albany, NY, is; NY-based; Durham, NC.", "albany new york is new york based durham north carolina"},
+        {"N.Y. and N.C. and W.Va. and N.Dak.",
+         "new york and north carolina and west virginia and north dakota"},
+        {"No. 5; No. of pages; Model No. B; say no.", "number five number of pages model number B say no"},
         {"Dr. Smith; Elm Dr.", "doctor smith elm drive"},
         {"St. Louis; Main St.", "saint louis main street"},
         {"1 kg; 5kg; 21 kg", "one kilogram five kilograms twenty one kilograms"},
         {"6 ft; 1 ft", "six feet one foot"},
         {"5 sq ft; 1 sq mi", "five square feet one square mile"},
-        {"TV; IOU; CPU; CPUs", "T V I O U C P U C P yous"},
+        {"TV; IOU; CPU; CPUs; DVDs", "T V I O U C P U C P you's D V dee's"},
         {"STOP; WARNING", "stop warning"},
         {"dog's; dogs'", "dog's dogs"},
         {"'tis", "'tis"},
@@ -116,6 +121,9 @@ TEST_F(Reading, KeepsThePhraseWhereAnAbbreviationJoinsIt) {
     EXPECT_EQ(words_of("Austin, TX 78712", true), "austin texas seven eight seven one two.");
     EXPECT_EQ(words_of("Call Dr. Smith now.", true), "call doctor smith now.");
     EXPECT_EQ(words_of("It costs $5. Then stop.", true), "it costs five dollars. then stop.");
+    // The full stop after "viz." is a pause, not the sentence's end; at the end of the text it stays.
+    EXPECT_EQ(words_of("Two, viz. this and that.", true), "two, namely, this and that.");
+    EXPECT_EQ(words_of("He went viz.", true), "he went namely.");
 }
 
 TEST_F(Reading, SpellsWhatNoRuleClaims) {
@@ -147,6 +155,27 @@ TEST_F(Reading, StressesAYearOnItsLastWord) {
     });
     EXPECT_THAT(levels, testing::AllOf(testing::HasSubstr("nineteen=0 ninety=0 nine=1 "),
                                        testing::HasSubstr("forty=1 five=1 ")));
+}
+
+TEST_F(Reading, NamesBothWordsOfATwoWordState) {
+    // A word that starts with a capital is a name to the later stages: "New Jersey", "Montana", "mount".
+    const std::pair<const char*, const char*> cases[] = {
+        {"Trenton, NJ, is", "Trenton New Jersey is"},
+        {"N.Y. and Mt. Hood", "New York and Mount Hood"},
+        {"Butte, MT 59701", "Butte Montana five nine seven oh one"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string named;
+        speak("`oau0 " + std::string(text), Milestone::normalised, [&] {
+            for (const Word w : word.between(input_ptr, chart_end_ptr)) {
+                std::string spelling = w.text();
+                if (!spelling.empty() && inp.after(w.left()).is(capital))
+                    spelling[0] = static_cast<char>(std::toupper(spelling[0]));
+                named += (named.empty() ? "" : " ") + spelling;
+            }
+        });
+        EXPECT_EQ(named, expected) << text;
+    }
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ constexpr const char* sentence = "Many people were waiting on the old bridge by 
 // Measures of a stretch of speech.
 struct Sound {
     std::size_t length = 0;
-    double level = 0;       // root mean square
-    double pitch = 0;       // the median, in hertz, of the frames that are clearly voiced
-    double brightness = 0;  // the energy of the changes from sample to sample, against the energy
+    double level = 0;         // root mean square
+    double pitch = 0;         // the median, in hertz, of the frames that are clearly voiced
+    double pitch_spread = 0;  // from the tenth to the ninetieth hundredth of those frames, in hertz
+    double brightness = 0;    // the energy of the changes from sample to sample, against the energy
 };
 
 Sound measure(const std::vector<int32_t>& samples) {
@@ -48,8 +49,9 @@ Sound measure(const std::vector<int32_t>& samples) {
         if (best > 0.5 * energy) pitches.push_back(double(sample_rate) / best_lag);
     }
     if (!pitches.empty()) {
-        std::ranges::nth_element(pitches, pitches.begin() + pitches.size() / 2);
+        std::ranges::sort(pitches);
         sound.pitch = pitches[pitches.size() / 2];
+        sound.pitch_spread = pitches[pitches.size() * 9 / 10] - pitches[pitches.size() / 10];
     }
     return sound;
 }
@@ -71,6 +73,11 @@ TEST_F(Commands, EachVoiceSettingChangesTheSound) {
     EXPECT_LT(sound_of("`vwpm300").length, plain.length * 0.8);
     EXPECT_GT(sound_of("`vp90").pitch, plain.pitch * 1.2) << "higher";
     EXPECT_LT(sound_of("`vp40").pitch, plain.pitch * 0.8) << "lower";
+    EXPECT_GT(sound_of("`vr90").pitch_spread, plain.pitch_spread * 1.5) << "a wider range";
+    EXPECT_LT(sound_of("`vr10").pitch_spread, plain.pitch_spread * 0.7) << "a narrower range";
+    // A smaller head raises the formants, which brightens the sound; a larger one darkens it.
+    EXPECT_GT(sound_of("`vh35").brightness, plain.brightness * 1.2) << "a smaller head";
+    EXPECT_LT(sound_of("`vh70").brightness, plain.brightness * 0.85) << "a larger head";
     EXPECT_LT(sound_of("`vg30").level, plain.level * 0.5) << "quieter";
     // A breathy voice loses the sharp edges of its glottal pulses.
     EXPECT_LT(sound_of("`vb90").brightness, plain.brightness * 0.9) << "breathier";

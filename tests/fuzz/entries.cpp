@@ -105,7 +105,9 @@ void walk_volume(TavorinDictionary* dictionary, int32_t volume) {
     for (int32_t code = call(&Operations::user_dict_first, dictionary, volume, &key, &translation); code == 0;
          code = call(&Operations::user_dict_next, dictionary, volume, &key, &translation)) {
         if (!key || !translation) fault("an entry without texts");
-        if (!call(&Operations::user_dict_lookup, dictionary, volume, key)) fault("a listed key not found");
+        // An empty key can be added, but is never looked up.
+        if (*key && !call(&Operations::user_dict_lookup, dictionary, volume, key))
+            fault("a listed key not found");
         if (++entries > 1 << 20) fault("a volume that never ends");
     }
 }

@@ -24,7 +24,7 @@ void acoustic_targets() {
         bounds.word_left = w.left();
         bounds.word_right = w.right();
         if (!w.prev()) report_position(w.left());
-        voice.klatt_view = *klatt.after(w.left());
+        if (const Klatt settings = klatt.after(w.left())) voice.klatt_view = *settings;
         targets::synthesis_settings(voice.klatt_view);
         targets::word_targets();
         word_end_report(w);

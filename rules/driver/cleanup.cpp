@@ -47,7 +47,7 @@ void span_chart_reset() {
 }
 
 bool rules_reset() {
-    bounds.sent_left = input.end_ptr;
+    if (bounds.sent_left == input_ptr) bounds.sent_left = input.end_ptr;
     span_chart_reset();
     reader.end_marker_met = false;
     if (reader.char_pending) reread_char();

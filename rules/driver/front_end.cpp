@@ -5,6 +5,7 @@
 #include "rules/pronunciation/pronunciation.h"
 #include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
+#include "rules/shared/settings.h"
 #include "rules/shared/words.h"
 #include "rules/targets/targets.h"
 
@@ -112,7 +113,7 @@ void front_end() {
     for (bounds.chunk_end = input_ptr; word.after(bounds.chunk_end);) {
         Frame frame;
         chunk_bounds(ahead);
-        word_phase(ahead);
+        if (modes.rule_mode != settings::rule_mode_text_only) word_phase(ahead);
         if (speaking) phonetic_backend();
     }
     if (speaking && !word.after(input_ptr)) targets::pause_targets();

@@ -1,6 +1,7 @@
 #include "rules/driver/driver.h"
 #include "rules/driver/steps.h"
 #include "rules/phrasing/phrasing.h"
+#include "rules/shared/gates.h"
 #include "rules/shared/host.h"
 #include "rules/shared/positions.h"
 #include "rules/targets/targets.h"
@@ -12,6 +13,8 @@
 namespace tavorin::driver {
 namespace {
 
+// The host's text comes in through "wordsin"; the transcription goes out through "sprout", and what the
+// rules have to say about the host's words through "errorout".
 Rule link_files() {
     if (!link_logical_files()) return fail;
     runtime::lfile_open_in(runtime::wordsin);
@@ -20,11 +23,21 @@ Rule link_files() {
     return ok;
 }
 
-// Text is inserted before a sentinel, whose left mark is in every stream.
+void reset_modes() {
+    modes.rule_mode = rule_mode_default;
+    modes.aux_mode = aux_mode_default;
+}
+
+// Text is inserted before a sentinel, whose left mark is in every stream. The host's switches are not
+// touched: they last until the engine is reset.
 void init_templates() {
-    input.end_ptr = inp.insert_before(chart_end_ptr, CharName::GAP);
-    project(input.end_ptr, all_streams);
-    bounds.sent_left = input_ptr;
+    if (!input.end_ptr) {
+        input.end_ptr = inp.insert_before(chart_end_ptr, CharName::GAP);
+        project(input.end_ptr, all_streams);
+    }
+    bounds.sent_left = input.text_start_ptr = input.text_span_start = input.text_span_end = input_ptr;
+    bounds.span_left = positions.count_base_ptr = input_ptr;
+    positions.span_token_count = 0;
 }
 
 void init_klatt_template() {
@@ -42,6 +55,7 @@ void step_utterance_counter() {
 
 bool rules_init() {
     link_files();
+    reset_modes();
     init_templates();
     init_klatt_template();
     synthesis::reset_param_tracks();

@@ -13,6 +13,7 @@ bool input_used_up() { return !inp.after(input_ptr); }
 
 // Speaks up to the end of the text or to a ^. False if the call is to end with text still waiting.
 bool speak_utterances(RunMode run_mode) {
+    // A ^ that an earlier call met still closes the text that waits before it.
     input.input_done = reader.end_marker_met;
     if (input_used_up()) {
         utterance_reset();

@@ -14,7 +14,6 @@ namespace {
 constexpr int end_marker = '^';
 constexpr int escape = '\\';
 constexpr int end_of_text = runtime::end_of_file;
-constexpr int long_word_limit = 100;
 
 // Counts are 16-bit in the chart, so a run of blanks is reported in parts of this length.
 constexpr int longest_unreported_blanks = 8000;
@@ -58,7 +57,7 @@ void insert_count(Mark from) { char_count.insert(from, input.end_ptr, positions.
 
 bool pending_limit_reached() { return count_pending() >= max_pending_base / 2; }
 
-bool long_word_check(int length) { return length >= long_word_limit && pending_limit_reached(); }
+bool long_word_check(int length) { return length >= settings::long_word_limit && pending_limit_reached(); }
 
 int read_blanks() {
     int blanks = 0;
@@ -116,6 +115,7 @@ void finish_input() {
 }  // namespace
 
 Rule start_chunk() {
+    if (inp.adjacent(bounds.sent_left, input.end_ptr)) end_of_input_hook();
     const int blanks = read_blanks();
     if (peek() == end_of_text || peek() == end_marker) {
         finish_input();

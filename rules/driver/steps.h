@@ -25,6 +25,10 @@ void reread_char();
 
 void utterance_reset();
 
+// Run as a word is read with nothing left to speak before it. A place for a host that must know when the
+// module has caught up with its text; this one need not.
+inline void end_of_input_hook() {}
+
 // cleanup.cpp
 
 // Succeeds when the text has ended with no word waiting.

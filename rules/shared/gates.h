@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "rules/notation/notation.h"
+#include "rules/shared/settings.h"
 
 namespace tavorin {
 
-constexpr int rule_mode_default = 1;
+constexpr int rule_mode_default = settings::rule_mode_default;
 constexpr int aux_mode_default = 0;  // General American
 constexpr int aux_mode_alt = 1;
 

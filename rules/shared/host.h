@@ -1,6 +1,8 @@
 // What the rules need from the host's side. All of it is defined in engine/.
 #pragma once
 
+#include <span>
+
 #include "rules/notation/notation.h"
 
 namespace tavorin {
@@ -16,5 +18,20 @@ void send_position(int advance);
 
 // Queues a label of up to four characters for the moment that the audio reaches `time`.
 bool phone_label_event(std::string_view label, double time);
+
+// What the module says of itself when it is registered. A text is the characters of `inp` between two marks.
+// Each call is false when the declaration was refused.
+class Registration {
+public:
+    virtual bool declare_module(double language_code, double version, Mark from, Mark to,
+                                std::span<const int, 5> voice_references) = 0;
+    virtual bool declare_voice(double language_code, int number, Mark from, Mark to,
+                               std::span<const int, 8> values) = 0;
+    virtual bool declare_voice_reference(int ref1, Mark from, Mark to, std::span<const int, 8> values,
+                                         int ref2, int ref3) = 0;
+
+protected:
+    ~Registration() = default;
+};
 
 }  // namespace tavorin

@@ -2,6 +2,7 @@
 // A `char_count` token's name is the count at its right mark.
 #pragma once
 
+#include "rules/shared/settings.h"
 #include "rules/shared/state.h"
 
 namespace tavorin {
@@ -15,7 +16,7 @@ struct Positions {
 inline RuleGlobals<Positions> positions;
 
 // With this many characters waiting a sentence is ended by force; with half as many, reading pauses.
-constexpr int max_pending_base = 1000;
+constexpr int max_pending_base = settings::max_pending_base;
 
 // The characters that have been read and not yet spoken.
 int count_pending();

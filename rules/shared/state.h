@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/notation/notation.h"
+#include "rules/shared/settings.h"
 
 namespace tavorin {
 
@@ -95,8 +96,8 @@ inline RuleGlobals<Voice> voice;
 
 using Hertz = int;
 
-constexpr Milliseconds min_pause_dur = 3;
-constexpr Milliseconds vc_pause_dur = 50;
-constexpr Milliseconds short_pause_dur = 25;
+constexpr Milliseconds min_pause_dur = settings::pause_limits[0];
+constexpr Milliseconds vc_pause_dur = settings::pause_limits[1];
+constexpr Milliseconds short_pause_dur = settings::pause_limits[2];
 
 }  // namespace tavorin

@@ -74,7 +74,9 @@ Rule acronym_step(Mark from, Mark to) {
     if (switches.acronyms_off || !inp.spans(from, to, capital >> some(capital) >> maybe('s'))) return fail;
     if (!gate(acronyms, from, to)) return fail;
     stretch.last_letter_run = LetterRun::acronym;
-    end_recogniser_spelled(from, to);
+    // CPUs: the plural ending stays on the last letter's name
+    const Mark letters_end = inp.before(to).is(lower_case) ? inp.before(to).left() : to;
+    end_recogniser_spelled(from, letters_end);
     return ok;
 }
 

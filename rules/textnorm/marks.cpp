@@ -7,6 +7,7 @@ namespace {
 constexpr char em_dash = '\x97';
 constexpr auto dash = chars("-\x97\x96\xAD");
 constexpr auto silent_character = chars("\xA0\x81\x9D\xA1\xBF'\"\x93\x94\xAB\xBB[]{}");
+constexpr auto currency_sign = chars("$\xA3\x80");
 constexpr auto symbol_said_alone = boundary_character | chars("\xA2\xA4\xA5\xA7\xB1\xB6\xD7\xF7");
 
 void opening_parenthesis(Mark from, InOut<Mark> to) {
@@ -29,8 +30,12 @@ void closing_parenthesis(Mark from, InOut<Mark> to) {
     if (inp.after(to).is(!punct)) boundary.boundary_class = BoundaryClass::comma;
 }
 
-// then--nothing
+// then--nothing; but --verbose is said
 void run_close(Mark from, InOut<Mark> to) {
+    const Char before = inp.before(from);
+    if ((!before || before.is(blank)) && inp.after(to).is(letter & !apostrophe, digit) &&
+        inp.spans(from, to, some(as_test('-'))))
+        return end_recogniser(from, to);
     if (inp.after(to).is(punct) || at_phrase_start(from)) return;
     stretch.token_kind = TokenKind::dash;
     to = close_with_boundary(skip_closers(to));
@@ -40,13 +45,24 @@ void run_close(Mark from, InOut<Mark> to) {
 void digit_mark_run(Mark from, Mark to) {
     const Char before = inp.before(from);
     if (inp.after(to).is(digit)) {
-        if (word.has(from)) return;  // B-52
-        stretch.number_state = NumberState::negative;
+        if (word.has(from) && walk.prev_token_kind != TokenKind::number) return;  // B-52
+        if (!word.has(from)) stretch.number_state = NumberState::negative;        // -5, but 2.0-13
         return end_recogniser(from, to);
     }
-    if (inp.after(to, some(blank) >> digit)) return end_recogniser(from, to);  // 5 - 3
-    if (!word.before(word.snap_left(to))) return;                              // - an item
-    if (before.is(blank) && inp.after(to).is(blank)) {                         // then - nothing
+    if (inp.after(to, currency_sign >> digit)) {
+        // -$5 is negative; $5-$10 is a range
+        if (walk.prev_token_kind == TokenKind::number && !before.is(blank)) {
+            stretch.measure_context_flag = true;
+        } else {
+            stretch.number_state = NumberState::negative;
+        }
+        end_recogniser(from, to);
+        stretch.measure_context_flag = false;
+        return;
+    }
+    if (inp.after(to, some(blank) >> digit)) return end_recogniser(from, to);   // 5 - 3
+    if (!word.before(word.snap_left(to)) && !inp.after(to).is(letter)) return;  // - an item, but -q
+    if (before.is(blank) && inp.after(to).is(blank)) {                          // then - nothing
         stretch.token_kind = TokenKind::dash;
         boundary.boundary_class = BoundaryClass::comma;
         return;

@@ -13,10 +13,10 @@ Mark skip_closers_and_punct(Mark mark) {
     return mark;
 }
 
-// ", and"   "?"   a.b   yes ? no
+// ", and"   "?"   a.b   yes ? no   https://   C:\dir
 bool must_be_spoken(Mark from, Mark to) {
     return at_phrase_start(from) || char_group_test(from, to) || !punct_test(to) ||
-           inp.before(from).is(blank);
+           inp.before(from).is(blank) || inp.after(to).is('/', '\\');
 }
 
 BoundaryClass class_of_punctuation(Mark from) {

@@ -22,8 +22,21 @@ enum class TokenKind {
 };
 
 enum class LetterRun { none, word, single_letter, acronym };
-enum class AbbreviationContext { none, sentence_may_go_on, sentence_may_end };
-enum class NumberState { none = 0, clock_time = 1, date = 3, negative = 6, year_in_pairs = 8 };
+// 1: "Dr." need not end the sentence; 2: "TX" takes the postal code after it; 3: "Inc." keeps the phrase
+// going over the comma before it.
+enum class AbbreviationContext { none, sentence_may_go_on, sentence_may_end, joins_phrase };
+enum class NumberState {
+    none = 0,
+    clock_time = 1,
+    date = 3,
+    ordinal = 5,
+    negative = 6,
+    year_in_pairs = 8,
+    telephone = 11,  // this and the states after it say digits one by one
+    decimal = 12,
+    code = 13,
+    three_two_four = 14,
+};
 enum class Currency { none = 0, dollar = 1, pound = 4, euro = 7 };
 
 // What has been learnt of the stretch in hand. It is made anew at each position.
@@ -33,7 +46,8 @@ struct StretchState {
     AbbreviationContext abbrev_context_flag = AbbreviationContext::none;
     NumberState number_state = NumberState::none;
     int digit_count = 0;
-    Currency digit_string_state = Currency::none;
+    int digit_string_state = 0;  // 1 while the amount in hand is exactly one
+    bool singular_flag = false;
     bool measure_context_flag = false;
 };
 inline RuleGlobals<StretchState> stretch;
@@ -94,7 +108,9 @@ Rule spelled_char_recogniser(Mark from, Out<Mark> to);
 Rule symbol_run_recogniser(Mark from, Out<Mark> to);
 
 Rule slash_run_speller(Mark from, Out<Mark> to);
+Rule spell_to_separator(Mark from, Out<Mark> to);
 Rule spell_to_separator_spelled(Mark from, Out<Mark> to);
+Rule spell_to_break(Mark from, Out<Mark> to);
 Rule spell_characters(Mark from, Mark to);
 Rule number_punctuation(Mark from, InOut<Mark> to);
 Rule telephone_number(Mark from, Out<Mark> to);

@@ -51,7 +51,31 @@ NucleusTiming::NucleusTiming(Nucleus timed)
     : nucleus_left(timed.left()),
       nucleus_right(timed.right()),
       anuc_left(acoust_nuc.snap_left(nucleus_left)),
-      anuc_right(acoust_nuc.snap_right(nucleus_right)) {}
+      anuc_right(acoust_nuc.snap_right(nucleus_right)),
+      word_left(word.snap_left(nucleus_left)),
+      word_right(word.snap_right(nucleus_right)),
+      w(word.around(nucleus_left)),
+      syl(syllable.after(syllable.snap_left(nucleus_left))) {
+    for (const Phone p : phone.between(nucleus_left, nucleus_right)) phones.push_back(p);
+    before = first().prev();
+    after = last().next();
+}
+
+bool NucleusTiming::begins(std::initializer_list<PhoneSet> names) const {
+    if (names.size() > phones.size()) return false;
+    return std::equal(names.begin(), names.end(), phones.begin(),
+                      [](const PhoneSet& name, Phone p) { return p.is(name); });
+}
+
+bool NucleusTiming::ends(std::initializer_list<PhoneSet> names) const {
+    if (names.size() > phones.size()) return false;
+    return std::equal(names.begin(), names.end(), phones.end() - static_cast<std::ptrdiff_t>(names.size()),
+                      [](const PhoneSet& name, Phone p) { return p.is(name); });
+}
+
+bool NucleusTiming::is(std::initializer_list<PhoneSet> names) const {
+    return names.size() == phones.size() && begins(names);
+}
 
 void NucleusTiming::scale_duration(double factor, Milliseconds limit) {
     base_dur_slot *= factor;
@@ -60,6 +84,7 @@ void NucleusTiming::scale_duration(double factor, Milliseconds limit) {
 }
 
 void combine_durations(const NucleusTiming& n) {
+    if (n.phones.empty()) return;
     scale(n.anuc_left, n.nucleus_left, n.pre_anuc_factor);
     for (const Phone p : phone.between(n.nucleus_left, n.nucleus_right))
         if (p.right() != n.nucleus_right) scale(p.right(), p.next().left(), n.nucleus_phone_factor);
@@ -73,7 +98,7 @@ void combine_durations(const NucleusTiming& n) {
         set_duration(n.anuc_left, n.anuc_right, duration(n.anuc_left, n.anuc_right) - shortest_stretch);
         vowel->name = shortest_stretch;
     } else {
-        vowel->name = static_cast<std::int16_t>(n.base_dur_slot - laid);
+        vowel->name = static_cast<std::int16_t>(std::min(n.base_dur_slot - laid, double{INT16_MAX}));
     }
     adjust_anuc_ms(n, vowel);
 }

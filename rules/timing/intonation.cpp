@@ -48,7 +48,8 @@ PhraseTone tone_of(PhraseType type) {
 void phrase_tones() {
     bounds.span_left = inton_phr.slide_right(bounds.span_left);
     inton.nuclear_done = inton.final_accent_done = false;
-    inton.nucleus_word = Mark();
+    // Marks of an earlier sentence may be gone.
+    inton.nucleus_word = inton.final_nucleus = inton.final_syllable_end = Mark();
     inton.decl_syllable_mark = bounds.span_left;
     inton.decl_index = 1;
     phrase_level();
@@ -94,7 +95,11 @@ void inton_prepare() {
     const Mark start = first.is_pause() ? first.right() : first.left();
     inton.chunk_time_offset += duration(inton.chunk_phone_start, start);
     inton.chunk_phone_start = start;
-    inton.last_word_start = word.before(bounds.chunk_end).left();
+    if (word.has(bounds.chunk_end)) inton.last_word_start = word.before(bounds.chunk_end).left();
+    inton.accent_onset = inton.accent_vowel = inton.accent_coda = Mark();
+    const PrimarySyllables primary = find_primary_syllables(word.after(inton.last_word_start));
+    inton.primary_syllable_1 = primary.first ? primary.first.left() : Mark(inton.last_word_start);
+    inton.primary_syllable_2 = primary.second ? primary.second.left() : Mark();
 }
 
 // From the old pitch settings to the new, within the first phone.

@@ -35,6 +35,9 @@ struct IntonationState : Declination {
 
     // Of the chunk
     GlobalMark last_word_start;
+    GlobalMark primary_syllable_1, primary_syllable_2;  // of its last word
+    GlobalMark accent_onset, accent_vowel, accent_coda;
+    GlobalMark final_syllable, final_nucleus, final_syllable_end;
     GlobalMark chunk_phone_start;
     Milliseconds chunk_time_offset = 0;
 
@@ -57,5 +60,8 @@ void downstep();
 
 // Guessed from the spelling, since the phrase's later words have no phones yet.
 int phrase_syllable_count(Mark from, Mark to);
+
+// Adds the syllables that the letters between the marks seem to have.
+void letter_pattern_test(int& count, Mark from, Mark to);
 
 }  // namespace tavorin::timing

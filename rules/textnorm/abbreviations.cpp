@@ -1,0 +1,134 @@
+// Abbreviations and their contexts: "Dr. Smith", "Elm Dr.", "5 kg", "Austin, TX 78712".
+#include "rules/notation/lexicon.h"
+#include "rules/textnorm/number_words.h"
+
+namespace tavorin::textnorm {
+namespace {
+
+// 5 kg, 1 kg, a kg, per kg, twenty one kg: the unit is singular after one of these, unless a number
+// word comes before "one".
+bool abbr_count_context(Mark position) {
+    if (stretch.token_kind == TokenKind::number) return stretch.digit_string_state != 0;
+    if (walk.prev_token_kind == TokenKind::per_unit) return true;
+    if (inp.before(position, '/' >> many(blank))) return true;
+    Mark left, right;
+    if (!prev_word_span(position, left, right)) return false;
+    if (text_is(left, right, "square") || text_is(left, right, "cubic"))
+        return abbr_count_context(left);  // 1 sq mi
+    if (text_is(left, right, "a") || text_is(left, right, "per")) return true;
+    if (!text_is(left, right, "an") && !text_is(left, right, "one")) return false;
+    Mark before_left, before_right;
+    return !prev_word_span(left, before_left, before_right) ||
+           !in_list(List::numbers, before_left, before_right);
+}
+
+// ", TX 78712": a place, then a postal code.
+Rule abbr_number_context(Mark from, Mark to, Out<Mark> end) {
+    Frame frame{end};
+    if (!inp.before(from, ',' >> some(blank))) return fail;
+    if (!number_follows(to, end)) return fail;
+    stretch.abbrev_context_flag = AbbreviationContext::sentence_may_end;
+    return ok;
+}
+
+// "Dr. Smith", "Mt. Everest"
+bool abbr_capital_follows(Mark position) { return inp.after(position, maybe('.') >> many(blank) >> capital); }
+
+// "Sat., June 5", "Sun 10:00"
+bool abbr_day_context(Mark from, Mark to) {
+    if (inp.after(to, maybe('.') >> maybe(',') >> many(blank) >> digit)) return true;
+    if (!inp.after(to).is('.', ',')) return false;
+    if (!sentence_initial_test(to)) return true;
+    Mark left, right;
+    return prev_word_span(from, left, right) && in_list(List::day_of_week_trigger, left, right);
+}
+
+// "Main St." against "St. Louis": a street follows a name or a number.
+bool after_name_or_number(Mark from) {
+    Mark left, right;
+    if (!prev_word_span(from, left, right) || !word.adjacent(right, word.snap_left(from))) return false;
+    if (walk.prev_token_kind == TokenKind::number) return true;  // 5th St.
+    return inp.after(left).is(capital) && !at_phrase_start(from);
+}
+
+// "5 in." but not "5 in the box"
+bool unit_may_end(Mark to) {
+    return !inp.after(to, some(blank) >> lower_case) && !inp.after(to, '.' >> letter);  // not yat2m.c
+}
+
+// "5 in." and "5 in," but not "3 in Vol. 2"
+bool unit_ends_phrase(Mark to) { return inp.after(to, '.' | no(many(blank) >> (letter | digit))); }
+
+class AbbreviationContextTests final : public LexiconTests {
+public:
+    AbbreviationContextTests(Mark from, Mark to) : from_(from), to_(to) {}
+
+    bool holds(LexiconTest test, Argument) const override {
+        switch (test) {
+            case LexiconTest::abbr_number_context: {
+                Mark end;
+                if (!abbr_number_context(from_, to_, end)) return false;
+                number_end = end;
+                return true;
+            }
+            case LexiconTest::abbr_capital_follows: return abbr_capital_follows(to_);
+            case LexiconTest::abbr_day_context: return abbr_day_context(from_, to_);
+            case LexiconTest::after_per_unit: return walk.prev_token_kind == TokenKind::per_unit;
+            case LexiconTest::after_number:
+                return stretch.token_kind == TokenKind::number || walk.prev_token_kind == TokenKind::number ||
+                       prev_word_is(from_, {"square", "cubic"});
+            case LexiconTest::after_degree_sign: return prev_word_is(from_, {"degree", "degrees"});  // 25°F
+            case LexiconTest::after_name_or_number: return after_name_or_number(from_);
+            case LexiconTest::digits_follow: return digit_follows(to_);
+            case LexiconTest::unit_may_end: return unit_may_end(to_);
+            case LexiconTest::unit_ends_phrase: return unit_ends_phrase(to_);
+            case LexiconTest::period_follows: return inp.after(to_).is('.');  // Gen. Lee, but Gen Z
+            case LexiconTest::singular: return abbr_count_context(from_);
+            default: return false;
+        }
+    }
+
+    mutable Mark number_end;
+
+private:
+    Mark from_, to_;
+};
+
+// Two capitals glued to a hyphen and a number are a code, not an abbreviation: "AL-5".
+bool guarded_code(Mark from, Mark to) {
+    return inp.after(to, '-' >> digit) && inp.spans(from, to, some(capital));
+}
+
+}  // namespace
+
+Rule abbreviations(Mark from, InOut<Mark> to) {
+    Frame frame{to};
+    const auto entry = look_up(Lexicon::eng_abbr, from, to);
+    if (!entry || guarded_code(from, to)) return fail;
+    const bool capitalised = inp.after(from).is(capital);
+    AbbreviationContextTests context(from, to);
+    const auto reading = entry->reading(Word(), &context);
+    if (!reading) return fail;
+
+    if (const auto flag = (*reading)[Attribute::abbr_flag])
+        stretch.abbrev_context_flag = static_cast<AbbreviationContext>(flag->number);
+    std::string expansion(reading->text());
+    if ((*reading)[Attribute::abbr_plural] && !abbr_count_context(from)) expansion += 's';
+    inp.insert(from, to, expansion);
+    if (capitalised) inp.after(from).set(Letcase::upper);
+
+    if (stretch.abbrev_context_flag == AbbreviationContext::sentence_may_end) {
+        Mark end;
+        if (context.number_end) {
+            to = context.number_end;
+        } else if (number_follows(to, end)) {
+            to = end;
+        }
+        drop_phrase_mark(from);
+    } else if (stretch.abbrev_context_flag == AbbreviationContext::joins_phrase) {
+        drop_phrase_mark(from);
+    }
+    return ok;
+}
+
+}  // namespace tavorin::textnorm

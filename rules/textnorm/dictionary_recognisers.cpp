@@ -1,0 +1,199 @@
+// Recognisers that ask a word list or a dictionary, and the signs whose reading depends on a neighbour.
+#include "rules/notation/lexicon.h"
+#include "rules/shared/words.h"
+#include "rules/textnorm/number_words.h"
+
+namespace tavorin::textnorm {
+namespace {
+
+// The longest stretch that the token dictionary is asked about: "Q&A", "w/o", "24/7".
+constexpr int longest_token_candidate = 40;
+
+// Text up to here is new, and is not looked up again. The limit only moves on.
+void set_resume_limit(Mark mark) {
+    if (!input.resume_limit || mark > input.resume_limit) input.resume_limit = mark;
+}
+
+class TokenContext final : public LexiconTests {
+public:
+    bool holds(LexiconTest test, Argument) const override {
+        switch (test) {
+            case LexiconTest::after_number: return walk.prev_token_kind == TokenKind::number;
+            case LexiconTest::default_dialect: return modes.aux_mode == aux_mode_default;
+            default: return false;
+        }
+    }
+};
+
+Rule token_dictionary(Mark from, Mark to) {
+    const auto entry = look_up(Lexicon::eng_tok_dict, from, to);
+    if (!entry) return fail;
+    const TokenContext context;
+    const auto reading = entry->reading(Word(), &context);
+    if (!reading) return fail;
+    inp.insert(from, to, reading->text());
+    return ok;
+}
+
+// The host's user dictionary is to be asked before the token dictionary; only the latter is here yet.
+Rule host_dict_lookup(Mark from, Mark to) { return gate(token_dictionary, from, to); }
+
+void set_resume_after(Mark end) {
+    Mark after;
+    if (modes.rule_mode == rule_mode_default && apostrophe_s_test(end, after)) {
+        set_resume_limit(after);
+    } else {
+        set_resume_limit(end);
+    }
+}
+
+bool spaced(Char c) { return !c || c.is(blank); }
+
+}  // namespace
+
+// notes.txt, site.com
+Rule extension_recogniser(Mark from) {
+    if (switches.spell_mode != SpellMode::off) return fail;
+    if (!word.has(from) && !inp.before(from).is('*')) return fail;
+    Mark point_end, end;
+    if (!inp.after(from, '.' >> at(point_end) >> times(3, letter & !apostrophe) >> at(end)) ||
+        !punct_test(end))
+        return fail;
+    if (modes.rule_mode != rule_mode_default) return fail;
+    inp.insert(from, point_end, " dot ");
+    if (!in_list(List::three_letter_extensions, point_end, end)) {
+        letcase_rules(point_end, end);
+        const Temporarily mode{switches.spell_mode, SpellMode::all_characters};
+        for (const Char c : inp.between(point_end, end)) gate(spell_characters, c.left(), c.right());
+    }
+    set_resume_limit(end);
+    return ok;
+}
+
+Rule host_word_recogniser(Mark from) {
+    if (modes.rule_mode == rule_mode_default && input.resume_limit) return fail;
+    Mark end = from;
+    for (int count = 0; count < longest_token_candidate; ++count) {
+        const Char c = inp.after(end);
+        if (!c || c.is(punct)) break;
+        end = c.right();
+    }
+    for (Mark candidate = end; candidate && candidate != from; candidate = inp.before(candidate).left()) {
+        if (candidate < from) return fail;
+        if (!punct_test(candidate) || inp.before(candidate).is(blank)) continue;
+        if (inp.after(candidate, chars(",.") >> digit)) continue;  // 911 in 911,421
+        if (host_dict_lookup(from, candidate)) {
+            set_resume_after(candidate);
+            return ok;
+        }
+    }
+    return fail;
+}
+
+Rule phonetic_input_opener(Mark from, Out<Mark> to) {
+    Frame frame{to};
+    Mark end;
+    if (!inp.after(from, '`' >> at(end))) return fail;
+    if (slash_run_speller(from, to)) return ok;
+    if (inp.after(end, '`' >> at(to))) return ok;  // a doubled opener stands for itself
+    // Phonetic input: `[h0x.l1o]. Rejected input loses its two opening characters and is read as text.
+    if (inp.after(end, '[' >> at(to))) return ok;
+    return spell_to_separator_spelled(from, to);
+}
+
+// 'tis, 'twas; a quotation's opening apostrophe is no part of its word.
+Rule initial_apostrophe_recogniser(Mark from, Out<Mark> to) {
+    Frame frame{to};
+    const Char mark = inp.after(from);
+    if (!mark.is(apostrophe)) return fail;
+    to = mark.right();
+    if (spaced(mark.prev()) && spaced(mark.next())) {
+        end_recogniser(from, to);
+        return ok;
+    }
+    Mark run_end;
+    if (modes.rule_mode == rule_mode_default && inp.after(to, run_of(letter) >> at(run_end)) &&
+        punct_test(run_end) && in_list(List::initial_apostrophe_words, from, run_end)) {
+        letcase_rules(from, run_end);
+        stretch.token_kind = TokenKind::letters;
+        to = run_end;
+        return ok;
+    }
+    mark.set(CharacterType::undefined);
+    if (inp.after(to, run_of(letter & !apostrophe) >> at(run_end)) && inp.after(run_end).is(apostrophe) &&
+        !inp.after(run_end, apostrophe >> chars("sS")))
+        inp.after(run_end).set(CharacterType::undefined);  // 'quoted'
+    return ok;
+}
+
+// miles/hour, km/h; and/or
+Rule per_unit_recogniser(Mark from, Out<Mark> to) {
+    Frame frame{to};
+    if (!inp.after(from, '/' >> at(to))) return fail;
+    Mark run_end;
+    const bool letters_follow = inp.after(to, run_of(letter) >> at(run_end)) && punct_test(run_end);
+    // example.org/page is a path
+    const Word before = word.before(word.snap_left(from));
+    const bool in_path = before.prev().spelled("dot", "slash");
+    if (letters_follow && !in_path && modes.rule_mode == rule_mode_default &&
+        in_list(List::eng_per_unit_words, to, run_end)) {
+        inp.insert(from, to, " per ");
+    } else {
+        end_recogniser(from, to);
+        if (letters_follow) insert_char_pair(to);
+    }
+    stretch.token_kind = TokenKind::per_unit;
+    if (before && set_word_stress(before, 1)) add_stress_annotation(before.left(), before.right());
+    return ok;
+}
+
+// Quotes and marks that are silent where they frame a word, and said where they stand alone.
+Rule context_mark_recogniser(Mark from, Out<Mark> to) {
+    Frame frame{to};
+    const Char c = inp.after(from);
+    to = c.right();
+    const bool blank_before = spaced(c.prev()), blank_after = spaced(c.next());
+    stretch.token_kind = TokenKind::punctuation;  // silent, unless end_recogniser says it
+    if (c.is('\x93', '\x91')) {                   // opening quotes
+        if (blank_after) end_recogniser(from, to);
+    } else if (c.is('*')) {  // *bold* is silent; a * b and doc/* are said
+        const bool opens = blank_before && c.next().is(letter);
+        const bool closes = walk.prev_token_kind == TokenKind::letters && c.prev().is(letter) &&
+                            (blank_after || c.next().is(punct));
+        if (!opens && !closes) end_recogniser(from, to);
+    } else if (c.is('\x94')) {  // closing quote
+        if (blank_before) end_recogniser(from, to);
+    } else if (c.is('"')) {
+        if (blank_before && blank_after) end_recogniser(from, to);
+    } else {
+        stretch.token_kind = TokenKind::none;
+        return fail;
+    }
+    return ok;
+}
+
+// #hashtag, _name_, ~home, 100 #; signs glued to a word are silent, signs alone are said.
+Rule symbol_run_recogniser(Mark from, Out<Mark> to) {
+    Frame frame{to};
+    const Char c = inp.after(from);
+    to = c.right();
+    stretch.token_kind = TokenKind::punctuation;
+    if (c.is('_')) {
+        // file_name: the underscore is said between letters, and dropped at the edges of a word
+        if (c.prev().is(letter, digit) && c.next().is(letter, digit)) end_recogniser(from, to);
+    } else if (c.is('#')) {
+        if (spaced(c.next()) || c.next().is(digit)) end_recogniser(from, to);  // #5, but #hashtag
+    } else if (c.is('~')) {
+        end_recogniser(from, to);  // ~/notes
+    } else if (c.is('@', '&', '+', '=', '<', '>', '|', '\\', '^')) {
+        end_recogniser(from, to);
+    } else if (c.is('%')) {
+        end_recogniser(from, to);
+    } else {
+        stretch.token_kind = TokenKind::none;
+        return fail;
+    }
+    return ok;
+}
+
+}  // namespace tavorin::textnorm

@@ -1,0 +1,178 @@
+// Runs of letters: acronyms spelled or read as words, possessives, joined prefixes, accented letters.
+#include <array>
+#include <string>
+
+#include "rules/textnorm/recognisers.h"
+
+namespace tavorin::textnorm {
+namespace {
+
+// Consonant clusters that begin English words: "STOP", "SCUBA", "SPRAY". Any single consonant does.
+constexpr std::array<std::string_view, 44> english_onsets = {
+    "bl",  "br",  "ch", "cl",  "cr", "dr",  "dw",  "fl", "fr",  "gl", "gn", "gr",  "kn", "kl", "kr",
+    "ph",  "pl",  "pr", "ps",  "sc", "sch", "scr", "sh", "shr", "sk", "sl", "sm",  "sn", "sp", "sph",
+    "spl", "spr", "st", "str", "sw", "th",  "thr", "tr", "tw",  "wh", "wr", "squ", "sq", "phr"};
+
+// Clusters that end English words: "NASDAQ", "AIDS", "HELP".
+constexpr std::array<std::string_view, 66> english_codas = {
+    "bs",  "ch",  "ck", "cks", "ct",  "cts", "ds",  "ff",  "ft", "fts", "gs",  "ld",  "lds", "lf",
+    "lk",  "ll",  "lm", "lp",  "ls",  "lt",  "lts", "mb",  "mp", "mps", "ms",  "nch", "nd",  "nds",
+    "ng",  "ngs", "nk", "nks", "ns",  "nt",  "nth", "nts", "ps", "pt",  "rb",  "rc",  "rch", "rd",
+    "rds", "rf",  "rg", "rk",  "rks", "rl",  "rm",  "rn",  "rp", "rs",  "rst", "rt",  "rts", "sh",
+    "sk",  "sp",  "ss", "st",  "sts", "th",  "ts",  "tch", "wn", "ws"};
+
+// Letter pairs that no English word has: "AAA", "WWF".
+constexpr std::array<std::string_view, 10> foreign_pairs = {"aa", "ii", "uu", "hh", "jj",
+                                                            "kk", "qq", "vv", "ww", "xx"};
+
+bool is_consonant(Char c) { return c.is(LetterType::con); }
+
+template <std::size_t n>
+bool listed(const std::array<std::string_view, n>& list, std::string_view cluster) {
+    for (const std::string_view entry : list)
+        if (entry == cluster) return true;
+    return false;
+}
+
+std::string consonants_from(Mark from, Mark to) {
+    std::string cluster;
+    for (const Char c : inp.between(from, to)) {
+        if (!is_consonant(c)) break;
+        cluster += c.character();
+    }
+    return cluster;
+}
+
+std::string consonants_before(Mark from, Mark to) {
+    std::string cluster;
+    for (const Char c : inp.backwards(from, to)) {
+        if (!is_consonant(c)) break;
+        cluster.insert(cluster.begin(), c.character());
+    }
+    return cluster;
+}
+
+bool acronym_onset_test(Mark from, Mark to) {
+    const std::string cluster = consonants_from(from, to);
+    return cluster.size() <= 1 || listed(english_onsets, cluster);
+}
+
+bool acronym_coda_test(Mark from, Mark to) {
+    const std::string cluster = consonants_before(from, to);
+    return cluster.size() <= 1 || listed(english_codas, cluster);
+}
+
+struct Join {
+    std::string_view prefix;
+    std::initializer_list<std::string_view> continuations;
+};
+// e-mail reads as one word; other hyphens between letters part two words.
+const Join joined_prefixes[] = {
+    {"e", {"mail", "book", "commerce", "reader", "learning", "sign", "zine", "ticket"}},
+    {"co", {"op", "opt", "ordinat", "worker", "author", "pilot"}},
+    {"re", {"enter", "elect", "educat", "examin"}},
+};
+
+struct Fold {
+    std::string_view from, to;
+};
+// café, naïve, Straße
+constexpr Fold folds[] = {
+    {"\xE0\xE1\xE2\xE3\xE4\xE5", "a"},
+    {"\xE7", "c"},
+    {"\xE8\xE9\xEA\xEB", "e"},
+    {"\xEC\xED\xEE\xEF", "i"},
+    {"\xF1", "n"},
+    {"\xF2\xF3\xF4\xF5\xF6\xF8", "o"},
+    {"\xF9\xFA\xFB\xFC", "u"},
+    {"\xFD\xFF", "y"},
+    {"\xE6", "ae"},
+    {"\x9C", "oe"},
+    {"\xDF", "ss"},
+    {"\x9A", "s"},
+    {"\x9E", "z"},
+    {"\xF0", "d"},
+    {"\xFE", "th"},
+};
+
+}  // namespace
+
+Rule acronyms(Mark from, Mark to) {
+    if (inp.before(to).is('s') && inp.before(to).is(lower_case)) to = inp.before(to).left();  // CPUs
+    if (in_list(List::eng_word_acronyms, from, to)) return fail;
+    if (in_list(List::eng_acros, from, to)) return ok;
+    bool all_consonants = true, all_vowels = true;
+    int length = 0;
+    for (const Char c : inp.between(from, to)) {
+        all_consonants = all_consonants && c.is(LetterType::con);
+        all_vowels = all_vowels && c.is(LetterType::vow);
+        ++length;
+    }
+    if (all_consonants || all_vowels) return ok;
+    if (length >= 7) return fail;
+    const std::string letters = text_between(from, to);
+    for (const std::string_view pair : foreign_pairs)
+        if (letters.find(pair) != std::string::npos) return ok;
+    if (!acronym_onset_test(from, to)) return ok;
+    return acronym_coda_test(from, to) ? fail : ok;
+}
+
+Rule apostrophe_s_rules(Mark start, InOut<Mark> end, Out<Mark> suffix_end) {
+    Frame frame{end, suffix_end};
+    const Char last = inp.before(end), mark = last.prev();
+    if (!last.is('s', 'S') || !mark.is(apostrophe) || mark.left() <= start) return fail;
+    suffix_end = end;
+    end = mark.left();
+    return ok;
+}
+
+Rule apostrophe_s_test(Mark position, Out<Mark> after) {
+    Frame frame{after};
+    Mark end;
+    if (!inp.after(position, apostrophe >> chars("sS") >> at(end)) || !punct_test(end)) return fail;
+    after = end;
+    return ok;
+}
+
+Rule joined_letter_run(Mark from, InOut<Mark> to) {
+    Frame frame{to};
+    Mark second, second_end;
+    if (!inp.after(to, '-' >> at(second) >> run_of(letter & !apostrophe) >> at(second_end)) ||
+        !punct_test(second_end))
+        return fail;
+    // a-ha, a-okay: the hyphen becomes part of the word
+    if (text_is(from, to, "a") && !inp.before(from).is('-') &&
+        inp.spans(second, second_end, some(lower_case))) {
+        inp.after(to).set(CharacterType::letter);
+        to = second_end;
+        return ok;
+    }
+    const std::string rest = text_between(second, second_end);
+    for (const Join& join : joined_prefixes) {
+        if (!text_is(from, to, join.prefix)) continue;
+        for (const std::string_view continuation : join.continuations) {
+            if (!rest.starts_with(continuation)) continue;
+            delete_inp_span(to, second);
+            letcase_rules(second, second_end);
+            to = second_end;
+            return ok;
+        }
+    }
+    return fail;
+}
+
+Rule accented_letters(Mark from, Mark to) {
+    for (const Char c : inp.between(from, to)) {
+        for (const Fold& fold : folds) {
+            if (fold.from.find(c.character()) == std::string_view::npos) continue;
+            const bool upper = c.is(capital);
+            const Mark left = c.left();
+            inp.insert(left, c.right(), fold.to);
+            if (upper) inp.after(left).set(Letcase::upper);
+            break;
+        }
+    }
+    return ok;
+}
+
+}  // namespace tavorin::textnorm

@@ -1,0 +1,152 @@
+#include <sstream>
+
+#include "rules/shared/state.h"
+#include "tests/support/speaker.h"
+
+namespace tavorin::tests {
+namespace {
+
+using Reading = SpeakerTest;
+
+// A capital standing alone is a letter said by its name: "T V" is "tee vee".
+std::string spoken(const std::string& expected) {
+    static const char* const names[] = {"ay",  "bee", "see", "dee", "ee",         "ef", "gee", "aitch", "eye",
+                                        "jay", "kay", "el",  "em",  "en",         "oh", "pee", "cue",   "ar",
+                                        "ess", "tee", "you", "vee", "double you", "ex", "why", "zee"};
+    std::istringstream words(expected);
+    std::string result, w;
+    while (words >> w) {
+        if (!result.empty()) result += ' ';
+        result += w.size() == 1 && w[0] >= 'A' && w[0] <= 'Z' ? names[w[0] - 'A'] : w;
+    }
+    return result;
+}
+
+TEST_F(Reading, SaysWhatPeopleWrite) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"7; 13; 40; 42", "seven thirteen forty forty two"},
+        {"100; 105", "one hundred one hundred five"},
+        {"1,234", "one thousand two hundred thirty four"},
+        {"12345", "twelve thousand three hundred forty five"},
+        {"2,000,017", "two million seventeen"},
+        {"007", "zero zero seven"},
+        {"1234567890123456.",
+         "one two three four five six seven eight nine zero one two three four five six"},
+        {"-5", "minus five"},
+        {"1st; 22nd; 4th", "first twenty second fourth"},
+        {"12th; 20th; 100th; 8th", "twelfth twentieth one hundredth eighth"},
+        {"1,001st", "one thousand and first"},
+        {"1999; 1905", "nineteen ninety nine nineteen oh five"},
+        {"1900; 2005; 2010", "nineteen hundred two thousand five twenty ten"},
+        {"the 1990s", "the nineteen nineties"},
+        {"1990-1995; 2007-2008",
+         "nineteen ninety to nineteen ninety five two thousand seven to two thousand eight"},
+        {"12/25/1999", "twelve twenty five nineteen ninety nine"},
+        {"3-4-98", "three four ninety eight"},
+        {"May 5, 1999", "may fifth nineteen ninety nine"},
+        {"Monday June 21", "monday june twenty first"},
+        {"May 5", "may five"},
+        {"3:45; 3:05", "three forty five three oh five"},
+        {"3:00; 15:00", "three o'clock fifteen hundred hours"},
+        {"3:00 pm", "three P M"},
+        {"555-1234", "five five five one two three four"},
+        {"(212) 555-1234", "two one two five five five one two three four"},
+        {"1-800-555-1234", "one eight hundred five five five one two three four"},
+        {"123-45-6789", "one two three four five six seven eight nine"},
+        {"3.14; .5", "three point one four point five"},
+        {"1999.5", "one thousand nine hundred ninety nine point five"},
+        {"2 1/2; 2\xBD", "two and a half two and a half"},
+        {"2 3/4; 5 1/3", "two and three fourths five and one third"},
+        {"1/2", "one slash two"},
+        {"$1; \xA3"
+         "3; \x80"
+         "2",
+         "one dollar three pounds two euros"},
+        {"$5.25", "five dollars and twenty five cents"},
+        {"$1.01; $5.00", "one dollar and one cent five dollars"},
+        {"\xA3"
+         "1.01; \xA3"
+         "2.50",
+         "one pound and one penny two pounds and fifty pence"},
+        {"$2.5 million", "two point five million dollars"},
+        {"a $5 bill", "a five dollar bill"},
+        {"$.99; -$5; $5-$10", "ninety nine cents minus five dollars five dollars to ten dollars"},
+        {"Austin, TX 78712", "austin texas seven eight seven one two"},
+        {"Dr. Smith; Elm Dr.", "doctor smith elm drive"},
+        {"St. Louis; Main St.", "saint louis main street"},
+        {"1 kg; 5kg; 21 kg", "one kilogram five kilograms twenty one kilograms"},
+        {"6 ft; 1 ft", "six feet one foot"},
+        {"5 sq ft; 1 sq mi", "five square feet one square mile"},
+        {"TV; IOU; CPU; CPUs", "T V I O U C P U C P yous"},
+        {"STOP; WARNING", "stop warning"},
+        {"dog's; dogs'", "dog's dogs"},
+        {"'tis", "'tis"},
+        {"abc12; 4WD", "A B C twelve four W D"},
+        {"50%; 2 + 2", "fifty percent two plus two"},
+        {"yes ? no", "yes question mark no"},
+        {"well-known; my", "well known my"},
+        {"miles/hour; and/or", "miles per hour and slash or"},
+        {"notes.txt; site.com", "notes dot T X T site dot com"},
+        {"see https://site.com now", "see H T T P S colon slash slash site dot com now"},
+        {"at 10 am", "at ten A M"},
+        {"I am", "i am"},
+        {"e-mail", "email"},
+        {"24/7", "twenty four seven"},
+        {"caf\xE9", "cafe"},
+        {"5 in. of rain; Fig. 3 in Vol. 2", "five inches of rain figure three in volume two"},
+        {"pp. 12-15; 5-10 kg; 5-3", "pages twelve to fifteen five to ten kilograms five dash three"},
+        {"$5/kg; example.org/page", "five dollars per kilogram example dot org slash page"},
+        {"25\xB0"
+         "F; bug #12",
+         "twenty five degrees fahrenheit bug number twelve"},
+        {"5s; the 80s; 4's", "five seconds the eighties fours"},
+        {"01:00:23", "one oh oh twenty three"},
+        {"Boston, MA 02110-1301", "boston massachusetts oh two one one oh one three oh one"},
+        {"EXPRESS OR IMPLIED", "express or implied"},
+        {"-q, --queue; - an item", "dash Q dash dash queue an item"},
+        {"gcc 12.2.0-13; doc/*; *bold*",
+         "gee see see twelve point two point oh dash thirteen doc slash star bold"},
+        {"Co-op; Gen Z; Gen. Lee", "coop gen Z general lee"},
+        {"The U.S. economy; 3 p.m. today", "the U S economy three P M today"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), spoken(expected)) << text;
+}
+
+TEST_F(Reading, KeepsThePhraseWhereAnAbbreviationJoinsIt) {
+    EXPECT_EQ(words_of("Austin, TX 78712", true), "austin texas seven eight seven one two.");
+    EXPECT_EQ(words_of("Call Dr. Smith now.", true), "call doctor smith now.");
+    EXPECT_EQ(words_of("It costs $5. Then stop.", true), "it costs five dollars. then stop.");
+}
+
+TEST_F(Reading, SpellsWhatNoRuleClaims) {
+    // Nothing is dropped: every letter and digit is said, and odd signs by their names.
+    EXPECT_EQ(words_of("x7q"), spoken("X seven Q"));
+    EXPECT_EQ(words_of("x_y"), spoken("X underscore Y"));
+    EXPECT_EQ(words_of("100 \xA9"), spoken("one hundred copyright"));
+}
+
+TEST_F(Reading, SpellsInEachSpellingMode) {
+    // Each mode spells every character once and goes on after it.
+    const std::pair<SpellMode, const char*> cases[] = {
+        {SpellMode::alphanumeric, "C A T two"},
+        {SpellMode::all_characters, "C A T comma two"},
+        {SpellMode::alphabet_words, "charlie alfa tango comma two"},
+    };
+    for (const auto& [mode, expected] : cases) {
+        switches.spell_mode = mode;
+        EXPECT_EQ(words_of("Cat, 2"), spoken(expected)) << static_cast<int>(mode);
+    }
+    switches.spell_mode = SpellMode::off;
+}
+
+TEST_F(Reading, StressesAYearOnItsLastWord) {
+    std::string levels;
+    speak("`oau0 In 1999 and 45 more.", Milestone::normalised, [&] {
+        for (const Word w : word.between(input_ptr, chart_end_ptr))
+            levels += w.text() + "=" + std::to_string(w.stress()) + " ";
+    });
+    EXPECT_THAT(levels, testing::HasSubstr("in=1 nineteen=0 ninety=0 nine=1 and=1 forty=1 five=1 "));
+}
+
+}  // namespace
+}  // namespace tavorin::tests

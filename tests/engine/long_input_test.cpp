@@ -57,7 +57,6 @@ TEST_F(LongInput, IsSpokenToItsEnd) {
 }
 
 TEST_F(LongInput, ReadsLongRunsOfDigits) {
-    GTEST_SKIP() << "digits make no sound yet: a run of them is dropped";
     speak_then_hear_more(repeated("1234567890", 200), 100);
     speak_then_hear_more(repeated("a1b2'c-3 ", 500), 60);
 }

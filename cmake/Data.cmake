@@ -32,3 +32,14 @@ target_link_libraries(data PUBLIC schema)
 
 set_target_properties(compile_schema compile_dictionaries PROPERTIES RUNTIME_OUTPUT_DIRECTORY tools)
 set_target_properties(source_text schema data PROPERTIES ARCHIVE_OUTPUT_DIRECTORY lib)
+
+# The letter-to-sound rules are checked and compiled into a table of the data library.
+add_executable(compile_spelling_rules tools/compile_spelling_rules.cpp)
+target_link_libraries(compile_spelling_rules source_text schema)
+set_target_properties(compile_spelling_rules PROPERTIES RUNTIME_OUTPUT_DIRECTORY tools)
+add_custom_command(
+  OUTPUT ${generated}/spelling_rules.cpp
+  COMMAND compile_spelling_rules ${PROJECT_SOURCE_DIR}/data/spelling_rules.txt ${generated}/spelling_rules.cpp
+  DEPENDS compile_spelling_rules data/spelling_rules.txt
+  COMMENT "Compiling the letter-to-sound rules")
+target_sources(data PRIVATE ${generated}/spelling_rules.cpp)

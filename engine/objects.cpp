@@ -2,6 +2,7 @@
 #include <new>
 
 #include "engine/operations.h"
+#include "engine/user_dictionaries.h"
 #include "synthesis/output.h"
 
 namespace tavorin::engine {
@@ -64,6 +65,16 @@ constexpr TavorinEngineOperations engine_operations = {
     slot<send_marker>,
     slot<set_events_enabled>,
     slot<engine_stop_output>,
+    slot<user_dict_new>,
+    slot<user_dict_get_current>,
+    slot<user_dict_set_current>,
+    slot<user_dict_delete>,
+    slot<user_dict_load>,
+    slot<user_dict_save>,
+    slot<user_dict_add>,
+    slot<user_dict_first>,
+    slot<user_dict_next>,
+    slot<user_dict_lookup>,
 };
 
 constexpr TavorinModuleOperations module_operations = {

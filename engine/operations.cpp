@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "engine/host_links.h"
+#include "engine/user_dictionaries.h"
 #include "rules/driver/driver.h"
 #include "rules/shared/host.h"
+#include "runtime/devices.h"
 #include "runtime/logical_files.h"
 #include "runtime/startup.h"
 #include "synthesis/output.h"
@@ -15,8 +18,14 @@
 namespace tavorin::engine {
 namespace {
 
+// What a speak operation is doing, and what was asked of the engine while it ran. Resetting, closing or
+// freeing the engine under a running operation would free the chart it stands on, so these wait until the
+// operation has unwound.
+enum Activity : unsigned { speaking = 1, reset_wanted = 2, close_wanted = 4, release_wanted = 8 };
+
 std::atomic<int32_t> status_code{TAVORIN_OK};
-std::atomic<bool> busy_flag{false};
+std::atomic<unsigned> activity{0};
+std::atomic<bool> pause_flag{false};
 bool open_done = false, close_done = false, events_enabled = false;
 TavorinPositionCallback position_callback = nullptr;
 void* position_context = nullptr;
@@ -43,10 +52,58 @@ void end_message() {
     if (events_enabled) synthesis::send_message(TAVORIN_END_MESSAGE);
 }
 
+// True if the request waits for the running operation, which is told to stop.
+bool deferred(Activity request) {
+    if (activity.fetch_or(request) & speaking) {
+        runtime::set_abort();
+        return true;
+    }
+    activity.fetch_and(~static_cast<unsigned>(request));
+    return false;
+}
+
+int32_t reset_now() {
+    if (!main_link) return fail_with(TAVORIN_NO_LINK);
+    clear_status();
+    runtime::clear_rule_globals();
+    synthesis::clear_marker_queue();
+    end_message();
+    synthesis::drain_markers();
+    if (!runtime::runtime_reset()) return fail_with(TAVORIN_OPEN_FAILED);
+    runtime::lfile_clear_buffer(runtime::wordsin);
+    synthesis::stop_audio_output();
+    runtime::stop_flag = false;
+    run_rules(driver::rules_init);
+    pause_flag = false;
+    end_message();
+    return failed();
+}
+
+[[noreturn]] void close_now() {
+    if (main_link) run_rules(driver::rules_term);
+    runtime::plexa_exit(0);
+}
+
+void release_now() {
+    synthesis::stop_audio_output();
+    if (main_link) runtime::runtime_shutdown();
+    reset_links();
+}
+
+// Carries out what was asked while the operation ran.
+void finish_speaking() {
+    const unsigned wanted = activity.exchange(0);
+    if (wanted & release_wanted)
+        release_now();
+    else if (wanted & reset_wanted)
+        reset_now();
+    if (wanted & close_wanted) close_now();
+}
+
 enum class IfRefused { run, do_not_run };
 
 int32_t speak(const char* text, bool (*entry_procedure)(), IfRefused if_refused) {
-    if (busy_flag.exchange(true)) return fail_with(TAVORIN_BUSY);
+    if (activity.fetch_or(speaking) & speaking) return fail_with(TAVORIN_BUSY);
     if (!main_link) {
         status_code = TAVORIN_NO_LINK;
     } else {
@@ -54,17 +111,24 @@ int32_t speak(const char* text, bool (*entry_procedure)(), IfRefused if_refused)
         if (!accepted) status_code = TAVORIN_TEXT_NOT_ACCEPTED;
         if (accepted || if_refused == IfRefused::run) run_rules(entry_procedure);
     }
-    busy_flag = false;
+    finish_speaking();
     return failed();
 }
 
 }  // namespace
 
+bool engine_is_open() { return open_done; }
+
+bool is_speaking() { return activity & speaking; }
+
 int32_t engine_open() {
     clear_status();
     if (std::exchange(open_done, true)) return fail_with(TAVORIN_OPEN_FAILED);
     try {
-        if (runtime::plexa_start() && link_logical_files()) return run_rules(driver::rules_init);
+        if (runtime::plexa_start() && link_logical_files()) {
+            select_key_stream("inp");
+            return run_rules(driver::rules_init);
+        }
     } catch (const std::bad_alloc&) {
         reset_links();
     }
@@ -74,8 +138,8 @@ int32_t engine_open() {
 int32_t engine_close() {
     clear_status();
     if (std::exchange(close_done, true)) return fail_with(TAVORIN_ALREADY_CLOSED);
-    if (main_link) run_rules(driver::rules_term);
-    runtime::plexa_exit(0);
+    if (deferred(close_wanted)) return 0;
+    close_now();
 }
 
 int32_t speak_text(const char* text) { return speak(text, driver::synth_text, IfRefused::run); }
@@ -95,17 +159,8 @@ int32_t get_status_values(uint32_t* first, uint32_t* second) {
 }
 
 int32_t engine_reset() {
-    if (!main_link) return fail_with(TAVORIN_NO_LINK);
-    clear_status();
-    runtime::stop_flag = false;
-    runtime::clear_rule_globals();
-    synthesis::clear_marker_queue();
-    end_message();
-    if (!runtime::runtime_reset()) return fail_with(TAVORIN_OPEN_FAILED);
-    runtime::lfile_clear_buffer(runtime::wordsin);
-    run_rules(driver::rules_init);
-    end_message();
-    return failed();
+    if (deferred(reset_wanted)) return 0;
+    return reset_now();
 }
 
 int32_t get_output_text(char* buffer, int32_t size, int32_t* length) {
@@ -123,14 +178,16 @@ int32_t get_error_text(char* buffer, int32_t size, int32_t* length) {
 }
 
 int32_t set_pause(int32_t on) {
+    pause_flag = on != 0;
+    runtime::stop_flag = on != 0;
     if (!on) return engine_reset();
-    runtime::stop_flag = true;
+    // The stop flag also ends the audio of a synthesis run in progress.
     runtime::set_abort();
     return failed();
 }
 
 int32_t run_reset_procedure() {
-    if (busy_flag) return fail_with(TAVORIN_BUSY);
+    if (is_speaking()) return fail_with(TAVORIN_BUSY);
     if (!main_link) return fail_with(TAVORIN_NO_LINK);
     if (!main_link->put_host_text("")) return fail_with(TAVORIN_TEXT_NOT_ACCEPTED);
     return run_rules(driver::rules_reset);
@@ -142,7 +199,7 @@ int32_t engine_stop() {
     return 0;
 }
 
-int32_t is_busy() { return busy_flag || synthesis::is_output_active(); }
+int32_t is_busy() { return is_speaking() || synthesis::is_output_active(); }
 
 int32_t set_flag_noop(int32_t /*flag*/) { return 0; }
 
@@ -164,20 +221,36 @@ int32_t send_marker(int32_t value) {
 int32_t set_events_enabled(int32_t on) { return events_enabled = on != 0; }
 
 int32_t engine_stop_output() {
-    synthesis::stop_audio_output();
-    runtime::runtime_shutdown();
-    reset_links();
+    if (!deferred(release_wanted)) release_now();
     return 0;
+}
+
+bool select_registration_stream() {
+    static const bool selected = [] {
+        const StreamDescriptor& described = descriptor(StreamId::inp);
+        return std::string_view(described.name) == "inp" && described.has_name_features();
+    }();
+    return selected;
+}
+
+bool run_engine_procedure(bool (*procedure)()) {
+    if (!main_link || is_speaking()) return false;
+    return runtime::run_entry_procedure(procedure) == runtime::procedure_succeeded;
+}
+
+void reset_after_registration() {
+    if (!is_speaking()) reset_now();
 }
 
 }  // namespace tavorin::engine
 
 namespace tavorin {
 
-void set_status_from_rules(int status) { engine::status_code = status; }
+void set_status_from_rules(int status) { engine::status_code = static_cast<std::int16_t>(status); }
 
 void send_position(int advance) {
-    if (engine::position_callback) engine::position_callback(advance, engine::position_context);
+    if (engine::position_callback)
+        engine::position_callback(static_cast<std::int16_t>(advance), engine::position_context);
 }
 
 bool phone_label_event(std::string_view label, double time) {

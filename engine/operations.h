@@ -26,4 +26,13 @@ int32_t send_marker(int32_t value);
 int32_t set_events_enabled(int32_t on);
 int32_t engine_stop_output();
 
+bool engine_is_open();
+bool is_speaking();
+
+// For the registration exports: the stream whose characters make names, a rule procedure run on the open
+// engine, and the reset that puts the engine back as it was opened.
+bool select_registration_stream();
+bool run_engine_procedure(bool (*procedure)());
+void reset_after_registration();
+
 }  // namespace tavorin::engine

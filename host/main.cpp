@@ -1,5 +1,8 @@
 // tavorin: a host for the speech module. It feeds it text and writes what comes back.
+#include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <cstdio>
 
 #include "host/failure.h"
 #include "host/module.h"
@@ -10,16 +13,93 @@
 namespace tavorin::host {
 namespace {
 
-constexpr int sample_rate = 11025;
+// What --events reports, with the number of samples made before each.
+struct EventLog {
+    bool on = false;
+    std::uint64_t samples = 0;
 
-void speak(const Module& module, TextSource& source, const std::string& path) {
+    static void on_position(int32_t advance, void* context) {
+        const auto* log = static_cast<const EventLog*>(context);
+        std::fprintf(stderr, "%llu position +%d\n", static_cast<unsigned long long>(log->samples), advance);
+    }
+    // A label is up to four characters, the first in the lowest byte; one outside ASCII is shown as \xNN.
+    static void on_message(int32_t value, void* context) {
+        const auto* log = static_cast<const EventLog*>(context);
+        const auto at = static_cast<unsigned long long>(log->samples);
+        std::string label;
+        bool is_label = value > 0;
+        for (int i = 0; i < 4 && is_label; ++i) {
+            const auto c = static_cast<unsigned char>(static_cast<uint32_t>(value) >> 8 * i);
+            if (c == 0) break;
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, c >= 0x80 ? "\\x%02X" : "%c", c);
+            label += escaped;
+            is_label = c > ' ' && c != 0x7F;
+        }
+        if (value == TAVORIN_END_MESSAGE)
+            std::fprintf(stderr, "%llu end\n", at);
+        else if (is_label)
+            std::fprintf(stderr, "%llu phone %s\n", at, label.c_str());
+        else
+            std::fprintf(stderr, "%llu marker %d\n", at, value);
+    }
+};
+
+// The user dictionary of the run, current while it lasts.
+class Dictionary {
+public:
+    explicit Dictionary(const Module& module) : module_(module) {}
+    Dictionary(const Dictionary&) = delete;
+    Dictionary& operator=(const Dictionary&) = delete;
+    ~Dictionary() {
+        if (!dictionary_) return;
+        module_.call(&Operations::user_dict_set_current, nullptr);
+        module_.call(&Operations::user_dict_delete, dictionary_);
+    }
+    TavorinDictionary* get() {
+        if (!dictionary_) dictionary_ = module_.call(&Operations::user_dict_new);
+        if (!dictionary_) throw Failure{"no memory for a user dictionary"};
+        return dictionary_;
+    }
+
+private:
+    const Module& module_;
+    TavorinDictionary* dictionary_ = nullptr;
+};
+
+// Loads the dictionaries, chooses the voice and its settings, and starts the events; all before any output.
+void prepare(const Module& module, const Options& options, Dictionary& owned, EventLog& events) {
+    if (!options.dictionaries.empty()) {
+        TavorinDictionary* dictionary = owned.get();
+        for (const auto& [volume, file] : options.dictionaries)
+            if (const int32_t code =
+                    module.call(&Operations::user_dict_load, dictionary, volume, file.c_str()))
+                throw Failure{"cannot load the dictionary " + file +
+                              (code == 1 ? ": no such readable file" : ": out of memory")};
+        module.call(&Operations::user_dict_set_current, dictionary);
+    }
+    if (const std::string commands = setting_commands(options); !commands.empty()) {
+        module.call(&Operations::speak_all, commands.c_str());
+        module.check_status();
+    }
+    events.on = options.events;
+    if (!events.on) return;
+    module.call(&Operations::set_events_enabled, 1);
+    module.call(&Operations::set_position_callback, &EventLog::on_position, &events);
+    module.call(&Operations::set_message_callback, &EventLog::on_message, &events);
+}
+
+void speak(const Module& module, TextSource& source, const std::string& path, const Options& options,
+           EventLog& events) {
     if (source.is_file(path)) throw Failure{"cannot write " + path + ": it is the input"};
     struct Listener {
         const Module& module;
+        EventLog& events;
         WavOutput wav;
-    } listener{module, WavOutput(path, sample_rate)};
+    } listener{module, events, WavOutput(path, options.sample_rate)};
     const TavorinAudioCallback on_audio = [](int32_t count, const int32_t* samples, void* context) {
-        auto& [speaker, wav] = *static_cast<Listener*>(context);
+        auto& [speaker, log, wav] = *static_cast<Listener*>(context);
+        log.samples += static_cast<std::uint64_t>(count);
         if (!wav.write_samples({samples, static_cast<std::size_t>(count)}))
             speaker.call(&Operations::engine_stop);
     };
@@ -65,14 +145,27 @@ void transcribe(const Module& module, TextSource& source) {
 }
 
 void run(const Options& options) {
-    if (options.job == Options::help || options.job == Options::version) {
+    if (options.job == Options::help || options.job == Options::version ||
+        options.job == Options::list_voices) {
         Output out("-");
-        out.write(options.job == Options::help ? help_text : "tavorin " TAVORIN_VERSION "\n");
+        if (options.job == Options::list_voices)
+            for (const char* name : tavorin_voice_names) out.write(std::string(name) + '\n');
+        else
+            out.write(options.job == Options::help ? help_text : "tavorin " TAVORIN_VERSION "\n");
         return out.flush();
+    }
+    if (options.job == Options::do_register || options.job == Options::do_unregister) {
+        const Module module(false);
+        return module.run_export(options.job == Options::do_register ? "DllRegisterServer"
+                                                                     : "DllUnregisterServer");
     }
     TextSource source(options);
     const Module module;
-    options.job == Options::speak ? speak(module, source, *options.output_file) : transcribe(module, source);
+    EventLog events;
+    Dictionary dictionary(module);
+    prepare(module, options, dictionary, events);
+    options.job == Options::speak ? speak(module, source, *options.output_file, options, events)
+                                  : transcribe(module, source);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "host/failure.h"
 
 namespace tavorin::host {
@@ -21,12 +24,13 @@ void* load_library() {
 
 }  // namespace
 
-Module::Module() {
-    const auto get_object = reinterpret_cast<decltype(&getObject)>(dlsym(load_library(), "getObject"));
+Module::Module(bool open) : library_(load_library()) {
+    const auto get_object = reinterpret_cast<decltype(&getObject)>(dlsym(library_, "getObject"));
     void* object = nullptr;
     if (!get_object || !get_object(TAVORIN_ENGINE, &object))
         throw Failure{"the speech module gives no engine"};
     engine_ = static_cast<TavorinEngine*>(object);
+    if (!open) return;
     call(&Operations::engine_open);
     check_status();
 }
@@ -36,6 +40,8 @@ Module::~Module() { call(&Operations::engine_release); }
 void Module::check_status() const {
     uint32_t reserved[2];
     const int32_t status = call(&Operations::get_status_values, &reserved[0], &reserved[1]);
+    // A rejected user-dictionary translation is reported, and the word is read as it is written.
+    if (status == TAVORIN_TRANSLATION_REJECTED) return report_error_text();
     if (status != TAVORIN_OK) throw Failure{"the speech module failed with status " + std::to_string(status)};
 }
 
@@ -45,6 +51,28 @@ std::string Module::take_output_text() const {
     for (int32_t length = 1; length > 0; text.append(buffer, length))
         call(&Operations::get_output_text, buffer, static_cast<int32_t>(sizeof buffer - 1), &length);
     return text;
+}
+
+void Module::report_error_text() const {
+    std::string text;
+    char buffer[4096];
+    for (int32_t length = 1; length > 0; text.append(buffer, length))
+        if (call(&Operations::get_error_text, buffer, static_cast<int32_t>(sizeof buffer - 1), &length))
+            break;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (const std::string line = text.substr(start, end - start);
+            line.find_first_not_of(' ') != std::string::npos)
+            std::fprintf(stderr, "tavorin: the user dictionary's translation of %s was not used\n",
+                         line.substr(0, line.find_last_not_of(' ') + 1).c_str());
+        start = end + 1;
+    }
+}
+
+void Module::run_export(const char* name) const {
+    const auto entry = reinterpret_cast<int32_t (*)()>(dlsym(library_, name));
+    if (!entry) throw Failure{std::string("the speech module has no ") + name};
+    if (entry() != 0) throw Failure{std::string(name) + " failed"};
 }
 
 }  // namespace tavorin::host

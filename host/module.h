@@ -9,7 +9,8 @@ namespace tavorin::host {
 
 class Module {
 public:
-    Module();
+    // Loads the module; `open` opens its engine as well.
+    explicit Module(bool open = true);
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;
     ~Module();
@@ -25,7 +26,14 @@ public:
 
     std::string take_output_text() const;
 
+    // Writes the module's error texts to standard error, a line each.
+    void report_error_text() const;
+
+    // Runs DllRegisterServer or DllUnregisterServer; fails with a clear line if it reports failure.
+    void run_export(const char* name) const;
+
 private:
+    void* library_ = nullptr;
     TavorinEngine* engine_ = nullptr;
 };
 

@@ -1,27 +1,65 @@
 #include "host/options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "host/failure.h"
+#include "tavorin/engine.h"
 
 namespace tavorin::host {
+namespace {
 
-const char* const help_text = R"(Usage: tavorin [-f FILE | TEXT...] -o OUT.wav
-       tavorin [-f FILE | TEXT...] --phones
+constexpr int slowest_rate = 40, fastest_rate = 600;  // words a minute
+
+int number_in(const std::string& option, const char* text, int least, int most) {
+    const std::string_view value = text;
+    if (value.empty() || value.size() > 6 ||
+        !std::ranges::all_of(value, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        throw usage_failure(option + " takes a number, not '" + std::string(value) + "'");
+    const int number = std::stoi(std::string(value));
+    if (number < least || number > most)
+        throw usage_failure(option + " " + std::string(value) + " is out of range " + std::to_string(least) +
+                            ".." + std::to_string(most));
+    return number;
+}
+
+bool is_voice(std::string_view name) {
+    return std::ranges::find(tavorin_voice_names, name) != std::end(tavorin_voice_names);
+}
+
+}  // namespace
+
+const char* const help_text = R"(Usage: tavorin [OPTION...] [-f FILE | TEXT...] -o OUT.wav
+       tavorin [OPTION...] [-f FILE | TEXT...] --phones
+       tavorin --list-voices | --register | --unregister
 
 Speaks English text (UTF-8) from the arguments, a file or standard input.
 
-  -f FILE      read the text from FILE; - is standard input
-  -o OUT.wav   write the speech as 16-bit mono WAV; - streams it to standard output
-  --phones     make no audio: print one line of transcription for each line of text
-  --help       show this help
-  --version    show the version
-  --           treat the remaining arguments as text
+  -f FILE              read the text from FILE; - is standard input
+  -o OUT.wav           write the speech as 16-bit mono WAV; - streams it to standard output
+  --phones             make no audio: print one line of transcription for each line of text
+  --voice NAME         speak with a stored voice (see --list-voices)
+  --rate WPM           speak so many words a minute (40 to 600; 178 is usual)
+  --pitch 0..100       the pitch of the voice
+  --volume 0..100      the loudness of the voice
+  --sample-rate RATE   8000 or 11025 samples a second
+  --dict VOLUME=FILE   load a user dictionary volume (0, 1 or 2) from FILE; may be repeated
+  --events             report positions, phone labels and markers on standard error, with the sample
+                       offset at which each arrives
+  --list-voices        list the stored voices
+  --register           enter the module in the registry; --unregister removes it
+  --help               show this help
+  --version            show the version
+  --                   treat the remaining arguments as text
+
+The text may hold commands, such as `vlark for a voice or `p500 for half a second of silence.
 )";
 
 Options parse_options(int argc, char** argv) {
     Options options;
     bool only_text = false;
+    std::optional<Options::Job> lone_job;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto value = [&] {
@@ -42,6 +80,32 @@ Options parse_options(int argc, char** argv) {
             options.output_file = value();
         } else if (argument == "--phones") {
             options.job = Options::transcribe;
+        } else if (argument == "--voice") {
+            options.voice = value();
+            if (!is_voice(*options.voice)) throw usage_failure("there is no voice " + *options.voice);
+        } else if (argument == "--rate") {
+            options.rate = number_in(argument, value(), slowest_rate, fastest_rate);
+        } else if (argument == "--pitch") {
+            options.pitch = number_in(argument, value(), 0, 100);
+        } else if (argument == "--volume") {
+            options.volume = number_in(argument, value(), 0, 100);
+        } else if (argument == "--sample-rate") {
+            options.sample_rate = number_in(argument, value(), 8000, 11025);
+            if (options.sample_rate != 8000 && options.sample_rate != 11025)
+                throw usage_failure("--sample-rate is 8000 or 11025");
+        } else if (argument == "--dict") {
+            const std::string given = value();
+            if (given.size() < 3 || given[1] != '=' || given[0] < '0' || given[0] > '2')
+                throw usage_failure("--dict takes VOLUME=FILE, with VOLUME 0, 1 or 2");
+            options.dictionaries.emplace_back(given[0] - '0', given.substr(2));
+        } else if (argument == "--events") {
+            options.events = true;
+        } else if (argument == "--list-voices") {
+            lone_job = Options::list_voices;
+        } else if (argument == "--register") {
+            lone_job = Options::do_register;
+        } else if (argument == "--unregister") {
+            lone_job = Options::do_unregister;
         } else if (argument == "--help" || argument == "-h") {
             return {Options::help};
         } else if (argument == "--version") {
@@ -50,10 +114,24 @@ Options parse_options(int argc, char** argv) {
             throw usage_failure("unknown option " + argument);
         }
     }
+    if (lone_job) {
+        if (argc != 2) throw usage_failure("--list-voices, --register and --unregister stand alone");
+        return {*lone_job};
+    }
     if (options.text && options.input_file) throw usage_failure("give text or -f FILE, not both");
     if ((options.job == Options::speak) != options.output_file.has_value())
         throw usage_failure("give either -o OUT.wav or --phones");
     return options;
+}
+
+std::string setting_commands(const Options& options) {
+    std::string commands;
+    if (options.voice) commands += "`v" + *options.voice + ' ';
+    if (options.rate) commands += "`vwpm" + std::to_string(*options.rate) + ' ';
+    if (options.pitch) commands += "`vp" + std::to_string(*options.pitch) + ' ';
+    if (options.volume) commands += "`vg" + std::to_string(*options.volume) + ' ';
+    if (options.sample_rate == 8000) commands += "`ohz0 ";
+    return commands;
 }
 
 }  // namespace tavorin::host

@@ -43,6 +43,11 @@ typedef void (*TavorinPositionCallback)(int32_t advance, void* context);
 /* A marker, a phone's name packed into four bytes, or TAVORIN_END_MESSAGE. */
 typedef void (*TavorinMessageCallback)(int32_t value, void* context);
 
+/* The stored voices. The text chooses one with a backquote, "v" and its name: `vlark. The first is the
+ * voice that speech starts with; the first six are the module's presets. */
+static const char* const tavorin_voice_names[] = {"orin", "reeve",  "lark",   "pip",    "corwin", "edda",
+                                                  "brom", "noelle", "tamsin", "hollis", "wren",   "dunstan"};
+
 typedef struct TavorinEngine TavorinEngine;
 typedef struct TavorinModule TavorinModule;
 typedef struct TavorinDictionary TavorinDictionary;

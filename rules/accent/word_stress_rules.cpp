@@ -1,8 +1,266 @@
+// The word-stress rules of a phrase, tried on each word from the last to the first. The first rule that
+// succeeds ends the work on a word; a rule that claims the words before it moves the walk past them.
 #include "rules/accent/word_stress_rules.h"
+#include "rules/shared/gates.h"
+#include "rules/shared/state.h"
+#include "rules/shared/words.h"
 
 namespace tavorin::accent {
+namespace {
 
-// A call point, which fails until it is built.
-Rule word_stress_rules(Phrase) { return fail; }
+using enum Category;
+
+// `resume` is the first word that a rule has dealt with: the walk goes on left of it.
+using Resume = Word&;
+
+void full_vowel(Word w) {
+    if (w.is(!stress_annotated)) w.set(Reduction::not_reduce);
+}
+
+void stress(Word w) {
+    set_word_stress(w, 1);
+    full_vowel(w);
+}
+
+bool phrase_final(Word w) { return !w[+1]; }
+
+// Nothing after the word but "not", "too", "so" or "either": "yes I CAN", "I think I HAVE too".
+bool only_tail_after(Word w) {
+    for (Word n = w[+1]; n; n = n[+1])
+        if (!n.is(not_, Subcat::too, Subcat::so) && !n.spelled("either")) return false;
+    return true;
+}
+
+bool noun_phrase_start(Word w) {
+    return w.is(det, dem, quant, noun, adj, pro, pro2, noun_adj, undef, Subcat::poss, Subcat::num,
+                Subcat::proper) &&
+           !w.is(Subcat::subj);
+}
+
+// Particles that go with a verb: "turn it UP", "come IN", "put the book DOWN".
+bool particle(Word w) {
+    return w.spelled("up", "down", "out", "off", "in", "on", "over", "away", "back", "around", "about",
+                     "through", "by", "along", "across", "apart", "aside", "behind", "forward", "under");
+}
+
+// The verb before a particle, with an object between or none: "turn it", "turned the radio".
+bool after_verb(Word w) {
+    Word p = w[-1];
+    if (p.is(Subcat::obj, Subcat::subj_obj, Subcat::refl))
+        p = p[-1];
+    else if (p.is(noun, undef, Subcat::proper) && !p.is(verb)) {
+        while (p.is(noun, adj, undef, Subcat::proper)) p = p[-1];
+        if (!p.is(det, Subcat::poss)) return false;
+        p = p[-1];
+    }
+    return p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) && p.is(Function::not_funct);
+}
+
+// "turn it UP", "come IN", "get OUT of here", but "up the HILL", "WORRY about me".
+Rule particle_stress_rules(Word w, Resume) {
+    if (!particle(w) || !after_verb(w)) return ok;
+    if (!phrase_final(w) && noun_phrase_start(w[+1])) return ok;  // "worry about me", "up the hill"
+    stress(w);
+    return ok;
+}
+
+// "THIS is the one", "I like THAT", "those books".
+Rule clause_initial_dem_stress(Word w, Resume) {
+    if (!w.is(dem) || w.stress() != 0) return fail;
+    stress(w);
+    return ok;
+}
+
+// "WHERE did you go?": a wh word opens its question; "the day when we met" keeps it weak.
+Rule clause_initial_wh_stress(Word w, Mark span_last_phrase, Resume) {
+    if (!w.is(wh)) return fail;
+    Word first = w;
+    if (first[-1].is(prep, conj) && !first[-2]) first = first[-1];
+    if (first[-1]) return fail;
+    const Phrase phrase = inton_phr.after(w.left());
+    if (phrase.is(PhraseType::wh_question) || inton_phr.before(span_last_phrase).is(PhraseType::wh_question))
+        stress(w);
+    return ok;
+}
+
+// "I CAN'T", "it ISN'T": the negative carries the stress, and claims its subject.
+Rule negative_aux_stress(Word w, Resume resume) {
+    if (!w.is(Contrac::negat)) return fail;
+    stress(w);
+    if (w[-1].is(Subcat::subj, Subcat::subj_obj, Subcat::one)) resume = w[-1];
+    return ok;
+}
+
+// "ALL of them", "MANY people", "I want SOME"; but "some milk" with a weak "some".
+Rule quantifier_rule(Word w, Resume) {
+    if (!w.is(quant)) return fail;
+    if (w.is(Subcat::some, Subcat::any) && w[+1] && !w[+1].is(Subcat::of, prep) && !w[+1].is(Subcat::than))
+        return ok;
+    stress(w);
+    return ok;
+}
+
+// "there is a cat" is weak; "over THERE", "go THERE", "HERE it is" point to a place.
+Rule locative_rule(Word w, Resume resume) {
+    if (!w.is(there)) return fail;
+    // "there came a shriek", "and there now lived": a verb of being or coming after a clause-initial there
+    const Word n = w[+1].is(adv) && !w[+1].is(Subcat::ly) ? w[+2] : w[+1];
+    const bool clause_initial = !w[-1] || w[-1].is(conj, comp, wh, adv);
+    const bool existential = w.spelled("there") && !w[-1].is(verb, prep, undef) &&
+                             (n.is(Subcat::be, Subcat::modal) || w.is(Subcat::be) || n.is(Subcat::be_poss) ||
+                              (clause_initial && n.is(verb, aux, undef) && !n.is(Subcat::ing)));
+    if (existential) return ok;
+    stress(w);
+    if (w[-1].in(List::locwords)) {
+        set_word_stress(w[-1], 0);
+        resume = w[-1];
+    }
+    return ok;
+}
+
+// "I saw NOTHING", "NOBODY came"; "something" and "anyone" stay weak.
+Rule pro2_word_stress(Word w, Resume) {
+    if (!w.is(pro2) || !w.is(Subcat::neg)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "it is MINE", "he did it HIMSELF"; "he hurt himself" keeps it weak after its verb.
+Rule pronoun_stress(Word w, Resume) {
+    if (w.is(Subcat::nomposs)) return stress(w), ok;
+    if (!w.is(Subcat::refl)) return fail;
+    if (w[-1].is(verb, undef) && w[-1].is(Function::not_funct)) return ok;
+    stress(w);
+    return ok;
+}
+
+// "yes, I CAN", "I know where he IS", "they HAVE": an auxiliary whose verb is left unsaid.
+Rule auxiliary_final_rule(Word w, Resume) {
+    if (!w.is(aux) || !only_tail_after(w) || w.is(Contrac::auxil)) return fail;
+    if (!w[-1] && !w.is(Subcat::be)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "I HAVE a car": "have" as the verb itself, not before a participle.
+Rule final_have_stress(Word w, Resume) {
+    if (!w.is(Subcat::hav) || w.is(Contrac::negat, Contrac::auxil) || w.is(Reduction::reduce)) return fail;
+    const Word n = w[+1];
+    if (!n || n.is(Subcat::ed, Subcat::inf, Subcat::be, not_, adv) || n.spelled("got", "been")) return fail;
+    if (!noun_phrase_start(n)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "I DO like it", "she DID call": a does-word between its subject and its verb is emphatic.
+Rule does_word_stress(Word w, Resume) {
+    if (!w.is(Subcat::does) || w.is(Contrac::negat) || !w[-1] || !w[+1].is(verb, undef)) return fail;
+    if (!w[-1].is(Subcat::subj, Subcat::subj_obj, noun, Subcat::proper) || w[-1].is(wh)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "me TOO", "you TOO": "too" and "so" after a pronoun at the end of a phrase.
+Rule so_too_stress(Word w, Resume) {
+    if (!w.is(Subcat::too, Subcat::so) || w[+1] || !w[-1].is(pro)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "DID you?", "IS it?": a question of an auxiliary and its pronoun alone.
+Rule initial_aux_subject_stress(Word w, Resume) {
+    if (!w.is(aux) || w[-1] || !w[+1].is(pro, Subcat::subj_obj) || (w[+2] && !w[+2].is(not_))) return fail;
+    stress(w);
+    return ok;
+}
+
+// "what about YOU?", "it's up to YOU", "this is for YOU", "leave it to ME"; "about it" stays weak.
+Rule final_object_rule(Word w, Resume) {
+    if (w[+1] || !w.is(Subcat::obj, Subcat::subj_obj) || w.spelled("it", "them")) return fail;
+    const Word p = w[-1];
+    const bool about = p.spelled("about") && p[-1].spelled("what", "how");
+    const bool up_to = p.spelled("to") && (p[-1].spelled("up") || p[-2].spelled("leave"));
+    if (!about && !up_to && !p.spelled("for")) return fail;
+    stress(w);
+    return ok;
+}
+
+void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
+    const auto rules = {
+        +[](Word v, Mark, Resume r) { return clause_initial_dem_stress(v, r); },
+        +[](Word v, Mark last, Resume r) { return clause_initial_wh_stress(v, last, r); },
+        +[](Word v, Mark, Resume r) { return negative_aux_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return quantifier_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return locative_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return pro2_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return pronoun_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return does_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return so_too_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return auxiliary_final_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return final_have_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return initial_aux_subject_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return final_object_rule(v, r); },
+    };
+    for (const auto rule : rules)
+        if (rule(w, span_last_phrase, resume)) return;
+}
+
+void word_rules(Word w, Resume resume) {
+    if (w.is(stress_annotated)) return;
+    if (compound_rules(w)) return;
+    if (w.is(prep) && !w.is(Subcat::inf)) {
+        particle_stress_rules(w, resume);
+        return;
+    }
+    if (w.is(Function::not_funct)) return;
+    function_word_rules(w, bounds.span_right, resume);
+}
+
+// "What are you looking AT", "I want TO": a function word at the end of a phrase keeps its full vowel.
+void unstressed_preposition_rule(Word last) {
+    if (last.is(prep, aux, Subcat::inf, Subcat::subj)) full_vowel(last);
+}
+
+}  // namespace
+
+// Row by row: "having" is never weak; "I have to go" is said with an f; "I have seen", "have you
+// been", "they have not" reduce the "have" that leans on its verb.
+void word_stress_prepass(Mark from, Mark to) {
+    for (const Word w : word.between(from, to)) {
+        if (!w.is(aux) || !w.is(Subcat::hav) || w.is(Contrac::negat)) continue;
+        const Word n = w[+1], n2 = w[+2];
+        if (!w[-1] || !n || w.spelled("having")) continue;
+        if (w.spelled("have", "has", "had") && n.is(Subcat::inf)) {
+            if (w.spelled("have") && n2 && (n2.is(verb, undef) || n2.spelled("have", "be", "do")) &&
+                !n2.is(Number::sg)) {
+                phone.insert(w.left(), w.right(), {PhoneName::h, PhoneName::A, PhoneName::f});
+            }
+            continue;
+        }
+        const bool subject_between = n.is(Subcat::subj, Subcat::subj_obj, dem);
+        const auto leans_on = [&](Word x) {
+            return (x.is(aux) && x.is(Subcat::hav) && !x.is(Contrac::negat)) || x.is(not_) ||
+                   (x.is(Subcat::be) && x.spelled("been")) || x.is(Subcat::ed);
+        };
+        if ((w[-1].is(wh) && (n.is(det, dem, noun) || n.is(Subcat::poss, Subcat::subj, Subcat::subj_obj)) &&
+             n2) ||
+            leans_on(n) || (!n.is(Subcat::inf) && !subject_between && n2 && leans_on(n2)))
+            w.set(Reduction::reduce);
+    }
+}
+
+Rule word_stress_rules(Phrase phrase) {
+    const Mark from = phrase.left(), to = phrase.right();
+    word_stress_prepass(from, to);
+    Word last = word.before(word.slide_left(to));
+    if (!last || last.right() <= from) return fail;
+    for (Word w = last; w;) {
+        Word resume = w;
+        word_rules(w, resume);
+        w = resume[-1];
+    }
+    unstressed_preposition_rule(last);
+    return ok;
+}
 
 }  // namespace tavorin::accent

@@ -1,4 +1,5 @@
 // The form that every lexicon of pronunciations shares.
+#include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/steps.h"
 #include "rules/notation/lexicon.h"
 
@@ -7,7 +8,8 @@ namespace {
 
 Rule apply_entry(const Entry& entry, Mark left, Mark right, Mark from) {
     const Word w = word.around(from);
-    const auto reading = entry.reading(w);
+    const ContextTests tests(w);
+    const auto reading = entry.reading(w, &tests);
     if (!reading) return fail;
     reading->insert_phones(left, right);
     reading->set_fields(w);

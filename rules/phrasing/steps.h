@@ -22,6 +22,10 @@ Rule wc_contractions(Word w);
 Rule wc_function_words(Word w);
 Rule wc_lexical(Word w);
 
+// The end of the word's letters before a clitic: "we" of "we'll", "John" of "John's". Unset if an
+// apostrophe form is not one of ours.
+Mark host_end(Word w);
+
 // ... then by its neighbours.
 Rule wc_aux_modal(Word w);
 Rule wc_noun_verb_adj(Word w);
@@ -40,6 +44,7 @@ void break_and_cut(Mark from, Mark to);
 
 // The strength, 1 to 4, of a possible break after the word.
 bool brk_skip_test(Word w);
+bool det_adj_seq_test(Word w);
 Rule brk_rule_short(Word w, Out<int> priority);
 Rule brk_rules(Word w, Out<int> priority);
 

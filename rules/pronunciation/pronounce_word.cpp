@@ -1,96 +1,298 @@
-// A first form: the commonest sound of each spelling, and stress on the first syllable.
-#include <utility>
-#include <vector>
+// A word as it is said alone: its phones from the lexicons or the letter-to-sound rules, its suffixes, its
+// syllables and its stress.
+#include <algorithm>
+#include <array>
 
+#include "rules/lexicon/affixes.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/lexicon.h"
 #include "rules/pronunciation/pronunciation.h"
+#include "rules/pronunciation/spelling.h"
 #include "rules/shared/characters.h"
 
 namespace tavorin::pronunciation {
 namespace {
 
 using enum PhoneName;
+using lexicon::Suffix;
 
-struct Spelling {
-    std::string_view letters;
-    std::initializer_list<PhoneName> phones;
-};
+constexpr int syllabic_bit = 0x80;
 
-const Spelling spellings[] = {
-    {"igh", {Y}}, {"ch", {C}},    {"sh", {S}}, {"th", {T}}, {"ng", {G}},   {"ck", {k}},
-    {"wh", {w}},  {"qu", {k, w}}, {"ee", {i}}, {"ea", {i}}, {"oo", {u}},   {"ou", {W}},
-    {"ai", {e}},  {"ay", {e}},    {"oa", {o}}, {"oi", {O}}, {"er", {R}},   {"ir", {R}},
-    {"ur", {R}},  {"a", {A}},     {"e", {E}},  {"i", {I}},  {"o", {a}},    {"u", {H}},
-    {"y", {i}},   {"c", {k}},     {"j", {J}},  {"q", {k}},  {"x", {k, s}},
-};
-
-void letter_to_sound(Mark left, Mark right) {
-    letcase_rules(left, right);
-    std::vector<PhoneName> phones;
-    for (Mark mark = left; inp.after(mark).right() <= right;) {
-        const Char next = inp.after(mark);
-        const auto* spelling = std::ranges::find_if(
-            spellings, [&](const Spelling& row) { return inp.after(mark, lit(row.letters) >> at(mark)); });
-        if (spelling != std::end(spellings)) {
-            phones.insert(phones.end(), spelling->phones);
-            continue;
-        }
-        if (next->phon_form != GAP && next->name != next.prev()->name) phones.push_back(next->phon_form);
-        mark = next.right();
+Sounds sounds_of(const Reading& reading) {
+    Sounds sounds;
+    for (const char code : reading.text()) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        sounds.push_back({static_cast<PhoneName>(byte & ~syllabic_bit), 0, (byte & syllabic_bit) != 0});
     }
-    if (std::ranges::none_of(phones,
-                             [](PhoneName name) { return phone_value(name).class_ == PhoneClass::vow; }))
-        phones.push_back(x);
-    phone.insert(left, right, phones);
+    return sounds;
 }
 
-// One consonant goes with the following vowel.
-void syllabify(Mark left, Mark right, std::string_view stress_pattern) {
-    std::size_t count = 0;
-    const auto close = [&](Mark end) {
-        syllable.insert(left, end, count < stress_pattern.size() ? stress_pattern[count] - '0' : 0);
-        ++count;
-        left = end;
+bool sibilant(PhoneName p) { return p == s || p == z || p == S || p == Z || p == C || p == J; }
+bool voiceless(PhoneName name) {
+    return name == p || name == t || name == k || name == f || name == T || name == s || name == S ||
+           name == C;
+}
+
+// -s and -ed take their voicing from the root: cats, dogs, roses; stopped, begged, wanted.
+void add_suffix(Sounds& sounds, Suffix suffix) {
+    const PhoneName last = sounds.empty() ? x : sounds.back().name;
+    const auto add = [&](std::initializer_list<PhoneName> names) {
+        for (const PhoneName name : names) sounds.push_back({name, 0});
     };
-    bool first_vowel = true;
-    for (const Phone p : phone.between(left, right))
-        if (p.vowel() && !std::exchange(first_vowel, false))
-            close(p.prev().vowel() ? p.left() : p.prev().left());
-    close(right);
+    switch (suffix) {
+        case Suffix::s:
+            if (sibilant(last))
+                add({X, z});
+            else if (voiceless(last))
+                add({s});
+            else
+                add({z});
+            break;
+        case Suffix::ed:
+            if (last == t || last == d)
+                add({X, d});
+            else if (voiceless(last))
+                add({t});
+            else
+                add({d});
+            break;
+        case Suffix::ing: add({I, G}); break;
+        case Suffix::ly:  // especially, fully: one l
+            last == l ? add({i}) : add({l, i});
+            break;
+        case Suffix::ness: add({n, x, s}); break;
+        case Suffix::less: add({l, x, s}); break;
+        case Suffix::ment: add({m, x, n, t}); break;
+        case Suffix::ful: add({f, x, l}); break;
+        case Suffix::ship: add({S, I, p}); break;
+        case Suffix::hood: add({h, U, d}); break;
+        case Suffix::al: add({x, l}); break;
+        case Suffix::will:  // that'll, she'll
+            phone_value(last).class_ == PhoneClass::vow ? add({l}) : add({x, l});
+            break;
+        case Suffix::would: add({d}); break;
+        case Suffix::have: add({v}); break;
+        case Suffix::are: add({R}); break;
+        case Suffix::not_:
+            sounds.push_back({n, 0, true});
+            add({t});
+            break;        // mustn't: a syllabic n
+        case Suffix::er:  // younger, longer: the g comes back
+            last == G ? add({g, R}) : add({R});
+            break;
+        case Suffix::est: last == G ? add({g, x, s, t}) : add({x, s, t}); break;
+        case Suffix::y: add({i}); break;
+    }
 }
 
-void split_in_two(Phone whole) {
-    constexpr PhoneName halves[][3] = {{C, t, S}, {J, d, Z}, {Y, a, y}, {W, a, w}, {O, c, y}};
-    for (const auto& [name, first, second] : halves) {
-        if (!whole.is(name)) continue;
-        const Mark right = whole.right();
-        whole.rename(first);
-        phone.insert_before(right, second);
-        if (whole.vowel()) phone.before(right).set(PhoneClass::glide);
+std::string lower_letters(Mark left, Mark right) {
+    std::string letters;
+    for (const char c : text_between(left, right)) {
+        if (c >= 'A' && c <= 'Z')
+            letters += static_cast<char>(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || c == '\'')
+            letters += c;
     }
+    return letters;
+}
+
+Sounds sounded_out(std::string_view letters) {
+    Sounds sounds = spell_out(letters);
+    assign_stress(letters, sounds);
+    reduce_vowels(sounds);
+    return sounds;
+}
+
+// A root from its entry, or from its letters.
+Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Word w) {
+    const lexicon::ContextTests tests(w);
+    const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
+    if (!reading || !reading->has_phones()) return sounded_out(root);
+    Sounds sounds = sounds_of(*reading);
+    const auto pattern = (*reading)[Attribute::stress];
+    apply_stress_pattern(pattern ? pattern->text() : "1", sounds);
+    return sounds;
+}
+
+// The second part of a compound keeps its vowels but yields its stress to the first: "blackboard".
+void append_second_part(Sounds& sounds, Sounds second, bool weak) {
+    for (Sound& sound : second) sound.stress = sound.stress == 1 && !weak ? 2 : 0;
+    if (weak) reduce_vowels(second);
+    sounds.insert(sounds.end(), second.begin(), second.end());
+}
+
+// The stress of "primarily" and "necessarily" moves to the ending.
+void stress_arily(std::string_view letters, Sounds& sounds) {
+    if (!letters.ends_with("arily")) return;
+    const auto ar = std::ranges::find_if(sounds.rbegin(), sounds.rend(), [](const Sound& s) {
+        return s.name == E || s.name == A || s.name == x;
+    });
+    if (ar == sounds.rend()) return;
+    for (Sound& sound : sounds)
+        if (sound.stress == 1) sound.stress = 2;
+    ar->name = E;
+    ar->stress = 1;
+}
+
+// un- and non- before a root of their own: "unable", "unimpeded", "nonsmoking"; not "under", "unique",
+// "uncle" or "none". Gives the prefix's length, or 0.
+std::size_t negative_prefix(std::string_view letters) {
+    const std::size_t length = letters.starts_with("un") ? 2 : letters.starts_with("non") ? 3 : 0;
+    if (length == 0 || letters.size() < length + 4 || lexicon::find_root(letters)) return 0;
+    const std::string_view rest = letters.substr(length);
+    const bool in_or_im = rest.size() > 2 && (rest[1] == 'n' || rest[1] == 'm') &&
+                          std::string_view("aeiouy").find(rest[2]) == std::string_view::npos;
+    if ((rest[0] == 'i' && !in_or_im) || rest.starts_with("der") || rest.starts_with("e")) return 0;
+    return rest.find_first_of("aeiouy") != std::string_view::npos ? length : 0;
+}
+
+// re- before a root that begins with a vowel and two consonants: "reappear", "readmit", "react".
+bool again_prefix(std::string_view letters) {
+    constexpr std::string_view vowel_letters = "aeiou";
+    if (!letters.starts_with("re") || letters.size() < 7 || lexicon::find_root(letters)) return false;
+    const bool digraph = letters[4] == 'h';  // reach, rephrase
+    return vowel_letters.find(letters[2]) != std::string_view::npos &&
+           vowel_letters.find(letters[3]) == std::string_view::npos && letters[3] != 'y' &&
+           vowel_letters.find(letters[4]) == std::string_view::npos && !digraph;
+}
+
+Sounds analysed(std::string_view letters, Word w);
+
+// The root from its entry or its letters, then the suffixes.
+Sounds analysed(std::string_view letters, Word w) {
+    if (const std::size_t length = negative_prefix(letters)) {
+        Sounds sounds = length == 2 ? Sounds{{x, 0}, {n, 1}} : Sounds{{n, 0}, {a, 1, false, 2}, {n, 2}};
+        const Sounds rest = analysed(letters.substr(length), w);
+        sounds.insert(sounds.end(), rest.begin(), rest.end());
+        return sounds;
+    }
+    if (again_prefix(letters)) {
+        Sounds sounds{{r, 0}, {i, 1}};
+        const Sounds rest = analysed(letters.substr(2), w);
+        sounds.insert(sounds.end(), rest.begin(), rest.end());
+        return sounds;
+    }
+    const lexicon::Parse parse = lexicon::cut_suffixes(letters);
+    Sounds sounds;
+    const auto compound = parse.entry ? std::nullopt : lexicon::split_compound(parse.root);
+    if (compound) {
+        sounds = root_sounds(compound->first, lexicon::find_root(compound->first), w);
+        append_second_part(sounds, root_sounds(compound->second, lexicon::find_root(compound->second), w),
+                           compound->weak_second);
+    } else {
+        sounds = root_sounds(parse.root, parse.entry, w);
+    }
+    for (const Suffix suffix : parse.suffixes) add_suffix(sounds, suffix);
+    stress_arily(letters, sounds);
+    return sounds;
+}
+
+// Consonants that may begin a syllable together, so that "astray" is a-stray and "atlas" at-las.
+bool legal_onset(std::span<const Sound> cluster) {
+    const auto is = [&](std::size_t k, std::initializer_list<PhoneName> names) {
+        return std::ranges::find(names, cluster[k].name) != names.end();
+    };
+    switch (cluster.size()) {
+        case 0: return true;
+        case 1: return !is(0, {G});
+        case 2:
+            if (is(0, {s})) return is(1, {p, t, k, m, n, l, w, f});
+            if (is(1, {r})) return is(0, {p, b, t, d, k, g, f, T, S, v});
+            if (is(1, {l})) return is(0, {p, b, k, g, f, s});
+            if (is(1, {w})) return is(0, {t, d, k, g, s, T});
+            if (is(1, {y})) return is(0, {p, b, k, g, f, v, m, h});
+            return false;
+        case 3: return is(0, {s}) && is(1, {p, t, k}) && is(2, {r, l, w, y});
+        default: return false;
+    }
+}
+
+struct Span {
+    std::size_t first, last;  // phones [first, last)
+    int stress;
+};
+
+std::vector<Span> syllables_of(const Sounds& sounds) {
+    std::vector<std::size_t> vowels;
+    for (std::size_t k = 0; k < sounds.size(); ++k)
+        if (sounds[k].vowel()) vowels.push_back(k);
+    std::vector<Span> spans;
+    std::size_t start = 0;
+    for (std::size_t v = 0; v < vowels.size(); ++v) {
+        std::size_t end = sounds.size();
+        if (v + 1 < vowels.size()) {
+            const std::size_t next = vowels[v + 1];
+            end = next;
+            while (end > vowels[v] + 1 && legal_onset(std::span(sounds).subspan(end - 1, next - end + 1)))
+                --end;
+        }
+        spans.push_back({start, end, sounds[vowels[v]].stress});
+        start = end;
+    }
+    if (spans.empty()) spans.push_back({0, sounds.size(), 0});
+    return spans;
+}
+
+void put_in_chart(Mark left, Mark right, const Sounds& sounds) {
+    std::vector<PhoneName> names;
+    for (const Sound& sound : sounds) names.push_back(sound.name);
+    phone.erase(left, right);
+    phone.insert(left, right, names);
+    std::vector<Mark> marks{left};
+    std::size_t k = 0;
+    for (const Phone p : phone.between(left, right)) {
+        if (sounds[k].syllabic) p.set(PhoneClass::vow, Sonority::son);
+        marks.push_back(p.right());
+        ++k;
+    }
+    for (const Span& span : syllables_of(sounds))
+        syllable.insert(marks[span.first], marks[span.last], span.stress);
+}
+
+Sounds sounds_in_chart(Mark left, Mark right, bool given_stress) {
+    Sounds sounds;
+    for (const Phone p : phone.between(left, right))
+        sounds.push_back({p.name(), 0, p.vowel() && p.is(n, m), given_stress ? std::max(0, p.stress()) : 0});
+    return sounds;
+}
+
+// "I have to go": the accent rules have already given "have" its phones, h A f.
+bool covered_by_phones(Mark left, Mark right) {
+    Mark reached = left;
+    for (const Phone p : phone.between(left, right)) {
+        if (p.left() != reached) return false;
+        reached = p.right();
+    }
+    return reached != left && reached == right;
 }
 
 }  // namespace
 
 void pronounce_word(Mark left, Mark right) {
     Mark lookup_left = left, lookup_right = right;
-    if (!origin.phones_given && !origin.user_dict_done)
+    if (!origin.phones_given && !origin.user_dict_done && !covered_by_phones(left, right))
         lexicon::lexical_analysis(left, lookup_left, lookup_right, right);
-    if (phone.adjacent(left, right)) letter_to_sound(left, right);
-    const std::string_view pattern = lexicon::analysis.word_stress_pattern;
-    syllabify(left, right, pattern.empty() ? "1" : pattern);
+    if (origin.phones_given && !phone.adjacent(left, right)) {
+        // Phonetic input: the phones and their stress stand as given.
+        std::vector<Mark> marks{left};
+        for (const Phone p : phone.between(left, right)) marks.push_back(p.right());
+        for (const Span& span : syllables_of(sounds_in_chart(left, right, true)))
+            syllable.insert(marks[span.first], marks[span.last], span.stress);
+    } else {
+        Sounds sounds;
+        if (!phone.adjacent(left, right)) {
+            sounds = sounds_in_chart(left, right, false);
+            const std::string_view pattern = lexicon::analysis.word_stress_pattern;
+            apply_stress_pattern(pattern.empty() ? "1" : pattern, sounds);
+            if (std::ranges::none_of(sounds, &Sound::vowel)) ensure_stressed_vowel(sounds);
+        } else {
+            sounds = analysed(lower_letters(left, right), word.around(left));
+            ensure_stressed_vowel(sounds);
+        }
+        put_in_chart(left, right, sounds);
+    }
     origin.clear();
     lexicon::analysis.clear();
-}
-
-void postlex_rules(Mark from, Mark to) {
-    for (const Phone part : phone.between(from, to)) split_in_two(part);
-    for (const Syllable unit : syllable.between(from, to)) {
-        Mark start, end;
-        phone.within(syllable).after(unit.left(), many(!PhoneClass::vow) >> at(start) >> PhoneClass::vow >>
-                                                      times(0, 2, PhoneClass::glide | r | l) >> at(end));
-        nucleus.insert(start, end, NucleusName::nuc);
-    }
 }
 
 }  // namespace tavorin::pronunciation

@@ -11,6 +11,12 @@ namespace tavorin {
 bool link_logical_files();
 void reset_links();
 
+// The host's current user dictionary. `user_dict_apply` puts the translation of the characters between the
+// marks in their place, if that volume has them as a key; `user_dict_restore_key` puts back the characters
+// that the volume's last lookup replaced.
+bool user_dict_apply(int volume, Mark from, Mark to);
+bool user_dict_restore_key(int volume, Mark from, Mark to);
+
 void set_status_from_rules(int status);
 
 // Tells the host how many characters of its text have been passed since the last report.

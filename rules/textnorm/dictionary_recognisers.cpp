@@ -1,5 +1,7 @@
 // Recognisers that ask a word list or a dictionary, and the signs whose reading depends on a neighbour.
 #include "rules/notation/lexicon.h"
+#include "rules/shared/host.h"
+#include "rules/shared/phonetic_input.h"
 #include "rules/shared/words.h"
 #include "rules/textnorm/number_words.h"
 
@@ -36,7 +38,11 @@ Rule token_dictionary(Mark from, Mark to) {
 }
 
 // The host's user dictionary is to be asked before the token dictionary; only the latter is here yet.
-Rule host_dict_lookup(Mark from, Mark to) { return gate(token_dictionary, from, to); }
+// The host's user dictionary first, in its volume for stretches of text.
+Rule host_dict_lookup(Mark from, Mark to) {
+    constexpr int text_dict_volume = 0;
+    return user_dict_apply(text_dict_volume, from, to) || gate(token_dictionary, from, to);
+}
 
 void set_resume_after(Mark end) {
     Mark after;
@@ -97,7 +103,13 @@ Rule phonetic_input_opener(Mark from, Out<Mark> to) {
     if (slash_run_speller(from, to)) return ok;
     if (inp.after(end, '`' >> at(to))) return ok;  // a doubled opener stands for itself
     // Phonetic input: `[h0x.l1o]. Rejected input loses its two opening characters and is read as text.
-    if (inp.after(end, '[' >> at(to))) return ok;
+    if (inp.after(end, '[' >> at(to))) {
+        if (Mark closed = to; phonetic_input(from, closed, false)) {
+            to = closed;
+            stretch.token_kind = TokenKind::letters;
+        }
+        return ok;
+    }
     return spell_to_separator_spelled(from, to);
 }
 

@@ -43,4 +43,48 @@ fails 1 -f text.txt -o text.txt
 same 'the output of a run that cannot start' '' "$(cmp -i 44 file.wav piped.wav)"
 fails 1 Hello -o no/such/folder.wav
 fails 1 Hello -o /dev/full
+# Options that reach the engine's settings.
+samples() { echo $(($(stat -c %s "$1") - 44)); }
+"$tavorin" 'A short sentence to time.' -o plain.wav
+"$tavorin" --rate 400 'A short sentence to time.' -o fast.wav
+same 'faster at 400 words a minute' 1 $(($(samples fast.wav) < $(samples plain.wav) * 3 / 4))
+"$tavorin" --sample-rate 8000 'A short sentence to time.' -o narrow.wav
+same 'the rate in the header' 8000 "$(od -An -tu4 -j24 -N4 narrow.wav | xargs)"
+"$tavorin" --volume 10 --voice lark --pitch 70 'A short sentence to time.' -o quiet.wav
+same 'a quiet voice differs' 1 $(cmp -s -i 44 plain.wav quiet.wav; echo $?)
+same 'voices listed' 12 "$("$tavorin" --list-voices | wc -l)"
+cp plain.wav kept.wav
+fails 2 --voice nobody Hello -o kept.wav
+fails 2 --pitch 101 Hello -o kept.wav
+fails 2 --rate fast Hello -o kept.wav
+fails 2 --sample-rate 16000 Hello -o kept.wav
+fails 2 --dict 3=words.txt Hello -o kept.wav
+fails 1 --dict 1=missing.txt Hello -o kept.wav
+same 'the output of a refused run' '' "$(cmp plain.wav kept.wav)"
+
+# User dictionaries, and the word whose translation is refused.
+printf 'banana\t`[b0x.n1a.n0x]\nplover\tqxz\n' >words.txt
+same 'a dictionary word' '`[b0x.n1a.n0x]' "$("$tavorin" --dict 1=words.txt --phones banana)"
+"$tavorin" --dict 1=words.txt --phones plover >/dev/null 2>error.txt
+same 'a refused translation, reported' 1 "$(grep -c plover error.txt)"
+
+# Events: positions, phone labels and the end, each after the samples made before it.
+"$tavorin" --events 'Hi there.' -o events.wav 2>events.txt
+same 'events in order of their samples' '' "$(cut -d' ' -f1 events.txt | sort -n -c 2>&1)"
+same 'phone labels' 1 $(($(grep -c ' phone ' events.txt) >= 4))
+same 'positions add up' 10 "$(grep ' position ' events.txt | awk '{ s += $3 } END { print s }')"
+
+# The registry lives beneath TAVORIN_HOME.
+export TAVORIN_HOME=$work/home
+mkdir -p "$TAVORIN_HOME/c/copy"
+"$tavorin" --dict 0=words.txt --phones word >/dev/null
+same 'the trace of the current dictionary' $'Current dict getting set to non-null\nCurrent dict getting set to NULL ' \
+    "$(cat "$TAVORIN_HOME/c/copy/dcttrace.txt")"
+engines="$TAVORIN_HOME/registry/HKEY_LOCAL_MACHINE/Software/Quenrik/Tavorin 4.0/SynEngines"
+"$tavorin" --register
+same 'registered' $'4.7\\0' "$(od -An -c "$engines/1/0/Version Number.REG_SZ" | tr -d ' ')"
+"$tavorin" --unregister
+same 'unregistered' '' "$(ls "$engines")"
+fails 2 --register extra
+
 exit "$failures"

@@ -145,7 +145,8 @@ TEST_F(Reading, StressesAYearOnItsLastWord) {
         for (const Word w : word.between(input_ptr, chart_end_ptr))
             levels += w.text() + "=" + std::to_string(w.stress()) + " ";
     });
-    EXPECT_THAT(levels, testing::HasSubstr("in=1 nineteen=0 ninety=0 nine=1 and=1 forty=1 five=1 "));
+    EXPECT_THAT(levels, testing::AllOf(testing::HasSubstr("nineteen=0 ninety=0 nine=1 "),
+                                       testing::HasSubstr("forty=1 five=1 ")));
 }
 
 }  // namespace

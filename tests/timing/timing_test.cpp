@@ -116,7 +116,7 @@ TEST_F(Timing, AStatementFallsAndAQuestionRises) {
         const auto first_stressed = std::ranges::find_if(found, [](const Timed& v) { return v.stress == 1; });
         ASSERT_NE(first_stressed, found.end());
         const std::vector<Timed> phones = layout_of(text);
-        const double start = first_stressed->f0, end = phones.end()[-2].f0;
+        const double start = first_stressed->f0, end = phones.back().f0;  // where the final pause begins
         EXPECT_GT(start, 60) << text;
         if (rises) {
             EXPECT_GT(end, start * 1.1) << text << ": " << show(layout_of(text));

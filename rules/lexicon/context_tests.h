@@ -1,0 +1,35 @@
+// Tests of a word's neighbours and ending, by which word classes and homographs choose a reading. They
+// write nothing: each only holds or not.
+#pragma once
+
+#include "rules/notation/lexicon.h"
+
+namespace tavorin::lexicon {
+
+// A determiner, quantifier, preposition or the like comes before: "the record", "to some extent".
+bool det_context_test(Word w);
+// A neighbour is an adjective, or one of a few words that go with them: "very", "so", "more".
+bool adj_word_test(Word w, int side = -1);
+
+// Endings of the word's letters, unless it is in no_suffix_strip.
+bool suffix_form_test(Word w, std::string_view ending);  // -ing or -ed or -s after a stem with a vowel
+bool adj_suffix_test(Word w);                            // -ful, -ous, -y... of a word that is no noun
+bool participle_form_test(Word w);                       // stopped, hoped; or an irregular participle
+bool ing_form_test(Word w);                              // running, making
+
+// The neighbours favour the adjective reading of a homograph ("a close friend", "it is live"), or its
+// verb reading ("to close", "they live").
+bool adj_context_test(Word w);
+bool verb_context_test(Word w);
+
+// The tests that lexicon readings name, asked of one word.
+class ContextTests final : public LexiconTests {
+public:
+    explicit ContextTests(Word w) : word_(w) {}
+    bool holds(LexiconTest test, Argument argument) const override;
+
+private:
+    Word word_;
+};
+
+}  // namespace tavorin::lexicon

@@ -1,0 +1,148 @@
+// How strongly a phrase may break after a word, from 1 (after a noun before a verb) to 4 (before a clause).
+#include "rules/phrasing/steps.h"
+#include "rules/shared/words.h"
+
+namespace tavorin::phrasing {
+namespace {
+
+using enum Category;
+
+constexpr int before_clause = 4;
+constexpr int before_coordinator = 3;
+constexpr int before_preposition = 2;
+constexpr int elsewhere = 1;
+
+// "the old", "of the", "very": words that lean on what follows.
+bool leans_right(Word w) {
+    return w.is(det, dem & !as_test(Function::not_funct), prep, quant, aux, not_, conj, comp, wh,
+                Subcat::poss, Subcat::poss_nom, Subcat::inf, Subcat::very, Subcat::too, Subcat::so) ||
+           w.is(Subcat::subj) || (w.is(adj) && w[+1].is(noun, adj, undef, noun_adj));
+}
+
+// The words of "in fact", "of course", "for example": a continuation at the start of a phrase.
+int continuation_words(Word first) {
+    const std::string one = first.text();
+    const std::string two = one + " " + first[+1].text();
+    const std::string three = two + " " + first[+2].text();
+    if (in_list(List::three_word_continuation_phrases, three)) return 3;
+    if (in_list(List::two_word_continuation_phrases, two) || in_list(List::in_continuation_phrases, two))
+        return 2;
+    return in_list(List::one_word_continuation_phrases, one) ? 1 : 0;
+}
+
+// "Although it was raining ...": the phrase opens with a clause of its own.
+bool opens_with_subordinator(Word w) {
+    Word first = w;
+    while (first[-1]) first = first[-1];
+    if (first == w || !(first.is(Subcat::subord) || first.in(List::clause_indicators)) ||
+        first.spelled("that", "so", "which", "who"))
+        return false;
+    for (Word v = first[+1]; v && v != w; v = v[+1])
+        if (v.is(verb, aux)) return true;
+    return false;
+}
+
+// "In the middle of a cyclone | the air is still": a prepositional opener before its clause.
+bool after_prepositional_opener(Word w) {
+    Word first = w;
+    while (first[-1]) first = first[-1];
+    if (!first.is(prep) || first == w) return false;
+    for (Word v = first; v && v != w; v = v[+1])
+        if (v.is(verb, aux)) return false;
+    return w.is(noun, Subcat::proper) && w[+1].is(det, dem, Subcat::subj, Subcat::proper) && w[+2];
+}
+
+// A noun that ends a subject of some length, before its verb: "the people in the old house | were".
+bool ends_long_subject(Word w) {
+    if (!w.is(noun, Subcat::proper, pro2, Subcat::nomposs) || w.is(Subcat::subj, Subcat::obj)) return false;
+    Word start = w;
+    while (start[-1]) start = start[-1];
+    while (start != w && start.is(conj, adv)) start = start[+1];  // "and now the house | was" is short
+    int subject_words = 0;
+    for (Word v = start; v && v != w; v = v[+1]) ++subject_words;
+    if (subject_words < 3) return false;
+    // A verb counts unless a relative clause holds it: "the people who lived in the house | were".
+    bool verb_seen = false;
+    for (Word v = w[-1]; v; v = v[-1]) {
+        if (v.is(wh, comp) && v[-1].is(noun, pro2, Subcat::one))
+            verb_seen = false;
+        else if (v.is(verb, aux))
+            verb_seen = true;
+    }
+    if (verb_seen) return false;
+    return w[+1].is(aux, verb) || (w[+1].is(adv) && w[+2].is(aux, verb));
+}
+
+}  // namespace
+
+// "the big | dog" never breaks; neither does "turned | off" or the first part of "well-known".
+bool brk_skip_test(Word w) {
+    if (leans_right(w) && !(w.is(prep) && w[+1].is(conj, comp, wh, prep))) return true;
+    if (w.is(verb, undef) && w[+1].is(pro, Subcat::subj_obj) && !w[+1].is(Subcat::subj)) return true;
+    return w[+1].is(Subcat::obj, Subcat::refl) || (w[+1].is(prep) && w[+2].is(Subcat::obj) && !w[+3]);
+}
+
+// "the very old", "a big": a determiner with its modifiers.
+bool det_adj_seq_test(Word w) {
+    if (!w.is(det, dem, Subcat::poss)) return false;
+    Word n = w[+1];
+    if (!n.is(adj, adv, Subcat::ord)) return false;
+    while (n.is(adj, adv, Subcat::ord)) n = n[+1];
+    return true;
+}
+
+// "However | we went home": a continuation opener is set apart even in a short sentence.
+Rule brk_rule_short(Word w, Out<int> priority) {
+    Word first = w;
+    while (first[-1]) first = first[-1];
+    const int words = continuation_words(first);
+    const Word before = first.prev();
+    const bool sentence_start = !before || (bounds.sent_left && before.right() <= bounds.sent_left);
+    // "First, we ..." but not "who first came to her"
+    if (words == 0 || first[words - 1] != w || !w[+2] || !sentence_start || w[+1].is(verb, aux, Subcat::ed))
+        return fail;
+    priority = before_clause;
+    return ok;
+}
+
+// "the people we met | because it rained", "we ate | and they talked", "the house | on the hill".
+Rule brk_rules(Word w, Out<int> priority) {
+    const Word next = w[+1];
+    if (!next || next.is(Subcat::of)) return fail;  // "a group | of people" never breaks
+    if ((next.is(comp, wh) && w.is(noun, pro, pro2, undef) && !w.is(Subcat::subj)) ||
+        (next.is(comp) && w.is(verb))) {
+        // "the one | that he wanted", "he said | that": weaker than the break before a clause of its own
+        priority = before_preposition;
+    } else if (ends_long_subject(w) || after_prepositional_opener(w)) {
+        priority = before_coordinator;
+    } else if (next.in(List::clause_indicators) || next.is(Subcat::subord) ||
+               (next.is(comp, wh) && !w.is(prep)) || (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
+        priority = before_clause;
+    } else if (opens_with_subordinator(w) && w.is(Function::not_funct) &&
+               (next.is(Subcat::subj) ||
+                (next.is(det, dem, there, Subcat::proper) && !w.is(verb, Subcat::ing) && !w[+2].is(aux)))) {
+        priority = before_clause;  // "although it was raining heavily | the players stayed"
+    } else if (next.is(Subcat::coord) &&
+               ((w.is(adj) && next[+1].is(adj)) || (w.is(noun) && next[+1].is(noun, undef) && !next[+2]))) {
+        return fail;  // "dull and gray", "cows and horses"
+    } else if (next.is(Subcat::coord) && !w.is(adj) && (det_adj_seq_test(next[+1]) || next[+1].is(det))) {
+        priority = before_coordinator;
+    } else if (next.is(Subcat::coord)) {
+        priority = before_preposition;
+    } else if (next.is(prep) && (w.is(verb) || next.is(Subcat::inf))) {
+        // "lived in the house", "anything to laugh at" hold together more than "the house | on the hill"
+        priority = elsewhere;
+    } else if (next.is(prep) && !next.is(Subcat::of) && !w.in(List::explain_to_verbs) &&
+               !(w.in(List::copula_verbs) && next.in(List::preps_or_conjs))) {
+        priority = before_preposition;
+    } else if (w.in(List::ambig_adverbs, List::emphatic_adverbs)) {
+        return fail;
+    } else if (w.is(Function::not_funct) && !next.is(Function::not_funct)) {
+        priority = elsewhere;
+    } else {
+        return fail;
+    }
+    return ok;
+}
+
+}  // namespace tavorin::phrasing

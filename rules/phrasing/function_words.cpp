@@ -1,0 +1,77 @@
+// The first word-class pass: clitics, the closed classes, and content words by their lists and endings.
+#include "rules/notation/lexicon.h"
+#include "rules/phrasing/steps.h"
+#include "rules/shared/words.h"
+
+namespace tavorin::phrasing {
+namespace {
+
+using enum Category;
+
+// The letters before an apostrophe that ends the word in a clitic: "we" of "we'll".
+Mark clitic_start(Word w) {
+    Mark host, end;
+    if (!inp.after(w.left(), some(letter) >> at(host) >> '\'' >> times(1, 2, letter) >> at(end)) ||
+        end != w.right())
+        return {};
+    return host;
+}
+
+// "I'd" is "I had" or "I would"; "we'll", "you're", "I'm", "they've".
+constexpr Subcat clitic_subcats[] = {Subcat::non, Subcat::hav_modal, Subcat::modal, Subcat::be, Subcat::hav};
+
+// "it's", "John's": "is", "has" or the possessive, as the words after it decide.
+bool s_clitic(Word w) { return inp.before(w.right(), letter >> '\'' >> 's'); }
+
+void class_as_function_word(Word w, const Entry& entry) {
+    const Subcat clitic = w->subcat;
+    const bool clitic_word = w.is(Contrac::auxil);
+    entry.first_reading().set_fields(w);
+    if (clitic_word) {
+        w->subcat = clitic;
+        w.set(Contrac::auxil);
+    }
+    // "get" and "got" are listed for their subcat, yet are said as verbs: "GET back to your feet".
+    if (w.is(stress_annotated) || w.is(verb)) return;
+    w->stress_level = 0;
+    w.set(Function::funct, w.is(Subcat::hav) ? Reduction::not_reduce : Reduction::reduce);
+}
+
+}  // namespace
+
+Rule wc_contractions(Word w) {
+    if (s_clitic(w)) {
+        w.set(Contrac::auxil, Subcat::be_poss);
+        return ok;
+    }
+    const Mark host = clitic_start(w);
+    if (!host) return ok;
+    const auto entry = look_up(Lexicon::clitics, host, w.right());
+    if (!entry || entry->branch >= static_cast<int>(std::size(clitic_subcats))) return ok;
+    w.set(Contrac::auxil, clitic_subcats[entry->branch]);
+    return ok;
+}
+
+Mark host_end(Word w) {
+    if (!w.is(Contrac::auxil)) return w.right();
+    if (!s_clitic(w)) return clitic_start(w);
+    Mark end;
+    inp.before(w.right(), at(end) >> '\'' >> 's');
+    return end;
+}
+
+Rule wc_function_words(Word w) {
+    const Mark right = host_end(w);
+    if (!right) return fail;
+    const auto entry = look_up(Lexicon::eng_funct_words, w.left(), right);
+    if (!entry) return fail;
+    class_as_function_word(w, *entry);
+    // "that's", "it's", "there's": "is" or "has", never the possessive.
+    if (w.is(Subcat::be_poss) && (w.is(pro, pro2, there, wh, dem) || w.spelled("that's"))) {
+        w.set(Subcat::be);
+        if (w.spelled("that's")) w.set(dem);
+    }
+    return ok;
+}
+
+}  // namespace tavorin::phrasing

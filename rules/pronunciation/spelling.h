@@ -1,0 +1,40 @@
+// Words as strings of letters and phones, before they go into the chart.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/notation/notation.h"
+
+namespace tavorin::pronunciation {
+
+struct Sound {
+    PhoneName name;
+    int letter = 0;  // the index of the first letter that it comes from
+    bool syllabic = false;
+    int stress = 0;        // of a vowel: 1 primary, 2 secondary, 0 none
+    bool doubled = false;  // written double, as in "progressive": it makes the syllable before heavy
+
+    bool vowel() const;
+};
+using Sounds = std::vector<Sound>;
+
+// The sounds of a stretch of lower-case letters, by the rules of data/spelling_rules.txt. Letters that no
+// rule covers are silent.
+Sounds spell_out(std::string_view letters);
+
+// Gives every vowel of a root its stress, from its spelling and its syllables' weight. `letters` are those
+// that the sounds come from.
+void assign_stress(std::string_view letters, Sounds& sounds);
+
+// Applies a pattern of digits, one for each vowel; the vowels beyond it are unstressed.
+void apply_stress_pattern(std::string_view pattern, Sounds& sounds);
+
+// The vowels of unstressed syllables weaken: "about" has a schwa, "doctor" an r-coloured one.
+void reduce_vowels(Sounds& sounds);
+
+// Makes sure of a vowel and a primary stress.
+void ensure_stressed_vowel(Sounds& sounds);
+
+}  // namespace tavorin::pronunciation

@@ -1,0 +1,378 @@
+// Lexical stress of words that no lexicon knows, and the weakening of the syllables it leaves unstressed.
+#include <algorithm>
+#include <span>
+
+#include "rules/pronunciation/spelling.h"
+
+namespace tavorin::pronunciation {
+namespace {
+
+using enum PhoneName;
+
+// Where an ending puts the primary stress.
+enum class Placement {
+    before,      // on the syllable before it: nation, economic, ability
+    on,          // on itself: guarantee, cigarette
+    two_before,  // two syllables before it: organize, educate, dictionary
+    level,       // as in the word without it: government, happiness, comfortable
+};
+
+struct Ending {
+    std::string_view letters;
+    Placement placement;
+};
+
+// The longest ending that fits decides.
+constexpr Ending endings[] = {
+    {"ssion", Placement::before},
+    {"stion", Placement::before},
+    {"stian", Placement::before},
+    {"tion", Placement::before},
+    {"sion", Placement::before},
+    {"cian", Placement::before},
+    {"tian", Placement::before},
+    {"cial", Placement::before},
+    {"tial", Placement::before},
+    {"cious", Placement::before},
+    {"tious", Placement::before},
+    {"xious", Placement::before},
+    {"cient", Placement::before},
+    {"tient", Placement::before},
+    {"cience", Placement::before},
+    {"tience", Placement::before},
+    {"geous", Placement::before},
+    {"gious", Placement::before},
+    {"ic", Placement::before},
+    {"ics", Placement::before},
+    {"ical", Placement::before},
+    {"ically", Placement::before},
+    {"ial", Placement::before},
+    {"ially", Placement::before},
+    {"ian", Placement::before},
+    {"ious", Placement::before},
+    {"eous", Placement::before},
+    {"ient", Placement::before},
+    {"ience", Placement::before},
+    {"iency", Placement::before},
+    {"ity", Placement::before},
+    {"ety", Placement::before},
+    {"ify", Placement::before},
+    {"ium", Placement::before},
+    {"ia", Placement::before},
+    {"io", Placement::before},
+    {"ior", Placement::before},
+    {"ion", Placement::before},
+    {"ual", Placement::before},
+    {"uous", Placement::before},
+    {"ular", Placement::before},
+    {"ulous", Placement::before},
+    {"itude", Placement::before},
+    {"ative", Placement::before},
+    {"itive", Placement::before},
+    {"iance", Placement::on},
+    {"ocracy", Placement::on},
+    {"acy", Placement::two_before},
+    {"ature", Placement::two_before},
+    {"ade", Placement::on},
+    {"ere", Placement::on},
+    {"ington", Placement::before},
+    {"ingston", Placement::before},
+    {"ulty", Placement::two_before},
+    {"ee", Placement::on},
+    {"eer", Placement::on},
+    {"ese", Placement::on},
+    {"ette", Placement::on},
+    {"ique", Placement::on},
+    {"esque", Placement::on},
+    {"oon", Placement::on},
+    {"aire", Placement::on},
+    {"eur", Placement::on},
+    {"ate", Placement::two_before},
+    {"ize", Placement::two_before},
+    {"ise", Placement::two_before},
+    {"yze", Placement::two_before},
+    {"ary", Placement::two_before},
+    {"ory", Placement::two_before},
+    {"ery", Placement::two_before},
+    {"ment", Placement::level},
+    {"ness", Placement::level},
+    {"less", Placement::level},
+    {"ful", Placement::level},
+    {"ship", Placement::level},
+    {"hood", Placement::level},
+    {"ism", Placement::level},
+    {"able", Placement::level},
+    {"ible", Placement::level},
+    {"ish", Placement::level},
+    {"ency", Placement::level},
+    {"ancy", Placement::level},
+    {"ing", Placement::level},
+    {"self", Placement::on},
+    {"selves", Placement::on},
+};
+
+// Prefixes that are unstressed before a heavy syllable: begin, control, explain, adopt.
+constexpr std::string_view weak_prefixes[] = {
+    "be",  "de",  "re",  "pre", "con", "com", "col", "cor", "ex", "in", "im", "en",   "em", "dis",
+    "mis", "sub", "sus", "suc", "sug", "sup", "ad",  "oc",  "es", "a",  "e",  "with", "un", "trans",
+};
+// Prefixes that are unstressed only before a tense vowel: provide, persuade, obtain; but problem, person.
+constexpr std::string_view tense_prefixes[] = {"pro", "per", "ob", "op", "sur", "pur", "por", "par", "for"};
+// Prefixes that stay unstressed before two light syllables: consider, develop, remember.
+constexpr std::string_view long_word_prefixes[] = {"de", "re", "con", "dis", "im", "un", "mis", "es"};
+
+bool tense(PhoneName name) {
+    switch (name) {
+        case i:
+        case e:
+        case o:
+        case u:
+        case Y:
+        case W:
+        case O: return true;
+        default: return false;
+    }
+}
+
+struct Vowels {
+    const Sounds& sounds;
+    std::vector<int> at;  // indexes of the vowels in `sounds`
+
+    explicit Vowels(const Sounds& s) : sounds(s) {
+        for (int k = 0; k < static_cast<int>(s.size()); ++k)
+            if (s[k].vowel()) at.push_back(k);
+    }
+    int count() const { return static_cast<int>(at.size()); }
+
+    // A tense vowel, or one that two consonants follow, makes a heavy syllable.
+    bool heavy(int vowel) const {
+        const bool before_vowel =
+            at[vowel] + 1 < static_cast<int>(sounds.size()) && sounds[at[vowel] + 1].vowel();
+        if (sounds[at[vowel]].name == i && before_vowel) return false;  // the glide of "period", "radio"
+        if (tense(sounds[at[vowel]].name)) return true;
+        const std::size_t size = sounds.size();
+        if (sounds[at[vowel]].name == R && at[vowel] + 1 < static_cast<int>(size) &&
+            (sounds[at[vowel] + 1].name == n || sounds[at[vowel] + 1].name == PhoneName::s) && size >= 2 &&
+            sounds[size - 1].name == l && sounds[size - 2].name == x)
+            return true;  // internal, universal; but property, governor
+        // s and a stop and r begin the next syllable: in-dus-try, chem-is-try.
+        if (at[vowel] + 3 < static_cast<int>(size) && sounds[at[vowel] + 1].name == PhoneName::s &&
+            sounds[at[vowel] + 2].name == t && sounds[at[vowel] + 3].name == r)
+            return false;
+        const int next = vowel + 1 < count() ? at[vowel + 1] : static_cast<int>(sounds.size());
+        const bool doubled = at[vowel] + 1 < next && sounds[at[vowel] + 1].doubled;
+        return next - at[vowel] - 1 + (doubled ? 1 : 0) >= 2;
+    }
+    // A last syllable is heavy when a tense vowel other than that of "happy", or a consonant, closes it.
+    bool heavy_final(int vowel) const {
+        const PhoneName name = sounds[at[vowel]].name;
+        const bool last = at[vowel] + 1 == static_cast<int>(sounds.size());
+        if (name == x || (name == i && last)) return false;
+        return tense(name) || at[vowel] + 1 < static_cast<int>(sounds.size());
+    }
+    // The number of vowels that come from letters before `letter`.
+    int before(int letter) const {
+        return static_cast<int>(std::ranges::count_if(at, [&](int k) { return sounds[k].letter < letter; }));
+    }
+};
+
+// The prefix that the word begins with, if a consonant follows it and it holds only the first vowel.
+std::string_view prefix_of(std::string_view letters, const Vowels& v,
+                           std::span<const std::string_view> prefixes) {
+    if (v.count() < 2) return {};
+    const int second_vowel_letter = v.sounds[v.at[1]].letter;
+    if (prefixes.data() == std::data(weak_prefixes) && letters.starts_with("acq"))
+        return letters.substr(0, 2);
+    // "direct", "divide", "digest"
+    if (prefixes.data() == std::data(weak_prefixes) && letters.starts_with("di") && letters.size() > 4 &&
+        std::string_view("rvg").find(letters[2]) != std::string_view::npos)
+        return letters.substr(0, 2);
+    // The doubled consonant of "accept", "allow", "appear", "attack".
+    if (prefixes.data() == std::data(weak_prefixes) && letters.size() > 3 && letters[0] == 'a' &&
+        letters[1] == letters[2] && std::string_view("aeiouy").find(letters[1]) == std::string_view::npos &&
+        second_vowel_letter >= 3)
+        return letters.substr(0, 2);
+    for (const std::string_view prefix : prefixes) {
+        if (!letters.starts_with(prefix) || static_cast<int>(prefix.size()) > second_vowel_letter) continue;
+        if (prefix.size() >= letters.size() ||
+            std::string_view("aeiou").find(letters[prefix.size()]) != std::string_view::npos)
+            continue;
+        // a- and e- only as in "about", "event", "agree": then a tense vowel or a closed syllable.
+        if (prefix.size() == 1) {
+            const bool onset = second_vowel_letter == 2 ||
+                               (second_vowel_letter == 3 &&
+                                std::string_view("lrh").find(letters[2]) != std::string_view::npos);
+            const PhoneName second = v.sounds[v.at[1]].name;
+            if (!onset || !(v.heavy(1) || tense(second) || second == R)) continue;  // emerge
+        }
+        return prefix;
+    }
+    return {};
+}
+
+// The stressed vowel among the first `count`, by syllable weight: penult if heavy, else antepenult.
+int weight_rule(std::string_view letters, const Vowels& v, int count) {
+    if (count <= 1) return 0;
+    // A vowel before a vowel yields the stress in two syllables: create, react.
+    if (count == 2 && v.sounds[v.at[0]].name == i && v.at[1] == v.at[0] + 1) return 1;
+    const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
+    if (count == 2) {
+        if (prefixed && v.heavy_final(1)) return 1;
+        if (prefixed && letters.ends_with("ure") && !letters.ends_with("ssure")) return 1;  // ensure, endure
+        // A final -er or -ur after one consonant is stressed after a prefix: refer, occur; not enter.
+        const std::size_t n_letters = letters.size();
+        if (prefixed && n_letters >= 5 && (letters.ends_with("er") || letters.ends_with("ur")) &&
+            std::string_view("aeiou").find(letters[n_letters - 3]) == std::string_view::npos &&
+            (std::string_view("aeiou").find(letters[n_letters - 4]) != std::string_view::npos ||
+             letters[n_letters - 4] == letters[n_letters - 3]))
+            return 1;
+        const std::size_t second = v.at[1];
+        const bool final_i = v.sounds[second].name == i && second + 1 == v.sounds.size();  // forty
+        const bool full =
+            (tense(v.sounds[second].name) && !final_i) ||
+            (v.sounds[second].name == R && second + 1 < v.sounds.size()) ||    // observe; not proper
+            (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);  // observe, perform
+        const bool weak_final = (letters.starts_with("sur") || letters.starts_with("pur")) &&
+                                (letters.ends_with("ace") || letters.ends_with("ose"));  // surface, purpose
+        return !prefix_of(letters, v, tense_prefixes).empty() && full && !weak_final ? 1 : 0;
+    }
+    const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
+                             letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant
+    const bool under_over = letters.starts_with("under") || letters.starts_with("over");  // undertow
+    if (count == 3 && !v.heavy(1) && !noun_ending && !under_over &&
+        !prefix_of(letters, v, long_word_prefixes).empty())
+        return 1;
+    if (v.heavy(count - 2)) return count - 2;
+    return count - 3;
+}
+
+int primary_vowel(std::string_view letters, const Vowels& v) {
+    const Ending* best = nullptr;
+    for (const Ending& ending : endings)
+        if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
+            (!best || ending.letters.size() > best->letters.size()))
+            best = &ending;
+    if (!best) return weight_rule(letters, v, v.count());
+    const int start = static_cast<int>(letters.size() - best->letters.size());
+    const int before = v.before(start);
+    if (before == 0) return weight_rule(letters, v, v.count());
+    switch (best->placement) {
+        case Placement::before: return before - 1;
+        case Placement::on: return std::min(before, v.count() - 1);
+        case Placement::two_before:
+            if (before == 1 && best->letters != "ulty" && best->letters != "ature")
+                return weight_rule(letters, v, v.count());  // relate, surprise
+            return std::max(0, before - 2);
+        case Placement::level: break;
+    }
+    return weight_rule(letters.substr(0, start), v, before);
+}
+
+// A secondary stress on the first syllable, or the second after a weak prefix: "education",
+// "association".
+void add_secondary(Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
+    const int first = prefixed && primary >= 3 ? 1 : 0;
+    if (primary - first >= 2) sounds[v.at[first]].stress = 2;
+}
+
+}  // namespace
+
+void assign_stress(std::string_view letters, Sounds& sounds) {
+    const Vowels v(sounds);
+    if (v.count() == 0) return;
+    for (Sound& s : sounds) s.stress = 0;
+    const int primary = std::clamp(primary_vowel(letters, v), 0, v.count() - 1);
+    sounds[v.at[primary]].stress = 1;
+    // The -ary of "dictionary" and "primary", and the -ory of "category", keep a secondary stress.
+    const int ending_vowel = v.before(static_cast<int>(letters.size()) - 2) - 1;
+    if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel > primary &&
+        (letters.ends_with("ary") || (letters.ends_with("ory") && ending_vowel - primary >= 2)))
+        sounds[v.at[ending_vowel]].stress = 2;
+    const std::string_view prefix = prefix_of(letters, v, weak_prefixes);
+    add_secondary(sounds, v, primary,
+                  !prefix.empty() && std::string_view("aeiou").find(prefix[0]) != std::string_view::npos);
+}
+
+void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {
+    std::size_t next = 0;
+    for (Sound& s : sounds) {
+        if (!s.vowel()) continue;
+        s.stress = next < pattern.size() ? pattern[next] - '0' : 0;
+        ++next;
+    }
+}
+
+void reduce_vowels(Sounds& sounds) {
+    const auto primary =
+        std::ranges::find_if(sounds, [](const Sound& s) { return s.vowel() && s.stress == 1; });
+    const std::size_t stressed = static_cast<std::size_t>(primary - sounds.begin());
+    for (std::size_t k = 0; k < sounds.size(); ++k) {
+        Sound& s = sounds[k];
+        if (s.stress != 0 || s.syllabic) continue;
+        // -ect, -act and -ept keep their vowel: "aspect", "contact", "concept".
+        if ((s.name == E || s.name == A) && k + 3 == sounds.size() &&
+            (sounds[k + 1].name == PhoneName::k || sounds[k + 1].name == p) && sounds[k + 2].name == t)
+            continue;
+        // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.
+        if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r) continue;
+        const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
+        const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();
+        switch (s.name) {
+            case A:
+            case E:
+            case H:
+            case U:
+            case a:
+            case c:
+                if (s.name == E && r_follows && vowel_after_r) break;  // the -ary of "military"
+                if (r_follows && !vowel_after_r) {
+                    s.name = R;  // doctor, dollar
+                    sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                } else {
+                    s.name = x;
+                }
+                break;
+            case o: {
+                // A closed syllable weakens it, an open one does not: "symbol", "method"; "window".
+                const auto consonant = [&](std::size_t at) {
+                    return at < sounds.size() && !sounds[at].vowel();
+                };
+                if (consonant(k + 1) && (k + 2 == sounds.size() || consonant(k + 2))) s.name = x;
+                break;
+            }
+            case e:  // captain, certain, surface; apart; democracy
+                if (k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::s && sounds[k + 2].name == i)
+                    s.name = x;
+                if (k + 2 == sounds.size() && (sounds[k + 1].name == n || sounds[k + 1].name == PhoneName::s))
+                    s.name = x;
+                if (s.letter == 0 && k < stressed) s.name = x;
+                if (k + 2 == sounds.size() && sounds[k + 1].name == J) s.name = I;  // village, manage
+                break;
+            case Y:  // determine, medicine, office, native
+                if (k + 2 == sounds.size() && (sounds[k + 1].name == n ||
+                                               sounds[k + 1].name == PhoneName::s || sounds[k + 1].name == v))
+                    s.name = I;
+                break;
+            default: break;
+        }
+    }
+}
+
+void ensure_stressed_vowel(Sounds& sounds) {
+    if (std::ranges::none_of(sounds, &Sound::vowel)) {
+        // A string of consonants: a schwa after the first, as in "hmm" or "shh".
+        const std::size_t place = sounds.empty() ? 0 : 1;
+        sounds.insert(sounds.begin() + static_cast<std::ptrdiff_t>(place),
+                      Sound{x, sounds.empty() ? 0 : sounds.front().letter});
+    }
+    if (std::ranges::none_of(sounds, [](const Sound& s) { return s.vowel() && s.stress == 1; })) {
+        const auto strongest =
+            std::ranges::find_if(sounds, [](const Sound& s) { return s.vowel() && s.stress == 2; });
+        if (strongest != sounds.end())
+            strongest->stress = 1;
+        else
+            std::ranges::find_if(sounds, &Sound::vowel)->stress = 1;
+    }
+}
+
+}  // namespace tavorin::pronunciation

@@ -1,0 +1,155 @@
+#include "tests/phrasing/chart_reading.h"
+
+namespace tavorin::tests {
+namespace {
+
+using WordClasses = ChartReading;
+using Accents = ChartReading;
+using Phrases = ChartReading;
+
+TEST_F(WordClasses, FollowTheNeighbours) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"The record was broken.", "the/det record/noun was/aux broken/verb."},
+        {"I want to record it.", "i/pro want/verb to/prep record/verb it/pro."},
+        {"The can is empty.", "the/det can/noun is/aux empty/adj."},
+        {"Can you swim?", "can/aux you/pro swim/verb?"},
+        {"Can I open the can?", "can/aux i/pro open/verb the/det can/noun?"},
+        {"That book is mine.", "that/dem book/noun is/aux mine/pro."},
+        {"I like that.", "i/pro like/verb that/dem."},
+        {"I know that he came.", "i/pro know/verb that/comp he/pro came/verb."},
+        {"The man that came is here.", "the/det man/noun that/comp came/verb is/aux here/there."},
+        {"Pick it up.", "pick/verb it/pro up/prep."},
+        {"A human being.", "a/det human/adj being/noun."},
+        {"The people love me.", "the/det people/noun love/verb me/pro."},
+        {"That accounts for it.", "that/dem accounts/verb for/prep it/pro."},
+        {"After a moment's thought.", "after/prep a/det moment's/noun thought/noun."},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(classes_of(text), expected) << text;
+}
+
+TEST_F(WordClasses, ReadClitics) {
+    struct Case {
+        const char* text;
+        Category category;
+        Subcat subcat;
+        Contrac contrac;
+    };
+    const Case cases[] = {
+        {"We'll go.", Category::pro, Subcat::modal, Contrac::auxil},
+        {"They've gone.", Category::pro, Subcat::hav, Contrac::auxil},
+        {"You're late.", Category::pro, Subcat::be, Contrac::auxil},
+        {"I'd seen it.", Category::pro, Subcat::hav, Contrac::auxil},
+        {"I'd go.", Category::pro, Subcat::modal, Contrac::auxil},
+        {"It's late.", Category::pro, Subcat::be, Contrac::auxil},
+        {"John's car.", Category::noun, Subcat::poss, Contrac::auxil},
+        {"I don't.", Category::aux, Subcat::does, Contrac::negat},
+        {"We can't.", Category::aux, Subcat::modal, Contrac::negat},
+    };
+    for (const Case& c : cases) {
+        speak("`oau0 " + std::string(c.text), Milestone::normalised, [&] {
+            Word w;
+            for (const Word v : word.between(input_ptr, chart_end_ptr))
+                if (v.text().find('\'') != std::string::npos) w = v;
+            EXPECT_TRUE(w.is(c.category) && w.is(c.subcat) && w.is(c.contrac))
+                << c.text << " " << runtime::value_text(&*w, word, FieldOf<Subcat>::index);
+        });
+    }
+}
+
+TEST_F(Accents, FallWhereEnglishPutsThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        // particles and prepositions
+        {"Turn it up.", "Turn it UP."},
+        {"They walked up the hill.", "they Walked up the HILL."},
+        {"Put the book down.", "Put the Book DOWN."},
+        {"They will worry about me.", "they will WORRY about me."},
+        // compounds
+        {"She drove the fire truck.", "she Drove the FIRE truck."},
+        {"She drove a red truck.", "she Drove a Red TRUCK."},
+        {"I sat in the living room.", "i Sat in the LIVING room."},
+        // auxiliaries whose verb is left unsaid, and negatives
+        {"Yes, I can.", "YES, i CAN."},
+        {"I don't know.", "i Don't KNOW."},
+        {"I do like it.", "i Do LIKE it."},
+        {"Me too.", "me TOO."},
+        {"I think so.", "i THINK so."},
+        // there, here and demonstratives
+        {"There is a cat over there.", "there is a Cat over THERE."},
+        {"I like that.", "i Like THAT."},
+        // quantifiers and pronouns
+        {"I want some milk.", "i Want some MILK."},
+        {"I want some.", "i Want SOME."},
+        {"It is mine.", "it is MINE."},
+        {"I saw her.", "i SAW her."},
+        {"What about you?", "What about YOUwh?"},
+        {"This is for you.", "This is for YOU."},
+        {"Did you?", "DID you?"},
+        // the nucleus is the last stressed word, and nothing after it keeps a stress
+        {"The red one.", "the RED one."},
+        {"Where did you go?", "Where did you GOwh?"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
+}
+
+TEST_F(Accents, HaveBeforeToHasAnF) {
+    EXPECT_THAT(transcription_of("I have to go."), testing::HasSubstr("`[h1Af]"));
+    EXPECT_THAT(transcription_of("I have a car."), testing::Not(testing::HasSubstr("Af]")));
+}
+
+TEST_F(Phrases, HaveTheirTypesAndTones) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"We went home.", "we went home . H l lb"},
+        {"Can you swim?", "can you swim ? L h hb"},
+        {"Where did you go?", "where did you go wh? H l lb"},
+        {"In which house?", "in which house wh? H l lb"},
+        {"Do you want tea or coffee?", "do you want tea or coffee alt? H l lb"},
+        {"Stop!", "stop ! H l lb"},
+        {"We bought apples, pears and plums.", "we bought apples , H l hb | pears and plums . H l lb"},
+        {"It's nice, isn't it?", "it's nice , H l hb | isn't it ? none h hb"},
+        {"Thank you, John.", "thank you , H l hb | john . noneZero l lb"},
+        {"\"Go away,\" he said.", "go away , H l hb | he said . noneZero l lb"},
+        {"Wait; go.", "wait ; H l lb | go . H l lb"},
+        {"Well... perhaps.", "well , H h lb | perhaps . H l lb"},
+        {"\"But who was she?\" asked Dorothy.", "but who was she wh? H l lb | asked dorothy . noneZero l lb"},
+        {"I live in Austin, Texas.", "i live in austin texas . H l lb"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(phrases_of(text), expected) << text;
+}
+
+TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"The children of the people who lived in that old house on the hill were always happy because "
+         "they played in the garden every day.",
+         "the children of the people, who lived in that old house on the hill, were always happy, because "
+         "they played in the garden every day."},
+        {"Although it was raining heavily the players on both teams stayed on the field until the very end "
+         "of the game.",
+         "although it was raining heavily, the players on both teams stayed on the field, until the very "
+         "end of the game."},
+        {"However we went home.", "however, we went home."},
+        {"A well-known word by my dog's owner.", "a well known word by my dog's owner."},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text, true), expected) << text;
+}
+
+// After every phrase, and only there, a pause; every word lies in one phrase.
+TEST_F(Phrases, CoverEveryWordOnceWithAPauseAfterEach) {
+    const std::string text =
+        "Well, the old man, who had never seen the sea, walked slowly down to the harbour and "
+        "looked at the boats that were coming in with the evening tide; then he went home. Did he? Yes!";
+    speak("`oau0 " + text, Milestone::normalised, [&] {
+        for (const Word w : word.between(input_ptr, chart_end_ptr)) {
+            int phrases = 0;
+            for (const Phrase p : inton_phr.between(input_ptr, chart_end_ptr))
+                if (!(w.left() < p.left()) && !(p.right() < w.right())) ++phrases;
+            EXPECT_EQ(phrases, 1) << w.text();
+        }
+        for (const Phrase p : inton_phr.between(input_ptr, chart_end_ptr)) {
+            const Phone after = phone.after(p.right());
+            EXPECT_TRUE(after.is_pause() && after->duration > 0) << phrases_of(text);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace tavorin::tests

@@ -1,0 +1,130 @@
+#include "tests/support/speaker.h"
+
+namespace tavorin::tests {
+namespace {
+
+using Pronunciation = SpeakerTest;
+
+struct Case {
+    const char* text;
+    const char* transcription;
+};
+
+class Transcribing : public Pronunciation {
+protected:
+    std::string of(const std::string& text) { return transcription_of(text); }
+    void expect_transcriptions(std::initializer_list<Case> cases) {
+        for (const Case& c : cases) EXPECT_EQ(of(c.text), c.transcription) << c.text;
+    }
+};
+
+TEST_F(Transcribing, VoicesSuffixesByTheRoot) {
+    expect_transcriptions({
+        {"cats", "`[k1Ats]"},
+        {"dogs", "`[d1agz]"},
+        {"roses", "`[r1o.z0Xz]"},
+        {"stopped", "`[st1apt]"},
+        {"begged", "`[b1Egd]"},
+        {"wanted", "`[w1an.t0Xd]"},
+        {"John's", "`[J1anz]"},
+        {"should've", "`[S1Udv]"},
+    });
+}
+
+TEST_F(Transcribing, RepairsTheRootBeforeASuffix) {
+    expect_transcriptions({
+        {"hoping", "`[h1o.p0IG]"},   // the e restored
+        {"hopping", "`[h1a.p0IG]"},  // the doubled p made single
+        {"cities", "`[s1I.F0iz]"},   // ie back to y
+        {"happiness", "`[h1A.p0i.n0xs]"},
+    });
+}
+
+TEST_F(Transcribing, StressesBySuffixAndWeight) {
+    expect_transcriptions({
+        {"nation", "`[n1e.S0xn]"},
+        {"ability", "`[0x.b1I.l0I.F0i]"},
+        {"organize", "`[1cr.g0x.n0Yz]"},
+        {"government", "`[g1H.v0Rn.m0xnt]"},
+        {"begin", "`[b0x.g1In]"},
+        {"consider", "`[k0xn.s1I.F0R]"},
+        {"blackboard", "`[bl1Ak.b2crd]"},
+    });
+}
+
+TEST_F(Transcribing, ConnectedSpeech) {
+    expect_transcriptions({
+        {"the apple", "`[D0i] `[1A.p0xl]"},
+        {"the pear", "`[D0x] `[p1er]"},
+        {"bread and jam", "`[br1EF] `[0xnd] `[J1Am]"},
+        {"what is it for?", "`[w1Ht] `[1Iz] `[1It] `[f1cr]"},
+        {"water", "`[w1c.F0R]"},
+    });
+}
+
+// Homographs read by their neighbours, while the word classes are unknown.
+TEST_F(Transcribing, ReadsHomographsByTheirContext) {
+    expect_transcriptions({
+        {"I will record the record.", "`[1Y] `[w1Il] `[r0I.k1crd] `[D0x] `[r1E.k0Rd]"},
+        {"I have read it.", "`[1Y] `[h0xv] `[r1Ed] `[1It]"},
+        {"They live here.", "`[D1e] `[l1Iv] `[h1ir]"},
+        {"A live show.", "`[0x] `[l1Yv] `[S1o]"},
+        {"Wind the clock in the wind.", "`[w1Ynd] `[D0x] `[kl1ak] `[1In] `[D0x] `[w1Ind]"},
+        {"Close the door.", "`[kl1oz] `[D0x] `[d1cr]"},
+        {"A close friend.", "`[0x] `[kl1os] `[fr1End]"},
+        {"Wait a minute.", "`[w1eF] `[0x] `[m1I.n0xt]"},
+        {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},
+        {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},
+    });
+}
+
+TEST_F(Transcribing, ReadsBritishSpellingsAsAmerican) {
+    EXPECT_EQ(of("colour"), of("color"));
+    EXPECT_EQ(of("neighbours"), of("neighbors"));
+    EXPECT_EQ(of("centre"), "`[s1En.t0R]");
+}
+
+// Whatever the letters, each word gets a vowel and a primary stress.
+TEST_F(Transcribing, GivesEveryStringOfLettersAVowelAndAStress) {
+    for (const char* text :
+         {"bcdfg", "xkcd", "tsktsk", "aeiouaeiou", "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz",
+          "pneumonoultramicroscopicsilicovolcanoconiosis", "rhythms", "y", "qwrtp"}) {
+        const std::string transcription = of(text);
+        ASSERT_FALSE(transcription.empty()) << text;
+        for (std::size_t open = 0; (open = transcription.find('[', open)) != std::string::npos; ++open) {
+            const std::string word = transcription.substr(open, transcription.find(']', open) - open);
+            EXPECT_NE(word.find('1'), std::string::npos) << text << ": " << word;
+        }
+    }
+}
+
+// What the back end reads: one nucleus in each syllable, of at most three phones, over its vowel; split
+// affricates and diphthongs; no phone that has no targets.
+TEST_F(Pronunciation, LaysOutSyllablesAndNucleiForTheBackEnd) {
+    using enum PhoneName;
+    int syllables = 0;
+    speak("Joy, fire and child. The hour is ours; chew it or tell the boy to choose.", Milestone::spoken,
+          [&] {
+              for (const Syllable unit : syllable.between(input_ptr, chart_end_ptr)) {
+                  ++syllables;
+                  int nuclei = 0;
+                  for (const Nucleus n : nucleus.between(unit.left(), unit.right())) {
+                      ++nuclei;
+                      EXPECT_LE(phone.count(n.left(), n.right()), 3);
+                      EXPECT_TRUE(phone.after(n.left()).vowel());
+                  }
+                  EXPECT_EQ(nuclei, 1);
+              }
+              for (const Phone p : phone.between(input_ptr, chart_end_ptr)) {
+                  EXPECT_FALSE(p.is(C, J, Y, W, O, Xx, L, low_back, c_schwa, a_schwa, Aa, Q))
+                      << static_cast<int>(p.name());
+                  if (p.is(PhoneClass::glide)) {
+                      EXPECT_TRUE(p.prev().vowel());
+                  }
+              }
+          });
+    EXPECT_GT(syllables, 15);
+}
+
+}  // namespace
+}  // namespace tavorin::tests

@@ -79,9 +79,8 @@ TEST_F(LongInput, TakesOtherScriptsAsBytes) {
 }
 
 TEST_F(LongInput, TakesTheLongestPauseAtTheSlowestRate) {
-    GTEST_SKIP() << "the pause and rate commands are not read yet: `p32767 and `r0 are spelled";
     // The slowest rate stretches the pause beyond the longest that a pause can be, 32,767 ms.
-    speak_then_hear_more("Wait `r0 `p32767 for it.", 32.5);
+    speak_then_hear_more("Wait `vs0 `p32767 for it.", 32.5);
     speak_then_hear_more("Wait `p99999 `p32768 for it.", 0.3);
 }
 

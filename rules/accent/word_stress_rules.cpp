@@ -1,6 +1,7 @@
 // The word-stress rules of a phrase, tried on each word from the last to the first. The first rule that
 // succeeds ends the work on a word; a rule that claims the words before it moves the walk past them.
 #include "rules/accent/word_stress_rules.h"
+#include "rules/accent/context_rules.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
 #include "rules/shared/words.h"
@@ -9,18 +10,6 @@ namespace tavorin::accent {
 namespace {
 
 using enum Category;
-
-// `resume` is the first word that a rule has dealt with: the walk goes on left of it.
-using Resume = Word&;
-
-void full_vowel(Word w) {
-    if (w.is(!stress_annotated)) w.set(Reduction::not_reduce);
-}
-
-void stress(Word w) {
-    set_word_stress(w, 1);
-    full_vowel(w);
-}
 
 bool phrase_final(Word w) { return !w[+1]; }
 
@@ -160,13 +149,6 @@ Rule does_word_stress(Word w, Resume) {
     return ok;
 }
 
-// "me TOO", "you TOO": "too" and "so" after a pronoun at the end of a phrase.
-Rule so_too_stress(Word w, Resume) {
-    if (!w.is(Subcat::too, Subcat::so) || w[+1] || !w[-1].is(pro)) return fail;
-    stress(w);
-    return ok;
-}
-
 // "DID you?", "IS it?": a question of an auxiliary and its pronoun alone.
 Rule initial_aux_subject_stress(Word w, Resume) {
     if (!w.is(aux) || w[-1] || !w[+1].is(pro, Subcat::subj_obj) || (w[+2] && !w[+2].is(not_))) return fail;
@@ -187,17 +169,27 @@ Rule final_object_rule(Word w, Resume) {
 
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     const auto rules = {
+        +[](Word v, Mark, Resume r) { return pronoun_one_stress(v, r); },
         +[](Word v, Mark, Resume r) { return clause_initial_dem_stress(v, r); },
         +[](Word v, Mark last, Resume r) { return clause_initial_wh_stress(v, last, r); },
         +[](Word v, Mark, Resume r) { return negative_aux_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return aux_pair_stress(v, r); },
+        +[](Word v, Mark, Resume) { return four_form_word_stress(v); },
         +[](Word v, Mark, Resume r) { return quantifier_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return does_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return just_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return locative_rule(v, r); },
         +[](Word v, Mark, Resume r) { return pro2_word_stress(v, r); },
-        +[](Word v, Mark, Resume r) { return pronoun_stress(v, r); },
-        +[](Word v, Mark, Resume r) { return does_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return so_too_stress(v, r); },
-        +[](Word v, Mark, Resume r) { return auxiliary_final_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return five_letter_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return besides_object_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return modal_before_prep_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return final_aux_after_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return like_final_block(v, r); },
+        +[](Word v, Mark, Resume r) { return pronoun_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return of_course_rule(v, r); },
         +[](Word v, Mark, Resume r) { return final_have_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return auxiliary_final_rule(v, r); },
         +[](Word v, Mark, Resume r) { return initial_aux_subject_stress(v, r); },
         +[](Word v, Mark, Resume r) { return final_object_rule(v, r); },
     };
@@ -212,7 +204,8 @@ void word_rules(Word w, Resume resume) {
         particle_stress_rules(w, resume);
         return;
     }
-    if (w.is(Function::not_funct)) return;
+    // A content word keeps the stress it has; a weak one ("one" in "this one") is read by its context.
+    if (w.is(Function::not_funct) && (w.is(Subcat::num) || w.stress() > 0)) return;
     function_word_rules(w, bounds.span_right, resume);
 }
 

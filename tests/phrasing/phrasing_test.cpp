@@ -91,6 +91,46 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
 }
 
+TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        // "one" and the word that points to it
+        {"I want this one.", "i Want THIS one."},
+        {"I like that one.", "i Like THAT one."},
+        {"I have one.", "i Have ONE."},
+        {"You got one.", "you got ONE."},
+        // auxiliary pairs and the forms of get
+        {"You should have.", "you Should HAVE."},
+        {"I got it.", "i GOT it."},
+        {"I have got to go.", "i have Got to GO."},
+        {"It is hard to get.", "it is Hard to GET."},
+        {"Get there early.", "Get There EARLY."},
+        // just, only and like
+        {"It was just in time.", "it was Just in TIME."},
+        {"I have just finished.", "i have Just FINISHED."},
+        {"I just want it.", "i just WANT it."},
+        {"Only you.", "Only YOU."},
+        {"Do it just like that.", "do it Just Like THAT."},
+        // so and too
+        {"I do too.", "i Do TOO."},
+        {"I want to do so.", "i Want to DO so."},
+        {"It is too big.", "it is Too BIG."},
+        // since, besides-words and modals before a preposition
+        {"Ever since.", "Ever SINCE."},
+        {"Since then.", "Since THEN."},
+        {"Everyone except me.", "everyone except ME."},
+        {"You can in theory.", "you Can in THEORY."},
+        // final auxiliaries and the pronoun after like
+        {"I never will.", "i Never WILL."},
+        {"I feel like it.", "i FEEL like it."},
+        // a modal at the end of its clause
+        {"I will.", "i WILL."},
+        {"Someone should.", "SOMEONE should."},
+        {"Maybe it will be.", "Maybe it will BE."},
+        {"That will be it.", "That will be IT."},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
+}
+
 TEST_F(Accents, HaveBeforeToHasAnF) {
     EXPECT_THAT(transcription_of("I have to go."), testing::HasSubstr("`[h1Af]"));
     EXPECT_THAT(transcription_of("I have a car."), testing::Not(testing::HasSubstr("Af]")));

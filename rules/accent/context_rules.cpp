@@ -293,4 +293,136 @@ Rule of_course_rule(Word w, Resume resume) {
     return fail;
 }
 
+// "even SO", "how SO", "how COME", "such as THIS".
+Rule final_so_stress(Word w, Resume resume) {
+    const Word p = w[-1];
+    if (!phrase_final(w)) return fail;
+    if (p.spelled("even", "how") && (w.is(Subcat::so) || w.is(pro, dem, adv)))
+        return stress(w), resume = p, ok;
+    if (p.spelled("as") && p.is(Subcat::as) && w.is(pro, dem)) return stress(w), resume = p, ok;
+    return fail;
+}
+
+// "I would, if I could, but": an auxiliary that ends a phrase between two commas.
+Rule comma_aux_stress(Word w, Resume) {
+    const bool aux_like = w.is(aux) || (w.is(Contrac::auxil) && !w.is(pro2)) || w.spelled("to");
+    if (!aux_like || !phrase_final(w)) return fail;
+    const Phrase phrase = inton_phr.around(w), next = inton_phr.after(phrase.right());
+    if (!phrase.is(PhraseType::comma) || !next.is(PhraseType::comma)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "a certain je ne sais QUOI": a foreign word that ends its phrase.
+Rule final_foreign_stress(Word w, Resume) {
+    if (!w.is(Subcat::foreign) || !phrase_final(w)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "IS it?", "so WILL he", "as is THIS", "than ARE they": an auxiliary and its subject at the end of a phrase.
+Rule subject_aux_rule(Word w, Resume resume) {
+    const Word p = w[-1];
+    const bool subject_word = (subject(w) || w.is(dem)) && w.is(Function::funct);
+    if (!(p.is(aux) && p.is(Subcat::be, Subcat::modal) && p.is(Contrac::no)) || !subject_word ||
+        !phrase_final(w))
+        return fail;
+    resume = p;
+    const Phrase phrase = inton_phr.around(w);
+    const bool question = phrase.is(PhraseType::question, PhraseType::wh_question, PhraseType::comma);
+    if (p.is(Subcat::as) || p[-1].spelled("so"))
+        stress(w);
+    else if (p.is(Subcat::than) || w.is(Subcat::that) || w.is(dem))
+        stress(w);
+    else if (p.is(Subcat::be) && w.is(pro) && !question)
+        stress(w);
+    else if (wh_aux_rule(w, resume))
+        return ok;
+    else if (p[-1].stress() != 1)
+        stress(p);
+    if (resume.is(wh) && resume.is(Function::funct)) resume = resume[+1];
+    return ok;
+}
+
+// "where IS it?", "who WAS he", "everyone has to BE", "all they HAVE".
+Rule wh_aux_rule(Word w, Resume resume) {
+    if (!(phrase_final(w) || w[+1].is(conj))) return fail;
+    Word x = w[-1];
+    while (x && !x.is(aux) && (x.is(Function::funct) || x.is(adv))) x = x[-1];
+    if (x.is(aux) && !x.is(Contrac::auxil)) {
+        const Word a = x;
+        Word y = x[-1];
+        if (!y.is(wh) && (y.is(adv) || (y.is(Function::funct) && !y.is(Contrac::negat)))) y = y[-1];
+        if (y.is(wh)) {
+            stress(a);
+            resume = y[+1];
+            return ok;
+        }
+    }
+    const Word p = w[-1], p2 = w[-2];
+    if (!w.is(Subcat::be, Subcat::hav)) return fail;
+    if (p.is(Subcat::inf) && (p2.is(Subcat::quantif) || p2.is(noun))) return stress(w), resume = p, ok;
+    if (subject(p) && (p2.is(quant) || p2.is(Subcat::quantif))) return stress(w), resume = p, ok;
+    return fail;
+}
+
+// "for the time BEING", "could it BE", "I think it really IS"; "the question is how old he is" leaves it.
+Rule final_be_rule(Word w, Resume resume) {
+    if (w.spelled("being") && phrase_final(w) && !w[-1].is(Subcat::be)) return stress(w), ok;
+    const bool final_be = plain_aux(w, Subcat::be) && phrase_final(w);
+    if (final_be) {
+        const Word s = plain_aux(w[-1], Subcat::hav) ? w[-2] : w[-1];
+        if (subject(s) || s.is(dem)) {
+            if (s[-1].is(Subcat::modal) && s[-1].is(Contrac::no)) return stress(w), resume = s[-1], ok;
+            if (s[-1].is(adj)) return resume = s[-1], ok;
+        }
+        const Word q = w[-1].is(adv) ? w[-2] : w[-1];
+        if (subject(q)) return stress(w), resume = q, ok;
+    }
+    if (w.is(aux) && w.is(Subcat::be) && w.is(Reduction::reduce) && phrase_final(w))
+        w.set(Reduction::not_reduce);
+    return fail;
+}
+
+// "not YOU", "certainly not THIS".
+Rule final_after_not_stress(Word w, Resume resume) {
+    if (!w[-1].is(not_) || !w.is(pro, dem) || !phrase_final(w)) return fail;
+    stress(w);
+    resume = w[-1];
+    return ok;
+}
+
+// "an hour or SO": the pair ends its phrase with "or" weak and "so" stressed.
+Rule final_word_pair_stress(Word w, Resume resume) {
+    const Word p = w[-1];
+    if (!w.spelled("so") || !p.spelled("or") || !phrase_final(w)) return fail;
+    mark_nonfunct(p);
+    stress(w);
+    resume = p;
+    return ok;
+}
+
+void unstressed_tail_rule(Mark from, Mark to) {
+    constexpr int shortest_run = 5;
+    Word first;
+    int run = 0;
+    for (const Word w : word.backwards(from, to)) {
+        if (w.stress() > 0) break;
+        first = w;
+        ++run;
+    }
+    if (run < shortest_run) return;
+    const auto tail = word.between(first.left(), to);
+    for (const Word w : tail)
+        if (w.is(verb)) return stress(w);
+    const Word last = word.before(word.slide_left(to));
+    if (last.is(Function::not_funct)) return stress(last);
+    Word content;
+    for (const Word w : tail)
+        if (w.is(Function::not_funct)) content = w;
+    if (content) return stress(content);
+    for (const Word w : tail)
+        if (w.is(aux) && w.is(Subcat::does)) return stress(w);
+}
+
 }  // namespace tavorin::accent

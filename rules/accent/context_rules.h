@@ -29,5 +29,16 @@ Rule modal_before_prep_stress(Word w, Resume resume);
 Rule final_aux_after_word_stress(Word w, Resume resume);
 Rule like_final_block(Word w, Resume resume);
 Rule of_course_rule(Word w, Resume resume);
+Rule final_so_stress(Word w, Resume resume);
+Rule comma_aux_stress(Word w, Resume resume);
+Rule final_foreign_stress(Word w, Resume resume);
+Rule subject_aux_rule(Word w, Resume resume);
+Rule wh_aux_rule(Word w, Resume resume);
+Rule final_be_rule(Word w, Resume resume);
+Rule final_after_not_stress(Word w, Resume resume);
+Rule final_word_pair_stress(Word w, Resume resume);
+
+// Gives a stress to a long run of weak words at the end of a phrase: "and what it was that he did to it".
+void unstressed_tail_rule(Mark from, Mark to);
 
 }  // namespace tavorin::accent

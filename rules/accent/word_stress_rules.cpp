@@ -66,7 +66,7 @@ Rule clause_initial_wh_stress(Word w, Mark span_last_phrase, Resume) {
     Word first = w;
     if (first[-1].is(prep, conj) && !first[-2]) first = first[-1];
     if (first[-1]) return fail;
-    const Phrase phrase = inton_phr.after(w.left());
+    const Phrase phrase = inton_phr.after(first.left());
     if (phrase.is(PhraseType::wh_question) || inton_phr.before(span_last_phrase).is(PhraseType::wh_question))
         stress(w);
     return ok;
@@ -149,9 +149,10 @@ Rule does_word_stress(Word w, Resume) {
     return ok;
 }
 
-// "DID you?", "IS it?": a question of an auxiliary and its pronoun alone.
+// "DID you?", "IS it?", "ARE there?": a question of an auxiliary and its pronoun alone.
 Rule initial_aux_subject_stress(Word w, Resume) {
-    if (!w.is(aux) || w[-1] || !w[+1].is(pro, Subcat::subj_obj) || (w[+2] && !w[+2].is(not_))) return fail;
+    if (!w.is(aux) || w[-1] || !w[+1].is(pro, there, Subcat::subj_obj) || (w[+2] && !w[+2].is(not_)))
+        return fail;
     stress(w);
     return ok;
 }
@@ -187,14 +188,22 @@ void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
         +[](Word v, Mark, Resume r) { return final_aux_after_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return like_final_block(v, r); },
         +[](Word v, Mark, Resume r) { return pronoun_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return final_so_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return comma_aux_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return final_foreign_stress(v, r); },
         +[](Word v, Mark, Resume r) { return of_course_rule(v, r); },
         +[](Word v, Mark, Resume r) { return final_have_stress(v, r); },
         +[](Word v, Mark, Resume r) { return auxiliary_final_rule(v, r); },
         +[](Word v, Mark, Resume r) { return initial_aux_subject_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return subject_aux_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return wh_aux_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return final_be_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return final_after_not_stress(v, r); },
         +[](Word v, Mark, Resume r) { return final_object_rule(v, r); },
     };
     for (const auto rule : rules)
-        if (rule(w, span_last_phrase, resume)) return;
+        if (rule(w, span_last_phrase, resume)) break;
+    final_word_pair_stress(w, resume);
 }
 
 void word_rules(Word w, Resume resume) {
@@ -253,6 +262,7 @@ Rule word_stress_rules(Phrase phrase) {
         w = resume[-1];
     }
     unstressed_preposition_rule(last);
+    unstressed_tail_rule(from, to);
     return ok;
 }
 

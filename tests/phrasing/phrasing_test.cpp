@@ -131,6 +131,33 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
 }
 
+TEST_F(Accents, FallOnTheEdgesOfAPhrase) {
+    const std::pair<const char*, const char*> cases[] = {
+        // so, as, not and or so at the end
+        {"Even so.", "Even SO."},
+        {"Such as this.", "such as THIS."},
+        {"An hour or so.", "an Hour or SO."},
+        {"Not you.", "not YOU."},
+        // an auxiliary and its subject
+        {"Are there?", "are THERE?"},
+        {"Where is it?", "Where IS itwh?"},
+        {"Who was he?", "Who WAS hewh?"},
+        {"Could it be?", "could it BE?"},
+        // a final be
+        {"For the time being.", "for the Time BEING."},
+        {"I think it really is.", "i Think it Really IS."},
+        {"So am I.", "so am I."},
+        {"Is it?", "IS it?"},
+        {"Everyone has to be.", "everyone has to BE."},
+        {"All they have.", "All they HAVE."},
+        // a long weak tail takes a stress
+        {"And that is what it was for.", "and THAT is what it was for."},
+        {"And if he did it to them or to us.", "and if he DID it to them, or to US."},
+        {"What is it that he does it for?", "What is it that he DOES it forwh?"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
+}
+
 TEST_F(Accents, HaveBeforeToHasAnF) {
     EXPECT_THAT(transcription_of("I have to go."), testing::HasSubstr("`[h1Af]"));
     EXPECT_THAT(transcription_of("I have a car."), testing::Not(testing::HasSubstr("Af]")));

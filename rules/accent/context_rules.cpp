@@ -156,6 +156,31 @@ Rule just_word_stress(Word w, Resume resume) {
     return fail;
 }
 
+// "HE or she", "everyone but ME", "according to YOU", "thanks to HIM".
+Rule coordinated_pronoun_stress(Word w, Resume resume) {
+    const Word p = w[-1], p2 = w[-2], n = w[+1];
+    if (w.is(Subcat::subj) && n.is(Subcat::coord) && !n.spelled("but")) return stress(w), ok;
+    if (!object(w) && !w.is(Subcat::subj)) return fail;
+    if (p.is(Subcat::coord)) {
+        if (!p.spelled("but") || p2.text().starts_with("some") || w.spelled("it")) return fail;
+        // "no one but you"; "nobody but me", "and anyone but him".
+        const bool no_one = p2.spelled("one") && p2[-1].spelled("no");
+        const Word opener = no_one ? p2[-2] : p2[-1];
+        if (!p2.is(pro2) && !no_one) return fail;
+        if (opener && (!opener.begins_phrase() || !opener.is(there, aux, conj, adv, prep))) return fail;
+        stress(w);
+        resume = p;
+        return ok;
+    }
+    if (object(w) && p.spelled("to") && p2.spelled("according", "thanks") && !w.spelled("it") &&
+        !(w.spelled("her") && n.is(noun, adj, undef))) {
+        stress(w);
+        resume = p2;
+        return ok;
+    }
+    return fail;
+}
+
 // "I DO TOO", "to DO so", "only TOO well", "so SO"; "I think so" leaves "so" to later rules.
 Rule so_too_stress(Word w, Resume resume) {
     if (!w.is(Subcat::so, Subcat::too)) return fail;

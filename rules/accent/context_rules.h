@@ -22,6 +22,7 @@ Rule pronoun_one_stress(Word w, Resume resume);
 Rule aux_pair_stress(Word w, Resume resume);
 Rule four_form_word_stress(Word w);
 Rule just_word_stress(Word w, Resume resume);
+Rule coordinated_pronoun_stress(Word w, Resume resume);
 Rule so_too_stress(Word w, Resume resume);
 Rule five_letter_word_stress(Word w, Resume resume);
 Rule besides_object_stress(Word w, Resume resume);

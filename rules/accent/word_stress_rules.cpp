@@ -107,10 +107,18 @@ Rule locative_rule(Word w, Resume resume) {
     return ok;
 }
 
-// "I saw NOTHING", "NOBODY came"; "something" and "anyone" stay weak.
-Rule pro2_word_stress(Word w, Resume) {
-    if (!w.is(pro2) || !w.is(Subcat::neg)) return fail;
-    stress(w);
+// "I saw NOTHING", "NOBODY came", "SOMEONE called", "it was really SOMETHING", "I SAW something".
+Rule pro2_word_stress(Word w, Resume resume) {
+    if (!w.is(pro2)) return fail;
+    if (w.is(Subcat::neg)) return stress(w), ok;
+    if (!w.text().starts_with("some")) return fail;
+    const Word p = w[-1], n = w[+1];
+    if (p.spelled("really") && w.spelled("something") && !n) return stress(w), resume = p, ok;
+    if (!p || p.is(conj)) return stress(w), ok;
+    // "a big something else": weak words on both sides leave the stress to it.
+    if (p.stress() < 1 && n && n.stress() < 1) return stress(w), ok;
+    const bool verb_before = p.is(verb) || (p.is(Subcat::be, Subcat::does, Subcat::hav) && p.is(Contrac::no));
+    if (verb_before && (!n || n.is(conj))) return stress(p), resume = p, ok;
     return ok;
 }
 
@@ -180,6 +188,7 @@ void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
         +[](Word v, Mark, Resume r) { return does_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return just_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return locative_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return coordinated_pronoun_stress(v, r); },
         +[](Word v, Mark, Resume r) { return pro2_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return so_too_stress(v, r); },
         +[](Word v, Mark, Resume r) { return five_letter_word_stress(v, r); },

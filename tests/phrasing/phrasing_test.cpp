@@ -110,6 +110,13 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         {"I just want it.", "i just WANT it."},
         {"Only you.", "Only YOU."},
         {"Do it just like that.", "do it Just Like THAT."},
+        // pronouns by their neighbours
+        {"He or she will know.", "He or she will KNOW."},
+        {"Nobody but you.", "Nobody but YOU."},
+        {"According to him.", "According to HIM."},
+        {"Someone called.", "Someone CALLED."},
+        {"It was really something.", "it was Really SOMETHING."},
+        {"I saw something.", "i SAW something."},
         // so and too
         {"I do too.", "i Do TOO."},
         {"I want to do so.", "i Want to DO so."},

@@ -230,6 +230,24 @@ Rule five_letter_word_stress(Word w, Resume resume) {
     return ok;
 }
 
+// "the best place I've BEEN to", "the only time they have BEEN in".
+Rule relative_be_stress(Word w, Resume resume) {
+    const Word p = w[-1];
+    if (!(plain_aux(p, Subcat::hav) || p.is(Contrac::contr, Contrac::auxil))) return fail;
+    if (!w.spelled("been") || !w[+1].is(prep) || w[+1].is(Subcat::lik, Subcat::of)) return fail;
+    Word head;
+    for (Word x = p[-2]; x && !head; x = x[-1])
+        if (x[-1].is(Subcat::def) && x[+1].is(Function::not_funct)) head = x;
+    if (!head) return fail;
+    const bool superlative = head.is(Subcat::only, Subcat::one) ||
+                             head.spelled("best", "first", "last", "least", "most", "worst") ||
+                             (head.is(adj) && head.text().ends_with("est"));
+    if (!superlative) return fail;
+    stress(w);
+    resume = p;
+    return ok;
+}
+
 // "everyone except ME", "apart from THAT", "other than HIM"; "besides it" stays weak.
 Rule besides_object_stress(Word w, Resume resume) {
     const Word p = w[-1];
@@ -263,6 +281,40 @@ Rule final_aux_after_word_stress(Word w, Resume resume) {
     if (x || !p.spelled("always", "never", "ever")) return fail;
     stress(w);
     resume = p;
+    return ok;
+}
+
+// "taller than HE is", "as big as YOU are", "faster than I COULD have"; "bigger than he thought it was".
+Rule comparative_aux_stress(Word w, Resume resume) {
+    if (!w.is(aux) || w.is(Contrac::negat) || !phrase_final(w)) return fail;
+    Word t;
+    for (Word x = w[-1]; x && !t; x = x[-1])
+        if (x.is(Subcat::than, Subcat::as, Subcat::subord) || x.is(wh) || x.is(prep)) t = x;
+    const Word a = t[-1];
+    if (!a) return fail;
+    const bool comparative = a.text().ends_with("er") || a[-1].spelled("more", "less");
+    const bool opens = (t.is(Subcat::than) && comparative) ||
+                       (a.is(adj, quant, undef) && a[-1].is(Subcat::as) && t.is(Subcat::as)) || t.is(prep) ||
+                       (t.is(conj) && w.is(Subcat::be, Subcat::does));
+    if (!opens) return fail;
+    const Word w1 = t[+1];
+    for (Word v = w[-1]; v != t; v = v[-1]) {
+        if (v.is(verb)) return resume = v, ok;
+        if (!v.is(Function::funct)) break;
+    }
+    for (Word m = w; m != t; m = m[-1])
+        if (m.is(Subcat::modal) && !m.is(Contrac::negat)) {
+            bool weak_before = true;
+            for (Word x = m[-1]; x != t; x = x[-1]) weak_before = weak_before && x.stress() <= 0;
+            if (weak_before) return stress(m), resume = m, ok;
+        }
+    if (t.is(wh)) return fail;
+    const Word between = w1[+1];
+    const bool close = between == w || (between.is(Function::funct) && between[+1] == w);
+    if (!(w1.is(Subcat::subj) || w1.spelled("you")) || !close) return fail;
+    if (t.stress() > 0) mark_nonfunct(t);
+    stress(w1);
+    resume = w1;
     return ok;
 }
 

@@ -126,6 +126,11 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         {"Since then.", "Since THEN."},
         {"Everyone except me.", "everyone except ME."},
         {"You can in theory.", "you Can in THEORY."},
+        // been after a superlative, and an auxiliary after than or as
+        {"It is the best place I have been to.", "it is the Best Place i have BEEN to."},
+        {"She is taller than he is.", "she is Taller than HE is."},
+        {"It is as big as you are.", "it is as Big as YOU are."},
+        {"He ran faster than I could.", "he Ran Faster than i COULD."},
         // final auxiliaries and the pronoun after like
         {"I never will.", "i Never WILL."},
         {"I feel like it.", "i FEEL like it."},

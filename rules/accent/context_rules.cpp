@@ -256,7 +256,8 @@ Rule besides_object_stress(Word w, Resume resume) {
     for (int size = 3; size >= 1; --size) {
         const Word first = w[-size];
         if (!first || !in_list(List::besides_words, first.left(), p.right())) continue;
-        if (!(w.is(Subcat::that) || first.begins_phrase() || first[-1].is(conj, prep))) return fail;
+        if (!(w.is(Subcat::that) || first.begins_phrase() || first[-1].is(conj, prep, pro2, quant)))
+            return fail;
         stress(w);
         resume = first;
         return ok;

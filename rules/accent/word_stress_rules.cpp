@@ -230,8 +230,20 @@ void word_rules(Word w, Resume resume) {
 }
 
 // "What are you looking AT", "I want TO": a function word at the end of a phrase keeps its full vowel.
+// A weak preposition with only weak words after it takes a stress: "what it was ABOUT", "as it is OVER",
+// "that he did it for HIM"; "of", "to", "at" and "for" leave it to the word after them or to a "does".
 void unstressed_preposition_rule(Word last) {
     if (last.is(prep, aux, Subcat::inf, Subcat::subj)) full_vowel(last);
+    Word p = last;
+    int after = 0;
+    while (p && p.stress() <= 0 && !p.is(prep)) p = p[-1], ++after;
+    if (!p || !p.is(prep) || p.stress() > 0 || !p[-1] || p[-1].stress() > 0) return;
+    if (p.spelled("about", "over", "toward", "towards")) return stress(p);
+    const Word object = p[+1];
+    if (after == 1 && p[-2] && !p[-1].spelled("it") && !object.spelled("it")) return stress(object);
+    if (p.spelled("of", "to", "at", "for")) return;
+    if (p[-1].is(Subcat::does) && after == 1) return stress(p[-1]);
+    stress(p);
 }
 
 }  // namespace

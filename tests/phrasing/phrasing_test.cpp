@@ -162,6 +162,9 @@ TEST_F(Accents, FallOnTheEdgesOfAPhrase) {
         {"Is it?", "IS it?"},
         {"Everyone has to be.", "everyone has to BE."},
         {"All they have.", "All they HAVE."},
+        // a weak preposition near the end
+        {"That is what it was about.", "That is what it was ABOUT."},
+        {"And that is for them.", "and That is for THEM."},
         // a long weak tail takes a stress
         {"And that is what it was for.", "and THAT is what it was for."},
         {"And if he did it to them or to us.", "and if he DID it to them, or to US."},

@@ -166,14 +166,43 @@ Rule initial_aux_subject_stress(Word w, Resume) {
 }
 
 // "what about YOU?", "it's up to YOU", "this is for YOU", "leave it to ME"; "about it" stays weak.
-Rule final_object_rule(Word w, Resume) {
-    if (w[+1] || !w.is(Subcat::obj, Subcat::subj_obj) || w.spelled("it", "them")) return fail;
-    const Word p = w[-1];
-    const bool about = p.spelled("about") && p[-1].spelled("what", "how");
-    const bool up_to = p.spelled("to") && (p[-1].spelled("up") || p[-2].spelled("leave"));
-    if (!about && !up_to && !p.spelled("for")) return fail;
-    stress(w);
-    return ok;
+Rule final_object_rule(Word w, Resume resume) {
+    const Word p = w[-1], p2 = w[-2];
+    const bool object = w.is(Subcat::obj, Subcat::subj_obj) || w.is(dem);
+    if (!w[+1] && w.is(Subcat::obj, Subcat::subj_obj) && !w.spelled("it", "them")) {
+        const bool about = p.spelled("about") && p[-1].spelled("what", "how");
+        const bool up_to = p.spelled("to") && (p[-1].spelled("up") || p[-2].spelled("leave"));
+        if (about || up_to || p.spelled("for")) return stress(w), ok;
+    }
+    // "it was I", "said he": a subject pronoun that ends a statement.
+    if (w.is(Subcat::subj) && (!w[+1] || w[+1].is(wh) || w[+1].is(Subcat::that))) {
+        if (!inton_phr.around(w).is(PhraseType::statement, PhraseType::comma)) return fail;
+        return stress(w), ok;
+    }
+    // "this and THAT", "you and HIM".
+    if (p.spelled("and") && ((w.is(dem) && !w[+1]) || (w.is(Subcat::obj) && !w[+1].is(noun))))
+        return stress(w), ok;
+    // "I gave it to HER", "some of THEM"; "what it was for" is left to the word before.
+    if (p.is(prep) && p.stress() < 1 && object && !w[+1] &&
+        (p2.is(pro, conj) || p2.is(Subcat::than) || p2.stress() < 1) && !p2.is(noun, prep, adj, aux)) {
+        if (p2.is(pro) && p2[-1] && !w.spelled("it") && !p2.spelled("it")) {
+            stress(p2);
+            stress(w);
+            return ok;
+        }
+        if (p2.is(pro, dem, pro2)) return ok;
+        if (p.is(Subcat::of) && p2.is(Subcat::some)) return stress(p2), ok;
+        if (w.spelled("it")) return stress(p), ok;
+        return stress(w), ok;
+    }
+    // "you HAVE it", "I'd have THAT".
+    if (w.is(Subcat::hav) && (p.is(verb) || p.is(Contrac::auxil) || p.is(Function::funct)) &&
+        (w[+1].is(Subcat::obj, Subcat::subj_obj) || w[+1].is(dem)) && !w[+2]) {
+        stress(w);
+        resume = w;
+        return ok;
+    }
+    return fail;
 }
 
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {

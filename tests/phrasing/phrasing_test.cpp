@@ -165,6 +165,12 @@ TEST_F(Accents, FallOnTheEdgesOfAPhrase) {
         // a weak preposition near the end
         {"That is what it was about.", "That is what it was ABOUT."},
         {"And that is for them.", "and That is for THEM."},
+        // a final object or subject
+        {"It was I.", "it was I."},
+        {"I want this and that.", "i Want This and THAT."},
+        {"I gave them to her.", "i Gave Them to HER."},
+        {"I want some of them.", "i Want SOME of them."},
+        {"You have it.", "you HAVE it."},
         // a long weak tail takes a stress
         {"And that is what it was for.", "and THAT is what it was for."},
         {"And if he did it to them or to us.", "and if he DID it to them, or to US."},

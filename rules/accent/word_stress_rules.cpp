@@ -132,17 +132,32 @@ Rule pronoun_stress(Word w, Resume) {
 }
 
 // "yes, I CAN", "I know where he IS", "they HAVE": an auxiliary whose verb is left unsaid.
-Rule auxiliary_final_rule(Word w, Resume) {
+Rule auxiliary_final_rule(Word w, Resume resume) {
+    const Word p = w[-1];
+    const bool plain_have = w.is(aux) && w.is(Subcat::hav) && !w.is(Contrac::negat);
+    // "you shouldn't HAVE", "I never HAVE it", "they have TO it".
+    if (w.is(Subcat::hav) && p.is(aux) && p.is(Contrac::negat) && !w[+1]) return stress(w), resume = p, ok;
+    if (plain_have && p && (p.stress() < 1 || p.spelled("never"))) {
+        const Word x = w[+1].is(prep) && w[+1].is(Function::funct) ? w[+2] : w[+1];
+        if (x.is(pro, dem) && !x[+1]) return stress(w), resume = p, ok;
+    }
     if (!w.is(aux) || !only_tail_after(w) || w.is(Contrac::auxil)) return fail;
-    if (!w[-1] && !w.is(Subcat::be)) return fail;
+    if (!p && !w.is(Subcat::be)) return fail;
     stress(w);
     return ok;
 }
 
-// "I HAVE a car": "have" as the verb itself, not before a participle.
+// "I HAVE a car": "have" as the verb itself, not before a participle; "I HAVE to", "you HAD to be".
 Rule final_have_stress(Word w, Resume) {
-    if (!w.is(Subcat::hav) || w.is(Contrac::negat, Contrac::auxil) || w.is(Reduction::reduce)) return fail;
+    if (!w.is(Subcat::hav) || w.is(Contrac::negat, Contrac::auxil)) return fail;
     const Word n = w[+1];
+    if (w.is(aux) && n.spelled("to")) {
+        Word x = n[+1];
+        if (x.is(aux) && x.is(Subcat::hav) && !x.is(Contrac::negat)) x = x[+1];
+        if (x.is(aux) && x.is(Subcat::be) && !x.is(Contrac::negat)) x = x[+1];
+        if (!x) return stress(w), ok;
+    }
+    if (w.is(Reduction::reduce)) return fail;
     if (!n || n.is(Subcat::ed, Subcat::inf, Subcat::be, not_, adv) || n.spelled("got", "been")) return fail;
     if (!noun_phrase_start(n)) return fail;
     stress(w);

@@ -134,6 +134,9 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         // final auxiliaries and the pronoun after like
         {"I never will.", "i Never WILL."},
         {"I feel like it.", "i FEEL like it."},
+        {"You shouldn't have.", "you shouldn't HAVE."},
+        {"I have to.", "i HAVE to."},
+        {"They never have them.", "they Never HAVE them."},
         // a modal at the end of its clause
         {"I will.", "i WILL."},
         {"Someone should.", "SOMEONE should."},
@@ -160,7 +163,7 @@ TEST_F(Accents, FallOnTheEdgesOfAPhrase) {
         {"I think it really is.", "i Think it Really IS."},
         {"So am I.", "so am I."},
         {"Is it?", "IS it?"},
-        {"Everyone has to be.", "everyone has to BE."},
+        {"Everyone has to be.", "everyone Has to BE."},
         {"All they have.", "All they HAVE."},
         // a weak preposition near the end
         {"That is what it was about.", "That is what it was ABOUT."},

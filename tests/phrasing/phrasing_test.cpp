@@ -56,6 +56,28 @@ TEST_F(WordClasses, ReadClitics) {
     }
 }
 
+TEST_F(WordClasses, TellASubjectFromAnObject) {
+    struct Case {
+        const char* text;
+        const char* word;
+        Subcat subcat;
+    };
+    const Case cases[] = {
+        {"You know it.", "you", Subcat::subj},          {"I know what you want.", "you", Subcat::subj},
+        {"Before it is late, go.", "it", Subcat::subj}, {"I saw you go.", "you", Subcat::subj_obj},
+        {"Can you swim?", "you", Subcat::subj_obj},     {"I like it.", "it", Subcat::subj_obj},
+    };
+    for (const Case& c : cases) {
+        speak("`oau0 " + std::string(c.text), Milestone::normalised, [&] {
+            Word w;
+            for (const Word v : word.between(input_ptr, chart_end_ptr))
+                if (v.spelled(c.word)) w = v;
+            EXPECT_TRUE(w.is(c.subcat))
+                << c.text << " " << runtime::value_text(&*w, word, FieldOf<Subcat>::index);
+        });
+    }
+}
+
 TEST_F(Accents, FallWhereEnglishPutsThem) {
     const std::pair<const char*, const char*> cases[] = {
         // particles and prepositions

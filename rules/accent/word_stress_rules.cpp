@@ -164,10 +164,43 @@ Rule final_have_stress(Word w, Resume) {
     return ok;
 }
 
-// "I DO like it", "she DID call": a does-word between its subject and its verb is emphatic.
-Rule does_word_stress(Word w, Resume) {
-    if (!w.is(Subcat::does) || w.is(Contrac::negat) || !w[-1] || !w[+1].is(verb, undef)) return fail;
-    if (!w[-1].is(Subcat::subj, Subcat::subj_obj, noun, Subcat::proper) || w[-1].is(wh)) return fail;
+// "I DO like it", "she DID call", "they did their BEST", "what he DID", "to DO"; "did you see it" and
+// "where did you go" leave it weak.
+Rule does_word_stress(Word w, Resume resume) {
+    if (!w.is(Subcat::does) || w.is(Contrac::negat) || w[+1].is(Subcat::so, Subcat::too)) return fail;
+    const Word p = w[-1], n = w[+1];
+    if (comparative_aux_stress(w, resume)) return ok;
+    const Word inf = p.is(Subcat::inf)                                        ? p
+                     : p.is(aux) && p.is(Subcat::be) && p[-1].is(Subcat::inf) ? p[-1]
+                                                                              : Word();
+    if (inf && inf[-1]) {
+        resume = inf;
+        if (n && n.stress() != 0) return mark_nonfunct(w), ok;
+        return stress(w), ok;
+    }
+    if (p.is(Subcat::than) && n) return mark_nonfunct(w), resume = p, ok;
+    if (n.is(not_)) return ok;
+    const Phrase phrase = inton_phr.around(w);
+    const bool wh_phrase = phrase.is(PhraseType::wh_question);
+    if ((!n || n.is(conj)) && !wh_phrase) {
+        const auto subject_like = [](Word x) {
+            return x.is(Subcat::subj, Subcat::subj_obj) || x.is(noun, pro2);
+        };
+        if (p.is(Subcat::than)) return stress(w), ok;
+        for (Word x = p; x; x = x[-1])
+            if (subject_like(x))
+                for (Word y = x[-1]; y; y = y[-1])
+                    if (y.is(wh)) return stress(w), ok;
+        if (of_course_rule(w, resume)) return ok;
+        return mark_nonfunct(w), ok;
+    }
+    if (wh_phrase && n) {
+        Word x = p;
+        while (x && !x.is(wh) && !x.is(aux, verb)) x = x[-1];
+        if (x.is(wh) && !(n.is(Subcat::subj, Subcat::subj_obj, dem) && !n[+1])) return ok;
+    }
+    const bool opens = !p || (!p[-1] && p.is(Subcat::coord));
+    if (opens && n.is(Subcat::subj, Subcat::subj_obj) && n[+1]) return ok;
     stress(w);
     return ok;
 }

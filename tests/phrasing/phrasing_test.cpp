@@ -159,6 +159,12 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         {"You shouldn't have.", "you shouldn't HAVE."},
         {"I have to.", "i HAVE to."},
         {"They never have them.", "they Never HAVE them."},
+        // do
+        {"They did their best.", "they Did their BEST."},
+        {"I know what he did.", "i Know what he DID."},
+        {"Did you see it?", "did you SEE it?"},
+        {"I want to do.", "i Want to DO."},
+        {"He does.", "he DOES."},
         // a modal at the end of its clause
         {"I will.", "i WILL."},
         {"Someone should.", "SOMEONE should."},

@@ -181,6 +181,7 @@ TEST_F(Accents, FallOnTheEdgesOfAPhrase) {
         {"Such as this.", "such as THIS."},
         {"An hour or so.", "an Hour or SO."},
         {"Not you.", "not YOU."},
+        {"I said I would, if I could, and I did.", "i Said i WOULD, if i COULD, and i DID."},
         // an auxiliary and its subject
         {"Are there?", "are THERE?"},
         {"Where is it?", "Where IS itwh?"},

@@ -1,6 +1,7 @@
 // The word-stress rules of a phrase, tried on each word from the last to the first. The first rule that
 // succeeds ends the work on a word; a rule that claims the words before it moves the walk past them.
 #include "rules/accent/word_stress_rules.h"
+#include "rules/accent/context_rules.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
 #include "rules/shared/words.h"
@@ -9,18 +10,6 @@ namespace tavorin::accent {
 namespace {
 
 using enum Category;
-
-// `resume` is the first word that a rule has dealt with: the walk goes on left of it.
-using Resume = Word&;
-
-void full_vowel(Word w) {
-    if (w.is(!stress_annotated)) w.set(Reduction::not_reduce);
-}
-
-void stress(Word w) {
-    set_word_stress(w, 1);
-    full_vowel(w);
-}
 
 bool phrase_final(Word w) { return !w[+1]; }
 
@@ -77,7 +66,7 @@ Rule clause_initial_wh_stress(Word w, Mark span_last_phrase, Resume) {
     Word first = w;
     if (first[-1].is(prep, conj) && !first[-2]) first = first[-1];
     if (first[-1]) return fail;
-    const Phrase phrase = inton_phr.after(w.left());
+    const Phrase phrase = inton_phr.after(first.left());
     if (phrase.is(PhraseType::wh_question) || inton_phr.before(span_last_phrase).is(PhraseType::wh_question))
         stress(w);
     return ok;
@@ -118,10 +107,18 @@ Rule locative_rule(Word w, Resume resume) {
     return ok;
 }
 
-// "I saw NOTHING", "NOBODY came"; "something" and "anyone" stay weak.
-Rule pro2_word_stress(Word w, Resume) {
-    if (!w.is(pro2) || !w.is(Subcat::neg)) return fail;
-    stress(w);
+// "I saw NOTHING", "NOBODY came", "SOMEONE called", "it was really SOMETHING", "I SAW something".
+Rule pro2_word_stress(Word w, Resume resume) {
+    if (!w.is(pro2)) return fail;
+    if (w.is(Subcat::neg)) return stress(w), ok;
+    if (!w.text().starts_with("some")) return fail;
+    const Word p = w[-1], n = w[+1];
+    if (p.spelled("really") && w.spelled("something") && !n) return stress(w), resume = p, ok;
+    if (!p || p.is(conj)) return stress(w), ok;
+    // "a big something else": weak words on both sides leave the stress to it.
+    if (p.stress() < 1 && n && n.stress() < 1) return stress(w), ok;
+    const bool verb_before = p.is(verb) || (p.is(Subcat::be, Subcat::does, Subcat::hav) && p.is(Contrac::no));
+    if (verb_before && (!n || n.is(conj))) return stress(p), resume = p, ok;
     return ok;
 }
 
@@ -135,74 +132,166 @@ Rule pronoun_stress(Word w, Resume) {
 }
 
 // "yes, I CAN", "I know where he IS", "they HAVE": an auxiliary whose verb is left unsaid.
-Rule auxiliary_final_rule(Word w, Resume) {
+Rule auxiliary_final_rule(Word w, Resume resume) {
+    const Word p = w[-1];
+    const bool plain_have = w.is(aux) && w.is(Subcat::hav) && !w.is(Contrac::negat);
+    // "you shouldn't HAVE", "I never HAVE it", "they have TO it".
+    if (w.is(Subcat::hav) && p.is(aux) && p.is(Contrac::negat) && !w[+1]) return stress(w), resume = p, ok;
+    if (plain_have && p && (p.stress() < 1 || p.spelled("never"))) {
+        const Word x = w[+1].is(prep) && w[+1].is(Function::funct) ? w[+2] : w[+1];
+        if (x.is(pro, dem) && !x[+1]) return stress(w), resume = p, ok;
+    }
     if (!w.is(aux) || !only_tail_after(w) || w.is(Contrac::auxil)) return fail;
-    if (!w[-1] && !w.is(Subcat::be)) return fail;
+    if (!p && !w.is(Subcat::be)) return fail;
     stress(w);
     return ok;
 }
 
-// "I HAVE a car": "have" as the verb itself, not before a participle.
+// "I HAVE a car": "have" as the verb itself, not before a participle; "I HAVE to", "you HAD to be".
 Rule final_have_stress(Word w, Resume) {
-    if (!w.is(Subcat::hav) || w.is(Contrac::negat, Contrac::auxil) || w.is(Reduction::reduce)) return fail;
+    if (!w.is(Subcat::hav) || w.is(Contrac::negat, Contrac::auxil)) return fail;
     const Word n = w[+1];
+    if (w.is(aux) && n.spelled("to")) {
+        Word x = n[+1];
+        if (x.is(aux) && x.is(Subcat::hav) && !x.is(Contrac::negat)) x = x[+1];
+        if (x.is(aux) && x.is(Subcat::be) && !x.is(Contrac::negat)) x = x[+1];
+        if (!x) return stress(w), ok;
+    }
+    if (w.is(Reduction::reduce)) return fail;
     if (!n || n.is(Subcat::ed, Subcat::inf, Subcat::be, not_, adv) || n.spelled("got", "been")) return fail;
     if (!noun_phrase_start(n)) return fail;
     stress(w);
     return ok;
 }
 
-// "I DO like it", "she DID call": a does-word between its subject and its verb is emphatic.
-Rule does_word_stress(Word w, Resume) {
-    if (!w.is(Subcat::does) || w.is(Contrac::negat) || !w[-1] || !w[+1].is(verb, undef)) return fail;
-    if (!w[-1].is(Subcat::subj, Subcat::subj_obj, noun, Subcat::proper) || w[-1].is(wh)) return fail;
+// "I DO like it", "she DID call", "they did their BEST", "what he DID", "to DO"; "did you see it" and
+// "where did you go" leave it weak.
+Rule does_word_stress(Word w, Resume resume) {
+    if (!w.is(Subcat::does) || w.is(Contrac::negat) || w[+1].is(Subcat::so, Subcat::too)) return fail;
+    const Word p = w[-1], n = w[+1];
+    if (comparative_aux_stress(w, resume)) return ok;
+    const Word inf = p.is(Subcat::inf)                                        ? p
+                     : p.is(aux) && p.is(Subcat::be) && p[-1].is(Subcat::inf) ? p[-1]
+                                                                              : Word();
+    if (inf && inf[-1]) {
+        resume = inf;
+        if (n && n.stress() != 0) return mark_nonfunct(w), ok;
+        return stress(w), ok;
+    }
+    if (p.is(Subcat::than) && n) return mark_nonfunct(w), resume = p, ok;
+    if (n.is(not_)) return ok;
+    const Phrase phrase = inton_phr.around(w);
+    const bool wh_phrase = phrase.is(PhraseType::wh_question);
+    if ((!n || n.is(conj)) && !wh_phrase) {
+        const auto subject_like = [](Word x) {
+            return x.is(Subcat::subj, Subcat::subj_obj) || x.is(noun, pro2);
+        };
+        if (p.is(Subcat::than)) return stress(w), ok;
+        for (Word x = p; x; x = x[-1])
+            if (subject_like(x))
+                for (Word y = x[-1]; y; y = y[-1])
+                    if (y.is(wh)) return stress(w), ok;
+        if (of_course_rule(w, resume)) return ok;
+        return mark_nonfunct(w), ok;
+    }
+    if (wh_phrase && n) {
+        Word x = p;
+        while (x && !x.is(wh) && !x.is(aux, verb)) x = x[-1];
+        if (x.is(wh) && !(n.is(Subcat::subj, Subcat::subj_obj, dem) && !n[+1])) return ok;
+    }
+    const bool opens = !p || (!p[-1] && p.is(Subcat::coord));
+    if (opens && n.is(Subcat::subj, Subcat::subj_obj) && n[+1]) return ok;
     stress(w);
     return ok;
 }
 
-// "me TOO", "you TOO": "too" and "so" after a pronoun at the end of a phrase.
-Rule so_too_stress(Word w, Resume) {
-    if (!w.is(Subcat::too, Subcat::so) || w[+1] || !w[-1].is(pro)) return fail;
-    stress(w);
-    return ok;
-}
-
-// "DID you?", "IS it?": a question of an auxiliary and its pronoun alone.
+// "DID you?", "IS it?", "ARE there?": a question of an auxiliary and its pronoun alone.
 Rule initial_aux_subject_stress(Word w, Resume) {
-    if (!w.is(aux) || w[-1] || !w[+1].is(pro, Subcat::subj_obj) || (w[+2] && !w[+2].is(not_))) return fail;
+    if (!w.is(aux) || w[-1] || !w[+1].is(pro, there, Subcat::subj_obj) || (w[+2] && !w[+2].is(not_)))
+        return fail;
     stress(w);
     return ok;
 }
 
 // "what about YOU?", "it's up to YOU", "this is for YOU", "leave it to ME"; "about it" stays weak.
-Rule final_object_rule(Word w, Resume) {
-    if (w[+1] || !w.is(Subcat::obj, Subcat::subj_obj) || w.spelled("it", "them")) return fail;
-    const Word p = w[-1];
-    const bool about = p.spelled("about") && p[-1].spelled("what", "how");
-    const bool up_to = p.spelled("to") && (p[-1].spelled("up") || p[-2].spelled("leave"));
-    if (!about && !up_to && !p.spelled("for")) return fail;
-    stress(w);
-    return ok;
+Rule final_object_rule(Word w, Resume resume) {
+    const Word p = w[-1], p2 = w[-2];
+    const bool object = w.is(Subcat::obj, Subcat::subj_obj) || w.is(dem);
+    if (!w[+1] && w.is(Subcat::obj, Subcat::subj_obj) && !w.spelled("it", "them")) {
+        const bool about = p.spelled("about") && p[-1].spelled("what", "how");
+        const bool up_to = p.spelled("to") && (p[-1].spelled("up") || p[-2].spelled("leave"));
+        if (about || up_to || p.spelled("for")) return stress(w), ok;
+    }
+    // "it was I", "said he": a subject pronoun that ends a statement.
+    if (w.is(Subcat::subj) && (!w[+1] || w[+1].is(wh) || w[+1].is(Subcat::that))) {
+        if (!inton_phr.around(w).is(PhraseType::statement, PhraseType::comma)) return fail;
+        return stress(w), ok;
+    }
+    // "this and THAT", "you and HIM".
+    if (p.spelled("and") && ((w.is(dem) && !w[+1]) || (w.is(Subcat::obj) && !w[+1].is(noun))))
+        return stress(w), ok;
+    // "I gave it to HER", "some of THEM"; "what it was for" is left to the word before.
+    if (p.is(prep) && p.stress() < 1 && object && !w[+1] &&
+        (p2.is(pro, conj) || p2.is(Subcat::than) || p2.stress() < 1) && !p2.is(noun, prep, adj, aux)) {
+        if (p2.is(pro) && p2[-1] && !w.spelled("it") && !p2.spelled("it")) {
+            stress(p2);
+            stress(w);
+            return ok;
+        }
+        if (p2.is(pro, dem, pro2)) return ok;
+        if (p.is(Subcat::of) && p2.is(Subcat::some)) return stress(p2), ok;
+        if (w.spelled("it")) return stress(p), ok;
+        return stress(w), ok;
+    }
+    // "you HAVE it", "I'd have THAT".
+    if (w.is(Subcat::hav) && (p.is(verb) || p.is(Contrac::auxil) || p.is(Function::funct)) &&
+        (w[+1].is(Subcat::obj, Subcat::subj_obj) || w[+1].is(dem)) && !w[+2]) {
+        stress(w);
+        resume = w;
+        return ok;
+    }
+    return fail;
 }
 
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     const auto rules = {
+        +[](Word v, Mark, Resume r) { return pronoun_one_stress(v, r); },
         +[](Word v, Mark, Resume r) { return clause_initial_dem_stress(v, r); },
         +[](Word v, Mark last, Resume r) { return clause_initial_wh_stress(v, last, r); },
         +[](Word v, Mark, Resume r) { return negative_aux_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return aux_pair_stress(v, r); },
+        +[](Word v, Mark, Resume) { return four_form_word_stress(v); },
         +[](Word v, Mark, Resume r) { return quantifier_rule(v, r); },
-        +[](Word v, Mark, Resume r) { return locative_rule(v, r); },
-        +[](Word v, Mark, Resume r) { return pro2_word_stress(v, r); },
-        +[](Word v, Mark, Resume r) { return pronoun_stress(v, r); },
         +[](Word v, Mark, Resume r) { return does_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return just_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return locative_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return coordinated_pronoun_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return pro2_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return so_too_stress(v, r); },
-        +[](Word v, Mark, Resume r) { return auxiliary_final_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return five_letter_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return relative_be_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return besides_object_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return modal_before_prep_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return final_aux_after_word_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return comparative_aux_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return like_final_block(v, r); },
+        +[](Word v, Mark, Resume r) { return pronoun_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return final_so_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return comma_aux_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return final_foreign_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return of_course_rule(v, r); },
         +[](Word v, Mark, Resume r) { return final_have_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return auxiliary_final_rule(v, r); },
         +[](Word v, Mark, Resume r) { return initial_aux_subject_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return subject_aux_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return wh_aux_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return final_be_rule(v, r); },
+        +[](Word v, Mark, Resume r) { return final_after_not_stress(v, r); },
         +[](Word v, Mark, Resume r) { return final_object_rule(v, r); },
     };
     for (const auto rule : rules)
-        if (rule(w, span_last_phrase, resume)) return;
+        if (rule(w, span_last_phrase, resume)) break;
+    final_word_pair_stress(w, resume);
 }
 
 void word_rules(Word w, Resume resume) {
@@ -212,13 +301,26 @@ void word_rules(Word w, Resume resume) {
         particle_stress_rules(w, resume);
         return;
     }
-    if (w.is(Function::not_funct)) return;
+    // A content word keeps the stress it has; a weak one ("one" in "this one") is read by its context.
+    if (w.is(Function::not_funct) && (w.is(Subcat::num) || w.stress() > 0)) return;
     function_word_rules(w, bounds.span_right, resume);
 }
 
 // "What are you looking AT", "I want TO": a function word at the end of a phrase keeps its full vowel.
+// A weak preposition with only weak words after it takes a stress: "what it was ABOUT", "as it is OVER",
+// "that he did it for HIM"; "of", "to", "at" and "for" leave it to the word after them or to a "does".
 void unstressed_preposition_rule(Word last) {
     if (last.is(prep, aux, Subcat::inf, Subcat::subj)) full_vowel(last);
+    Word p = last;
+    int after = 0;
+    while (p && p.stress() <= 0 && !p.is(prep)) p = p[-1], ++after;
+    if (!p || !p.is(prep) || p.stress() > 0 || !p[-1] || p[-1].stress() > 0) return;
+    if (p.spelled("about", "over", "toward", "towards")) return stress(p);
+    const Word object = p[+1];
+    if (after == 1 && p[-2] && !p[-1].spelled("it") && !object.spelled("it")) return stress(object);
+    if (p.spelled("of", "to", "at", "for")) return;
+    if (p[-1].is(Subcat::does) && after == 1) return stress(p[-1]);
+    stress(p);
 }
 
 }  // namespace
@@ -260,6 +362,7 @@ Rule word_stress_rules(Phrase phrase) {
         w = resume[-1];
     }
     unstressed_preposition_rule(last);
+    unstressed_tail_rule(from, to);
     return ok;
 }
 

@@ -233,6 +233,17 @@ Rule wc_noun_verb_adj(Word w) {
     }
 }
 
+// "you know", "before it rains", "and it was": "you" and "it" before their verb are its subject;
+// "I saw you go", "for it is" and "can you" keep both readings.
+Rule subject_pronoun_rule(Word w) {
+    const Word p = w[-1], n = w[+1];
+    const bool verb_follows = (n.is(aux, verb) && !n.is(Subcat::foreign) && !n.is(Subcat::ing)) ||
+                              n.is(Subcat::modal, Subcat::does);
+    if (!verb_follows || p.is(verb, aux) || (p.is(prep) && !p.in(List::preps_or_conjs))) return fail;
+    w.set(Subcat::subj);
+    return ok;
+}
+
 // "her book" and "saw her"; "his car" and "it is his"; "it's John's" and "John's here".
 Rule wc_pronoun_det(Word w) {
     using enum Subcat;
@@ -260,6 +271,7 @@ Rule wc_pronoun_det(Word w) {
         w.set(w[+1].is(Subcat::ed) || w[+1].spelled("been", "better") ? hav : modal);
         return ok;
     }
+    if (w.is(subj_obj) && last_pass()) return subject_pronoun_rule(w);
     return fail;
 }
 

@@ -31,10 +31,11 @@ void class_as_function_word(Word w, const Entry& entry) {
         w->subcat = clitic;
         w.set(Contrac::auxil);
     }
-    // "get" and "got" are listed for their subcat, yet are said as verbs: "GET back to your feet".
-    if (w.is(stress_annotated) || w.is(verb)) return;
+    if (w.is(stress_annotated)) return;
     w->stress_level = 0;
-    w.set(Function::funct, w.is(Subcat::hav) ? Reduction::not_reduce : Reduction::reduce);
+    // "get" and "got" keep their full vowel even where the stress rules leave them weak.
+    const bool full = w.is(Subcat::hav) || w.is(Subcat::get);
+    w.set(Function::funct, full ? Reduction::not_reduce : Reduction::reduce);
 }
 
 }  // namespace

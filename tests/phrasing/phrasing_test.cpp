@@ -56,6 +56,28 @@ TEST_F(WordClasses, ReadClitics) {
     }
 }
 
+TEST_F(WordClasses, TellASubjectFromAnObject) {
+    struct Case {
+        const char* text;
+        const char* word;
+        Subcat subcat;
+    };
+    const Case cases[] = {
+        {"You know it.", "you", Subcat::subj},          {"I know what you want.", "you", Subcat::subj},
+        {"Before it is late, go.", "it", Subcat::subj}, {"I saw you go.", "you", Subcat::subj_obj},
+        {"Can you swim?", "you", Subcat::subj_obj},     {"I like it.", "it", Subcat::subj_obj},
+    };
+    for (const Case& c : cases) {
+        speak("`oau0 " + std::string(c.text), Milestone::normalised, [&] {
+            Word w;
+            for (const Word v : word.between(input_ptr, chart_end_ptr))
+                if (v.spelled(c.word)) w = v;
+            EXPECT_TRUE(w.is(c.subcat))
+                << c.text << " " << runtime::value_text(&*w, word, FieldOf<Subcat>::index);
+        });
+    }
+}
+
 TEST_F(Accents, FallWhereEnglishPutsThem) {
     const std::pair<const char*, const char*> cases[] = {
         // particles and prepositions
@@ -87,6 +109,104 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         // the nucleus is the last stressed word, and nothing after it keeps a stress
         {"The red one.", "the RED one."},
         {"Where did you go?", "Where did you GOwh?"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
+}
+
+TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        // "one" and the word that points to it
+        {"I want this one.", "i Want THIS one."},
+        {"I like that one.", "i Like THAT one."},
+        {"I have one.", "i Have ONE."},
+        {"You got one.", "you got ONE."},
+        // auxiliary pairs and the forms of get
+        {"You should have.", "you Should HAVE."},
+        {"I got it.", "i GOT it."},
+        {"I have got to go.", "i have Got to GO."},
+        {"It is hard to get.", "it is Hard to GET."},
+        {"Get there early.", "Get There EARLY."},
+        // just, only and like
+        {"It was just in time.", "it was Just in TIME."},
+        {"I have just finished.", "i have Just FINISHED."},
+        {"I just want it.", "i just WANT it."},
+        {"Only you.", "Only YOU."},
+        {"Do it just like that.", "do it Just Like THAT."},
+        // pronouns by their neighbours
+        {"He or she will know.", "He or she will KNOW."},
+        {"Nobody but you.", "Nobody but YOU."},
+        {"According to him.", "According to HIM."},
+        {"Someone called.", "Someone CALLED."},
+        {"It was really something.", "it was Really SOMETHING."},
+        {"I saw something.", "i SAW something."},
+        // so and too
+        {"I do too.", "i Do TOO."},
+        {"I want to do so.", "i Want to DO so."},
+        {"It is too big.", "it is Too BIG."},
+        // since, besides-words and modals before a preposition
+        {"Ever since.", "Ever SINCE."},
+        {"Since then.", "Since THEN."},
+        {"Everyone except me.", "everyone except ME."},
+        {"You can in theory.", "you Can in THEORY."},
+        // been after a superlative, and an auxiliary after than or as
+        {"It is the best place I have been to.", "it is the Best Place i have BEEN to."},
+        {"She is taller than he is.", "she is Taller than HE is."},
+        {"It is as big as you are.", "it is as Big as YOU are."},
+        {"He ran faster than I could.", "he Ran Faster than i COULD."},
+        // final auxiliaries and the pronoun after like
+        {"I never will.", "i Never WILL."},
+        {"I feel like it.", "i FEEL like it."},
+        {"You shouldn't have.", "you shouldn't HAVE."},
+        {"I have to.", "i HAVE to."},
+        {"They never have them.", "they Never HAVE them."},
+        // do
+        {"They did their best.", "they Did their BEST."},
+        {"I know what he did.", "i Know what he DID."},
+        {"Did you see it?", "did you SEE it?"},
+        {"I want to do.", "i Want to DO."},
+        {"He does.", "he DOES."},
+        // a modal at the end of its clause
+        {"I will.", "i WILL."},
+        {"Someone should.", "SOMEONE should."},
+        {"Maybe it will be.", "Maybe it will BE."},
+        {"That will be it.", "That will be IT."},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
+}
+
+TEST_F(Accents, FallOnTheEdgesOfAPhrase) {
+    const std::pair<const char*, const char*> cases[] = {
+        // so, as, not and or so at the end
+        {"Even so.", "Even SO."},
+        {"Such as this.", "such as THIS."},
+        {"An hour or so.", "an Hour or SO."},
+        {"Not you.", "not YOU."},
+        {"I said I would, if I could, and I did.", "i Said i WOULD, if i COULD, and i DID."},
+        // an auxiliary and its subject
+        {"Are there?", "are THERE?"},
+        {"Where is it?", "Where IS itwh?"},
+        {"Who was he?", "Who WAS hewh?"},
+        {"Could it be?", "could it BE?"},
+        // a final be
+        {"For the time being.", "for the Time BEING."},
+        {"I think it really is.", "i Think it Really IS."},
+        {"So am I.", "so am I."},
+        {"Is it?", "IS it?"},
+        {"Everyone has to be.", "everyone Has to BE."},
+        {"All they have.", "All they HAVE."},
+        // a weak preposition near the end
+        {"That is what it was about.", "That is what it was ABOUT."},
+        {"And that is for them.", "and That is for THEM."},
+        // a final object or subject
+        {"It was I.", "it was I."},
+        {"I want this and that.", "i Want This and THAT."},
+        {"I gave them to her.", "i Gave Them to HER."},
+        {"I want some of them.", "i Want SOME of them."},
+        {"You have it.", "you HAVE it."},
+        // a long weak tail takes a stress
+        {"And that is what it was for.", "and THAT is what it was for."},
+        {"And if he did it to them or to us.", "and if he DID it to them, or to US."},
+        {"What is it that he does it for?", "What is it that he DOES it forwh?"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
 }

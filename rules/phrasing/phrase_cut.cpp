@@ -1,6 +1,4 @@
 // Breaks in a long stretch without punctuation.
-#include <cstdlib>
-
 #include "rules/phrasing/steps.h"
 #include "rules/shared/words.h"
 
@@ -45,7 +43,9 @@ Word opener_break(Mark from, Mark to) {
 // The word with the highest priority, and of those the one nearest the middle.
 Word best_break(Mark from, Mark to) {
     const int words = words_adjacent(from, to);
-    const auto off_centre = [&](Word w) { return std::abs(2 * words_adjacent(from, w.right()) - words); };
+    const auto off_centre = [&](Word w) {
+        return abs_value(static_cast<std::int16_t>(2 * words_adjacent(from, w.right()) - words));
+    };
     if (words < cut_min_words) return opener_break(from, to);
     Word best;
     for (const Word w : word.between(from, to)) {

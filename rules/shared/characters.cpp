@@ -23,6 +23,18 @@ Mark inp_pointer_step(Mark from, int count) {
     return from;
 }
 
+Rule inp_span_scan(Mark from, Mark to, Out<int> count) {
+    const Mark end = inp.slide_right(to);
+    int stepped = 0;
+    for (Mark at = inp.slide_right(from); at != end; ++stepped) {
+        const Char c = inp.after(at);
+        if (!c) return fail;
+        at = inp.slide_right(c.right());
+    }
+    count = stepped;
+    return ok;
+}
+
 void delete_inp_span(Mark from, Mark to) {
     inp.erase(from, to);
     if (from != to) inp.remove_mark(from);

@@ -12,6 +12,9 @@ Rule is_digit_char(Char c, Out<int> value);
 // The mark so many characters on, or none if the text ends first.
 Mark inp_pointer_step(Mark from, int count);
 
+// How many characters lie between the marks; fails unless `to` is reached going right from `from`.
+Rule inp_span_scan(Mark from, Mark to, Out<int> count);
+
 // Delete a stretch and close the stream over it: `from` leaves the stream.
 void delete_inp_span(Mark from, Mark to);
 void delete_phone_span(Mark from, Mark to);

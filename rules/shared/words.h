@@ -1,6 +1,8 @@
 // Marking words as stressed or weak. A word whose stress the text itself has fixed refuses.
 #pragma once
 
+#include <cstdint>
+
 #include "rules/notation/notation.h"
 
 namespace tavorin {
@@ -28,6 +30,11 @@ inline Rule clear_word_function(Word w) { return clear_word_function(w.left(), w
 inline void mark_nonfunct(Word w) { mark_nonfunct(w.left(), w.right()); }
 
 bool span_unannotated(Mark from, Mark to);
+
+// The size of a 16-bit difference; the most negative value has none and stays as it is.
+constexpr std::int16_t abs_value(std::int16_t value) {
+    return value < 0 && value != INT16_MIN ? static_cast<std::int16_t>(-value) : value;
+}
 
 // How many words lie between the marks; 0 unless both are marks of `word`, in this order.
 int words_adjacent(Mark from, Mark to);

@@ -46,6 +46,7 @@ Rule abbrev_period_rule(Mark from, InOut<Mark> to, Mark limit) {
 // The host's dictionary and the abbreviations see the run as it is written, full stops and all: U.S.A.
 Rule letter_word_step(Mark from, InOut<Mark> to, Out<Mark> limit) {
     Frame frame{to, limit};
+    inp_span_scan(from, to, stretch.run_length);
     if (walk.delayed_effect || switches.word_rules_off) return fail;
 
     Mark with_stop;
@@ -58,10 +59,15 @@ Rule letter_word_step(Mark from, InOut<Mark> to, Out<Mark> limit) {
 
     if (!user_dict_run_rule(from, to)) {
         origin.user_dict_rejected = false;
+        int letters = 0;
+        inp_span_scan(from, to, letters);
         if (to != with_stop && user_dict_run_rule(from, with_stop)) {
             to = with_stop;
-        } else if (!gate(abbreviations, from, to)) {
-            return fail;
+        } else {
+            // etc.: a refused translation of the run with its full stop put the characters back, and the
+            // mark before the stop with them.
+            if (origin.user_dict_rejected) to = inp_pointer_step(from, letters);
+            if (!gate(abbreviations, from, to)) return fail;
         }
     }
     abbrev_period_rule(from, to, limit);
@@ -114,6 +120,7 @@ Rule letter_run_recogniser(Mark from, Out<Mark> to) {
     if (!punct_test(to)) {
         end_recogniser_spelled(from, to);  // abc12
     } else if (!letter_word_step(from, to, limit)) {
+        if (origin.user_dict_rejected) to = inp_pointer_step(from, stretch.run_length);
         letcase_rules(from, to);
         gate(apostrophe_s_rules, from, to, limit);
         const bool settled =

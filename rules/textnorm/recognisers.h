@@ -43,6 +43,7 @@ enum class Currency { none = 0, dollar = 1, pound = 4, euro = 7 };
 struct StretchState {
     TokenKind token_kind = TokenKind::none;
     LetterRun last_letter_run = LetterRun::none;
+    int run_length = 0;  // characters of the letter run in hand, as it was found
     AbbreviationContext abbrev_context_flag = AbbreviationContext::none;
     NumberState number_state = NumberState::none;
     int digit_count = 0;

@@ -173,6 +173,7 @@ TEST_F(UserDictionary, EnumeratesSafelyWhileEntriesGo) {
 
 // Each volume changes what is said: 1 whole words, 2 letter runs, 0 any stretch of text.
 TEST_F(UserDictionary, VolumesChangeThePronunciation) {
+    call(&Operations::engine_reset);  // the rules name the volumes afresh
     call(&Operations::user_dict_set_current, dictionary);
     const std::string plain = transcription_of("banana");
     ASSERT_EQ(add(1, "banana", "`[b0x.n1a.n0x]"), 0);
@@ -205,6 +206,22 @@ TEST_F(UserDictionary, ARejectedTranslationIsReportedAndTheWordReadAsWritten) {
     EXPECT_EQ(length, 0) << "taken once";
     EXPECT_EQ(status(), TAVORIN_TRANSLATION_REJECTED) << "sticky until a reset";
     call(&Operations::engine_reset);
+}
+
+// The run is looked up with its full stop as well; refused, it is read as it was written.
+TEST_F(UserDictionary, ARefusedTranslationOfARunLeavesItWhole) {
+    call(&Operations::user_dict_set_current, dictionary);
+    for (const char* key : {"etc.", "xqz."}) {
+        const std::string text = std::string("Pens ") + key + " and paper.";
+        const std::string plain = transcription_of(text);
+        ASSERT_EQ(add(2, key, "xqzt"), 0);
+        call(&Operations::speak_all, ("`ophn1 `oau0 " + text).c_str());
+        EXPECT_EQ(status(), TAVORIN_TRANSLATION_REJECTED);
+        EXPECT_EQ(take_output_text(), plain + " ") << key;
+        char error[64];
+        for (int32_t length = 1; length > 0;) call(&Operations::get_error_text, error, 63, &length);
+        call(&Operations::engine_reset);
+    }
 }
 
 TEST_F(UserDictionary, OnlyTranslationsThatReadAsWordsAreTaken) {

@@ -7,6 +7,7 @@
 #include "rules/shared/host.h"
 #include "runtime/file_functions.h"
 #include "runtime/logical_files.h"
+#include "synthesis/output.h"
 
 namespace tavorin::engine {
 namespace {
@@ -126,6 +127,7 @@ bool link_logical_files() {
 }
 
 void reset_links() {
+    synthesis::clear_output_flag();
     engine::main_link.reset();
     engine::error_link.reset();
 }

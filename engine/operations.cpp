@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/host_links.h"
-#include "engine/user_dictionaries.h"
 #include "rules/driver/driver.h"
 #include "rules/shared/host.h"
 #include "runtime/devices.h"
@@ -125,10 +124,7 @@ int32_t engine_open() {
     clear_status();
     if (std::exchange(open_done, true)) return fail_with(TAVORIN_OPEN_FAILED);
     try {
-        if (runtime::plexa_start() && link_logical_files()) {
-            select_key_stream("inp");
-            return run_rules(driver::rules_init);
-        }
+        if (runtime::plexa_start() && link_logical_files()) return run_rules(driver::rules_init);
     } catch (const std::bad_alloc&) {
         reset_links();
     }

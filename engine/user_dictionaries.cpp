@@ -296,6 +296,10 @@ bool user_dict_apply(int volume, Mark from, Mark to) {
     return translation && replace_stretch(from, to, *translation) == user_dict_done_ok;
 }
 
+bool select_user_dict_key_stream(const char* stream_name) {
+    return engine::select_key_stream(stream_name) == engine::user_dict_done_ok;
+}
+
 bool user_dict_restore_key(int volume, Mark from, Mark to) {
     using namespace engine;
     Volume* in = current_volume(volume);

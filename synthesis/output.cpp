@@ -25,6 +25,7 @@ Sink<AudioSink> audio;
 Sink<LengthSink> lengths;
 Sink<MessageSink> messages;
 std::string output_file_name_;
+bool output_flag_ = false;
 std::atomic<bool> active{false};
 std::deque<Marker> markers;
 double output_time = 0;
@@ -55,6 +56,12 @@ bool set_audio_sink(AudioSink sink, void* context) {
 }
 
 const std::string& output_file_name() { return output_file_name_; }
+
+void set_output_flag() { output_flag_ = true; }
+
+void clear_output_flag() { output_flag_ = false; }
+
+bool output_flag() { return output_flag_; }
 
 void set_length_sink(LengthSink sink, void* context) { lengths = {sink, context}; }
 

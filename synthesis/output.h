@@ -19,6 +19,12 @@ bool set_audio_sink(AudioSink sink, void* context);
 // Empty while there is none.
 const std::string& output_file_name();
 
+// Set while the host's links are made. An output file gets its heading in any case, and its frames only
+// while the flag is set.
+void set_output_flag();
+void clear_output_flag();
+bool output_flag();
+
 void set_length_sink(LengthSink sink, void* context);
 void set_message_sink(MessageSink sink, void* context);
 

@@ -34,6 +34,7 @@ void ParamFile::write_frame(int utterance_number, double time, const ParamFrame&
         for (const char* name : param_names) std::fprintf(file_, "\t%s", name);
         std::fputc('\n', file_);
     }
+    if (!output_flag()) return;
     std::fprintf(file_, "%.0f", time);
     for (const double value : frame.values) std::fprintf(file_, "\t%ld", std::lround(value));
     std::fputc('\n', file_);

@@ -1,7 +1,9 @@
 #include "synthesis/tracks.h"
 
 #include <algorithm>
+#include <new>
 
+#include "runtime/errors.h"
 #include "synthesis/frame_driver.h"
 
 namespace tavorin::synthesis {
@@ -40,6 +42,19 @@ double ParamTrack::next_point_after(double time, double limit) const {
 }
 
 ParamTrack& track(Param param) { return tracks[static_cast<int>(param)]; }
+
+bool init_param_tracks() {
+    // A sentence of twenty words gives a track a few hundred points; more take their room as they come.
+    constexpr std::size_t points_per_track = 256;
+    static bool created = false;
+    if (created) return true;
+    try {
+        for (ParamTrack& each : tracks) each.reserve(points_per_track);
+    } catch (const std::bad_alloc&) {
+        return runtime::report_error("INIT STREAM ARRAY", "Initialization Failed");
+    }
+    return created = true;
+}
 
 void reset_param_tracks() {
     flush_synthesis();

@@ -53,6 +53,7 @@ public:
     double next_point_after(double time, double limit) const;
     bool empty() const { return points_.empty(); }
     void clear() { points_.clear(); }
+    void reserve(std::size_t points) { points_.reserve(points); }
 
 private:
     struct Point {
@@ -72,6 +73,10 @@ inline void put_param_value(Param param, int value, double from, double to) {
 inline void put_param_ramp(Param param, int from_value, int to_value, double from, double to) {
     track(param).ramp(from, to, from_value, to_value);
 }
+
+// Makes room in each track for the points of a sentence, once; false (with the error reported) if there
+// is none.
+bool init_param_tracks();
 
 // Speaks what was held back, empties the tracks and starts the clock again.
 void reset_param_tracks();

@@ -28,6 +28,7 @@ void acoustic_targets() {
         targets::synthesis_settings(voice.klatt_view);
         targets::word_targets();
         word_end_report(w);
+        ++back_end.word_counter;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "rules/textnorm/textnorm.h"
 #include "rules/timing/timing.h"
 #include "runtime/logical_files.h"
+#include "synthesis/output.h"
 #include "synthesis/tracks.h"
 
 namespace tavorin::driver {
@@ -17,6 +18,7 @@ namespace {
 // rules have to say about the host's words through "errorout".
 Rule link_files() {
     if (!link_logical_files()) return fail;
+    synthesis::set_output_flag();
     runtime::lfile_open_in(runtime::wordsin);
     runtime::lfile_open_out(runtime::sprout);
     runtime::lfile_open_out(runtime::errorout);
@@ -38,6 +40,15 @@ void init_templates() {
     bounds.sent_left = input.text_start_ptr = input.text_span_start = input.text_span_end = input_ptr;
     bounds.span_left = positions.count_base_ptr = input_ptr;
     positions.span_token_count = 0;
+    back_end.word_counter = 1;
+}
+
+// Keys are looked up as the characters of the text, as the host wrote them.
+void init_user_dict_volumes() {
+    select_user_dict_key_stream("inp");
+    user_dict_volumes.text_volume = 0;
+    user_dict_volumes.word_volume = 1;
+    user_dict_volumes.run_volume = 2;
 }
 
 void init_klatt_template() {
@@ -58,6 +69,8 @@ bool rules_init() {
     reset_modes();
     init_templates();
     init_klatt_template();
+    init_user_dict_volumes();
+    synthesis::init_param_tracks();
     synthesis::reset_param_tracks();
     return ok;
 }

@@ -42,4 +42,9 @@ void span_chart_reset();
 void front_end();
 void phonetic_backend();
 
+struct BackEndState {
+    int word_counter = 0;  // words given their targets since the rules were started, counted from 1
+};
+inline RuleGlobals<BackEndState> back_end;
+
 }  // namespace tavorin::driver

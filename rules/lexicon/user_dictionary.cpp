@@ -12,7 +12,6 @@
 namespace tavorin::lexicon {
 namespace {
 
-constexpr int word_volume = 1, run_volume = 2;
 constexpr int rejected_status = -11;
 
 // Read by letter-to-sound when no lexicon knows the translation.
@@ -33,7 +32,7 @@ Rule user_dict_check(Mark left, Mark right) {
 
 void user_dict_reject(Mark left, Mark right, int volume) {
     user_dict_restore_key(volume, left, right);
-    if (volume == run_volume) origin.user_dict_rejected = true;
+    if (volume == user_dict_volumes.run_volume) origin.user_dict_rejected = true;
     set_status_from_rules(rejected_status);
     runtime::print_string(runtime::errorout, text_between(left, right) + " \n");
 }
@@ -41,18 +40,18 @@ void user_dict_reject(Mark left, Mark right, int volume) {
 Rule user_dict_rule(Mark left, InOut<Mark> right) {
     Frame frame{right};
     if (origin.user_dict_done) return fail;
-    if (!user_dict_apply(word_volume, left, right)) return fail;
+    if (!user_dict_apply(user_dict_volumes.word_volume, left, right)) return fail;
     if (inp.after(left, lit(phonetic_input_marker))) {
         Mark end = right;
         if (phonetic_input(left, end, true)) {
             analysis.word_stress_pattern = given_stress_pattern(left, end);
             return ok;
         }
-        user_dict_reject(left, right, word_volume);
+        user_dict_reject(left, right, user_dict_volumes.word_volume);
         return fail;
     }
     if (!user_dict_check(left, right)) {
-        user_dict_reject(left, right, word_volume);
+        user_dict_reject(left, right, user_dict_volumes.word_volume);
         return fail;
     }
     origin.user_dict_done = true;

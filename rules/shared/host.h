@@ -17,6 +17,16 @@ void reset_links();
 bool user_dict_apply(int volume, Mark from, Mark to);
 bool user_dict_restore_key(int volume, Mark from, Mark to);
 
+// Which volume of the user dictionary is asked for a stretch of text ("Tavorin speaks"), for a word, and
+// for a letter run ("ASAP"). Set when the rules start.
+struct UserDictVolumes {
+    int text_volume = 0, word_volume = 0, run_volume = 0;
+};
+inline RuleGlobals<UserDictVolumes> user_dict_volumes;
+
+// The user dictionaries' keys are made of the characters of the stream of this name. False if it has none.
+bool select_user_dict_key_stream(const char* stream_name);
+
 void set_status_from_rules(int status);
 
 // Tells the host how many characters of its text have been passed since the last report.

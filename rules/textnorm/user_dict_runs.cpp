@@ -7,10 +7,8 @@
 
 namespace tavorin::textnorm {
 
-constexpr int run_volume = 2;
-
 Rule user_dict_run_rule(Mark from, Mark to) {
-    if (!user_dict_apply(run_volume, from, to)) return fail;
+    if (!user_dict_apply(user_dict_volumes.run_volume, from, to)) return fail;
     bool rejected = false;
     for (Mark position = inp.slide_right(from); !rejected && position < inp.slide_right(to);) {
         const Char c = inp.after(position);
@@ -27,7 +25,7 @@ Rule user_dict_run_rule(Mark from, Mark to) {
         position = next;
     }
     if (!rejected) return ok;
-    lexicon::user_dict_reject(from, to, run_volume);
+    lexicon::user_dict_reject(from, to, user_dict_volumes.run_volume);
     return fail;
 }
 

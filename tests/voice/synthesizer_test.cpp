@@ -21,6 +21,7 @@ protected:
     Synthesis() {
         set_audio_sink(keep, this);
         set_message_sink(note_marker, this);
+        set_output_flag();
         use_rate(11025);
     }
     ~Synthesis() override {

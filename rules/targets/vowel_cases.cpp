@@ -975,6 +975,10 @@ constexpr VowelCase vowel_cases[] = {
 }  // namespace
 
 void nucleus_vowel_targets(Phone p) {
+    // The word's edges become marks of the nuclei, unless one falls inside a nucleus, whose own edge
+    // then stands for it.
+    for (const Mark edge : {Mark(bounds.word_left), Mark(bounds.word_right)})
+        if (edge && !nucleus.around(edge).is(NucleusName::nuc)) nucleus.project(edge);
     phone_param_setup(p);
     Vowel v(p);
     for (const VowelCase& each : vowel_cases) {

@@ -1,5 +1,6 @@
 // Turns the numbers of the duration rules into tokens of `Ms`.
 #include "rules/shared/gates.h"
+#include "rules/targets/slots.h"
 #include "rules/timing/durations.h"
 
 namespace tavorin::timing {
@@ -26,9 +27,12 @@ void scale(Mark left, Mark right, std::optional<double> factor) {
 // No phone or transition of the acoustic nucleus is shorter than 3 ms; the others pay for it.
 void adjust_anuc_ms(const NucleusTiming& n, Time vowel) {
     Milliseconds added = 0;
+    Milliseconds lead = 0;  // before a nucleus that begins the chunk
     Mark start = n.anuc_left;
     for (const Time t : Ms.between(n.anuc_left, n.anuc_right)) {
         if (!phone.has(t.right())) continue;
+        if (t.right() == n.nucleus_left && phone.adjacent(bounds.chunk_start, n.nucleus_left))
+            lead = duration(bounds.chunk_start, n.nucleus_left);
         const Milliseconds length = duration(start, t.right());
         if (length < shortest_stretch) {
             added += shortest_stretch - length;
@@ -37,7 +41,10 @@ void adjust_anuc_ms(const NucleusTiming& n, Time vowel) {
         }
         start = t.right();
     }
-    if (added != 0) set_duration(n.anuc_left, n.anuc_right, duration(n.anuc_left, n.anuc_right) - added);
+    if (added == 0) return;
+    set_duration(n.anuc_left, n.anuc_right, duration(n.anuc_left, n.anuc_right) - added);
+    // The phone's window starts where the nucleus now does.
+    if (lead != 0) targets::window.phone_start += duration(bounds.chunk_start, n.nucleus_left) - lead;
 }
 
 }  // namespace

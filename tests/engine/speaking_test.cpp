@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "rules/driver/steps.h"
 #include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
@@ -341,9 +342,43 @@ TEST_F(Speaking, StepsOverAndDeletesCharacters) {
     const Mark word_start = inp_pointer_step(from, 3), word_end = inp_pointer_step(word_start, 3);
     EXPECT_EQ(text_between(word_start, word_end), "xyz");
     EXPECT_FALSE(inp_pointer_step(word_end, 2)) << "the text ends first";
+    int count = -1;
+    EXPECT_TRUE(inp_span_scan(from, word_end, count));
+    EXPECT_EQ(count, 6);
+    EXPECT_TRUE(inp_span_scan(word_start, inp_pointer_step(word_start, 1), count));
+    EXPECT_EQ(count, 1) << "one character";
+    EXPECT_TRUE(inp_span_scan(word_end, word_end, count));
+    EXPECT_EQ(count, 0);
+    count = -1;
+    EXPECT_FALSE(inp_span_scan(word_end, from, count)) << "the end lies to the left";
+    EXPECT_EQ(count, -1) << "left as it was";
     delete_inp_span(word_start, word_end);
     EXPECT_EQ(text_between(from, input.end_ptr), "a7 ");
     EXPECT_FALSE(inp.has(word_start));
+}
+
+TEST(SharedUtilities, TakeTheSizeOfASixteenBitDifference) {
+    const std::pair<std::int16_t, std::int16_t> cases[] = {
+        {-5, 5}, {0, 0}, {7, 7}, {32767, 32767}, {-32767, 32767}, {INT16_MIN, INT16_MIN},
+    };
+    for (const auto& [value, size] : cases) EXPECT_EQ(abs_value(value), size) << value;
+}
+
+TEST_F(Speaking, TargetsEachWordOnceAndLeavesTheNucleiWhole) {
+    call(&Operations::engine_reset);
+    EXPECT_EQ(driver::back_end.word_counter, 1);
+    int nuclei = 0, vowels = 0;
+    bool edges_in_nuclei = true;
+    speak("An idea came to her, at eleven.", Milestone::spoken, [&] {
+        for (const Nucleus n : nucleus.between(input_ptr, chart_end_ptr)) nuclei += n.is(NucleusName::nuc);
+        for (const Phone p : phone.between(input_ptr, chart_end_ptr)) vowels += p.vowel();
+        for (const Word w : word.between(input_ptr, chart_end_ptr))
+            if (phone.under(w).begin() != phone.under(w).end())
+                edges_in_nuclei = edges_in_nuclei && nucleus.has(w.left()) && nucleus.has(w.right());
+    });
+    EXPECT_EQ(driver::back_end.word_counter, 1 + 7);
+    EXPECT_EQ(nuclei, vowels) << "one nucleus for each vowel: none is split at a word's edge";
+    EXPECT_TRUE(edges_in_nuclei);
 }
 
 TEST(Objects, AreCountedAndAskedForByKind) {

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Runs the examples of README.md and docs/, so that none of them goes stale:
+# - in a ```console block, each line "$ COMMAND" is run and must print the lines that follow it;
+# - a ```c block is compiled against the public header and the module, and run (a block without a main
+#   runs as the body of one, after an engine has been made and opened);
+# - each example in a table of docs/commands.md is spoken and must succeed without a message;
+# - each word of phonetic input in a table of docs/commands.md reads back as itself.
+# Build commands (scripts/say, cmake --install) are left to CI and scripts/install-check.
+#
+# When a change of the rules changes what a console example prints, `examples.sh --update ...` writes the new
+# output into the page; read the difference before committing it.
+#
+#     examples.sh [--update] SOURCE_FOLDER TAVORIN CHART_WALK
+set -u
+update=false
+[[ ${1-} == --update ]] && update=true && shift
+root=$1
+tavorin=$2
+chart_walk=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
+ln -s "$tavorin" "$work/bin/tavorin"
+ln -s "$chart_walk" "$work/bin/chart_walk"
+failures=0
+
+fail() {
+    echo "$1"
+    failures=$((failures + 1))
+}
+
+# The blocks of one kind in a file, each written to "$work/block.N"; prints how many.
+blocks() { # kind, file
+    awk -v kind="$1" -v out="$work/block" '
+        /^```/ { if (inside) { inside = 0; close(name) } else if ($0 == "```" kind) { inside = 1; name = out "." ++n; printf "" > name }; next }
+        inside { print > name }
+        END { print n + 0 }' "$2"
+}
+
+# Checks the console blocks of a file, or with --update writes what the commands print into them.
+run_console() { # file
+    local inside=false command="" expected="" line rewritten=$work/rewritten.md name=${1#"$root"/}
+    finish() {
+        [[ -z $command ]] && return
+        local found
+        found=$(cd "$work/run" && PATH="$work/bin:$PATH" bash -c "$command" 2>&1)
+        printf '$ %s\n' "$command" >>"$rewritten"
+        [[ -n $found ]] && printf '%s\n' "$found" >>"$rewritten"
+        [[ $found == "$expected" || $update == true ]] ||
+            fail "$1: \$ $command"$'\n'"  expected: $expected"$'\n'"  found:    $found"
+        command=""
+    }
+    : >"$rewritten"
+    while IFS= read -r line; do
+        if [[ $inside == false ]]; then
+            [[ $line == '```console' ]] && inside=true && rm -rf "$work/run" && mkdir "$work/run"
+            printf '%s\n' "$line" >>"$rewritten"
+        elif [[ $line == '```' ]]; then
+            finish "$name"
+            inside=false
+            printf '%s\n' "$line" >>"$rewritten"
+        elif [[ $line == '$ '* ]]; then
+            finish "$name"
+            command=${line#\$ }
+            expected=""
+        else
+            expected+=${expected:+$'\n'}$line
+        fi
+    done <"$1"
+    if [[ $update == true ]] && ! cmp -s "$rewritten" "$1"; then
+        cp "$rewritten" "$1"
+        echo "updated ${1#"$root"/}"
+    fi
+}
+
+# A fragment uses `engine` and `op`, and may hand `on_audio` and `my_context` to the engine.
+c_prelude='#include <stdio.h>
+#include <tavorin/engine.h>
+static void on_audio(int32_t count, const int32_t* samples, void* context) {
+    (void)samples;
+    *(long*)context += count;
+}
+static long my_context_samples;
+static void* my_context = &my_context_samples;'
+
+run_c() { # file, block
+    local program=$work/example.c
+    if grep -q 'int main' "$2"; then
+        cp "$2" "$program"
+    else
+        {
+            echo "$c_prelude"
+            echo 'int main(void) {'
+            grep -q 'getObject' "$2" || echo '    void* object = NULL;
+    getObject(TAVORIN_ENGINE, &object);
+    TavorinEngine* engine = object;
+    const TavorinEngineOperations* op = engine->operations;
+    op->engine_open(engine);'
+            cat "$2"
+            echo '    (void)on_audio;
+    (void)my_context;
+    op->engine_release(engine);
+    return 0;
+}'
+        } >"$program"
+    fi
+    local library
+    library=$(dirname "$tavorin")
+    if ! cc -std=c99 -Wall -Wextra -Werror -I "$root/include" "$program" -L "$library" -ltavorin \
+        -Wl,-rpath,"$library" -o "$work/example" 2>"$work/cc.txt"; then
+        fail "$1: a C example does not compile: $(cat "$work/cc.txt")"
+    elif ! (cd "$work/run" && "$work/example" >/dev/null 2>"$work/run.txt"); then
+        fail "$1: a C example fails: $(cat "$work/run.txt")"
+    fi
+}
+
+for file in "$root/README.md" "$root"/docs/*.md; do
+    run_console "$file"
+    count=$(blocks c "$file")
+    for ((n = 1; n <= count; ++n)); do
+        rm -rf "$work/run" && mkdir "$work/run"
+        run_c "${file#"$root"/}" "$work/block.$n"
+    done
+done
+
+# The last cell of each table row of commands.md, and in the table of phones every example.
+commands=$root/docs/commands.md
+# shellcheck disable=SC2016  # the backquotes are the commands' own
+while IFS= read -r example; do
+    [[ -z $example ]] && continue
+    message=$(cd "$work" && "$tavorin" --phones -- "$example" 2>&1 >/dev/null)
+    status=$?
+    if ((status != 0)) || [[ -n $message ]]; then
+        fail "docs/commands.md: '$example' gives $status: $message"
+    fi
+done < <(sed -n 's/^|.*| `` \(.*\) `` |$/\1/p' "$commands" | grep -v '^`\[')
+# shellcheck disable=SC2016
+while IFS= read -r word; do
+    found=$("$tavorin" --phones -- "$word" 2>&1)
+    [[ $found == "$word" ]] || fail "docs/commands.md: $word reads back as $found"
+done < <(grep -o '`` `\[[^]]*\] ``' "$commands" | sed 's/^`` //; s/ ``$//')
+
+((failures == 0)) || echo "$failures examples failed"
+exit $((failures != 0))

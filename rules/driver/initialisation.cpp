@@ -25,6 +25,9 @@ Rule link_files() {
     return ok;
 }
 
+// Frees both host links.
+void close_links() { reset_links(); }
+
 void reset_modes() {
     modes.rule_mode = rule_mode_default;
     modes.aux_mode = aux_mode_default;
@@ -76,7 +79,7 @@ bool rules_init() {
 }
 
 bool rules_term() {
-    reset_links();
+    close_links();
     return ok;
 }
 

@@ -106,7 +106,8 @@ run_c() { # file, block
     fi
     local library
     library=$(dirname "$tavorin")
-    if ! cc -std=c99 -Wall -Wextra -Werror -I "$root/include" "$program" -L "$library" -ltavorin \
+    # shellcheck disable=SC2086  # the flags are several words
+    if ! cc -std=c99 -Wall -Wextra -Werror ${EXAMPLE_CFLAGS-} -I "$root/include" "$program" -L "$library" -ltavorin \
         -Wl,-rpath,"$library" -o "$work/example" 2>"$work/cc.txt"; then
         fail "$1: a C example does not compile: $(cat "$work/cc.txt")"
     elif ! (cd "$work/run" && "$work/example" >/dev/null 2>"$work/run.txt"); then

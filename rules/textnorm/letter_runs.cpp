@@ -43,6 +43,12 @@ Rule abbrev_period_rule(Mark from, InOut<Mark> to, Mark limit) {
     return ok;
 }
 
+// A refused translation puts the run's characters back; its end is found again by their count.
+Mark run_end(Mark from, int letters, Mark end) {
+    const Mark found = inp_pointer_step(from, letters);
+    return found ? found : end;
+}
+
 // The host's dictionary and the abbreviations see the run as it is written, full stops and all: U.S.A.
 Rule letter_word_step(Mark from, InOut<Mark> to, Out<Mark> limit) {
     Frame frame{to, limit};
@@ -64,9 +70,8 @@ Rule letter_word_step(Mark from, InOut<Mark> to, Out<Mark> limit) {
         if (to != with_stop && user_dict_run_rule(from, with_stop)) {
             to = with_stop;
         } else {
-            // etc.: a refused translation of the run with its full stop put the characters back, and the
-            // mark before the stop with them.
-            if (origin.user_dict_rejected) to = inp_pointer_step(from, letters);
+            // etc.: the refused translation of the run with its full stop took the mark before the stop.
+            if (origin.user_dict_rejected) to = run_end(from, letters, to);
             if (!gate(abbreviations, from, to)) return fail;
         }
     }
@@ -120,7 +125,7 @@ Rule letter_run_recogniser(Mark from, Out<Mark> to) {
     if (!punct_test(to)) {
         end_recogniser_spelled(from, to);  // abc12
     } else if (!letter_word_step(from, to, limit)) {
-        if (origin.user_dict_rejected) to = inp_pointer_step(from, stretch.run_length);
+        if (origin.user_dict_rejected) to = run_end(from, stretch.run_length, to);
         letcase_rules(from, to);
         gate(apostrophe_s_rules, from, to, limit);
         const bool settled =

@@ -17,7 +17,6 @@ public:
     std::size_t cursor() const { return cursor_; }
     bool at_end() const { return cursor_ == bytes_.size(); }
     std::string_view rest() const { return std::string_view(bytes_).substr(cursor_); }
-    char char_at(std::size_t position) const { return position < bytes_.size() ? bytes_[position] : '\0'; }
 
     void clear() {
         bytes_.clear();

@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -355,6 +359,24 @@ TEST_F(Speaking, StepsOverAndDeletesCharacters) {
     delete_inp_span(word_start, word_end);
     EXPECT_EQ(text_between(from, input.end_ptr), "a7 ");
     EXPECT_FALSE(inp.has(word_start));
+}
+
+// The host's output file takes the frames of the tracks in place of audio, once the links are made.
+TEST_F(Speaking, WritesTheFramesToTheHostsOutputFile) {
+    const std::string table = testing::TempDir() + "frames." + std::to_string(getpid()) + ".txt";
+    ASSERT_EQ(call(&Operations::set_output_file, table.c_str()), 0);
+    speak("Hello.");
+    ASSERT_EQ(call(&Operations::set_output_file, nullptr), 0);
+    call(&Operations::engine_reset);  // closes the table
+    EXPECT_TRUE(samples.empty());
+    std::ifstream frames(table);
+    std::string heading, row;
+    ASSERT_TRUE(std::getline(frames, heading));
+    EXPECT_THAT(heading, testing::StartsWith("time\tF0\tF1"));
+    int rows = 0;
+    while (std::getline(frames, row)) ++rows;
+    EXPECT_GT(rows, 40) << "a row for each 5 ms of a word";
+    std::remove(table.c_str());
 }
 
 TEST(SharedUtilities, TakeTheSizeOfASixteenBitDifference) {

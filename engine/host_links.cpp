@@ -24,8 +24,15 @@ public:
         if (link_) (mode == FileMode::input ? link_->input : link_->output).clear();
         return link_.has_value();
     }
+    // The blank that ends a line stands for its newline. A line that ended in a blank of its own gets a
+    // second newline, so that the reader counts the first.
     bool read_line(ByteString& line, std::string_view /*prompt*/) override {
-        return !at_end() && put_line(line, link_->input.read_line());
+        if (at_end()) return false;
+        const bool newline = link_->input.rest().find('\n') != std::string_view::npos;
+        const std::string_view text = link_->input.read_line();
+        put_line(line, text);
+        if (newline && text.ends_with(' ')) line.append("\n");
+        return true;
     }
     bool write(std::string_view text, bool /*flush*/) override {
         if (link_) link_->output.append(text);

@@ -18,11 +18,14 @@ constexpr int end_of_text = runtime::end_of_file;
 // Counts are 16-bit in the chart, so a run of blanks is reported in parts of this length.
 constexpr int longest_unreported_blanks = 8000;
 
-// A newline is dropped, since a blank stands before it. What `inp` cannot hold is read as a blank.
+// A newline is dropped, since a blank stands before it; a second one counts for the first, where the blank
+// was the host's own. What `inp` cannot hold is read as a blank.
 int read_character() {
-    int c = 0;
-    do c = runtime::lfile_getc(runtime::wordsin);
-    while (c == '\n');
+    int c = runtime::lfile_getc(runtime::wordsin);
+    for (int newlines = 1; c == '\n'; ++newlines) {
+        if (newlines == 2) ++positions.char_counter;
+        c = runtime::lfile_getc(runtime::wordsin);
+    }
     if (c == 0x91 || c == 0x92) return '\'';
     return c == end_of_text || char_name(static_cast<char>(c)) != CharName::GAP ? c : ' ';
 }

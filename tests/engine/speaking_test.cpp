@@ -145,6 +145,10 @@ TEST_F(Speaking, ReportsPositionsThatAddUpToTheText) {
         EXPECT_EQ(reported(), text.size() + 1) << "a blank ends the last line: " << text.substr(0, 40);
         EXPECT_THAT(positions, testing::Each(testing::Ge(0)));
     }
+    // Each newline counts, also where the line ended in a blank of its own.
+    const std::string lines = "Lines that end \nin a blank \n\nare counted\nwhole. \n";
+    speak(lines);
+    EXPECT_EQ(reported(), lines.size());
     speak("Hello, world. Bye");
     std::erase(positions, 0);
     EXPECT_THAT(positions, testing::ElementsAre(7, 6, 1, 4));

@@ -46,7 +46,7 @@ void init_templates() {
     back_end.word_counter = 1;
 }
 
-// Keys are looked up as the characters of the text, as the host wrote them.
+// The keys of the user dictionary are made of characters of the text.
 void init_user_dict_volumes() {
     select_user_dict_key_stream("inp");
     user_dict_volumes.text_volume = 0;

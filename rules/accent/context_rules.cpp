@@ -172,7 +172,8 @@ Rule pronoun_one_stress(Word w, Resume resume) {
     return ok;
 }
 
-// "you SHOULD have", "I MIGHT be", "they WERE being"; "I would have" and "could be" leave the pair alone.
+// "I MIGHT could", "he WAS had", "they HAD ought to"; "should have", "might be" and "was being" leave the
+// pair to the rules after it.
 Rule aux_pair_stress(Word w, Resume resume) {
     const Word p = w[-1];
     Word stressed;
@@ -250,7 +251,7 @@ Rule just_word_stress(Word w, Resume resume) {
                 pair == "as well" || pair == "as much")
                 return stress(w), ok;
         }
-        const bool before_participle = n.is(Subcat::ed) || (n.is(verb) && n.text().ends_with("ed"));
+        const bool before_participle = n.is(Subcat::ed) || lexicon::participle_form_test(n);
         if (before_participle &&
             (plain_aux(p, Subcat::hav) || p.is(pro, wh) || (p.is(dem) && p.is(Contrac::auxil)))) {
             stress(w);
@@ -258,7 +259,7 @@ Rule just_word_stress(Word w, Resume resume) {
             resume = p.is(wh) && p.is(Function::funct) ? w : p;
             return ok;
         }
-        if (n.is(Subcat::ing) && !n.in(List::just_ing_words)) stress(w);
+        if ((n.is(Subcat::ing) || lexicon::ing_form_test(n)) && !n.in(List::just_ing_words)) stress(w);
         return ok;
     }
     // "just TOO much".
@@ -291,7 +292,7 @@ Rule just_word_stress(Word w, Resume resume) {
     return fail;
 }
 
-// "HE or she", "everyone but ME", "according to YOU", "thanks to HIM".
+// "HE or she", "everyone but ME", "according to YOU", "thanks to HIM", "unlike YOU".
 Rule coordinated_pronoun_stress(Word w, Resume resume) {
     const Word p = w[-1], p2 = w[-2], n = w[+1];
     if (w.is(Subcat::subj) && n.is(Subcat::coord) && !n.spelled("but")) return stress(w), ok;
@@ -313,6 +314,8 @@ Rule coordinated_pronoun_stress(Word w, Resume resume) {
         resume = p2;
         return ok;
     }
+    // "unlike YOU, he".
+    if (subject(w) && p.spelled("unlike")) return stress(w), ok;
     return fail;
 }
 
@@ -428,8 +431,10 @@ Rule comparative_aux_stress(Word w, Resume resume) {
         if (x.is(Subcat::than, Subcat::as, Subcat::subord) || x.is(wh) || x.is(prep)) t = x;
     const Word a = t[-1];
     if (!a) return fail;
-    const bool comparative = a.text().ends_with("er") || a[-1].spelled("more", "less");
-    const bool opens = (t.is(Subcat::than) && comparative) ||
+    const bool comparative =
+        a.text().ends_with("er") || lexicon::adj_suffix_test(a) || a[-1].spelled("more", "less");
+    // "when it is", "where they were", "while he was".
+    const bool opens = (t.is(Subcat::than) && comparative) || t.spelled("when", "where", "while") ||
                        (a.is(adj, quant, undef) && a[-1].is(Subcat::as) && t.is(Subcat::as)) || t.is(prep) ||
                        (t.is(conj) && w.is(Subcat::be, Subcat::does));
     if (!opens) return fail;

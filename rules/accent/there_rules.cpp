@@ -25,8 +25,8 @@ bool closes_clause_after(Word w) {
 
 }  // namespace
 
-// "SOME of the people", "SOME such thing"; "I ate some of it" keeps "some" weak inside its phrase; "there
-// ARE some", "there is MORE", "two MORE", "not MUCH else", "at MOST once", "SOME time ago", "SOME say",
+// "SOME of the people", "SOME such thing"; "I ate some of the cake" keeps "some" weak inside its phrase;
+// "there ARE some", "there is MORE", "two MORE", "not MUCH else", "at MOST one", "SOME time ago", "SOME say",
 // "MORE came", and "ALL of them".
 Rule quantifier_rule(Word w, Resume resume) {
     if (!w.is(quant)) return fail;
@@ -88,15 +88,15 @@ Rule quantifier_rule(Word w, Resume resume) {
     }
     // "there is not MUCH else to say".
     if (p.spelled("not") && pair_spelled(w, n, "much else")) return stress(w), ok;
-    // "at MOST once", "at LEAST one".
-    if (p.spelled("at") && w.spelled("most", "least") && n.spelled("one", "ones", "once", "twice")) {
+    // "at MOST one", "at MOST a week".
+    if (p.spelled("at") && w.spelled("most", "least") && n.spelled("one", "ones", "a", "an")) {
         stress(w);
         mark_nonfunct(n);
         return ok;
     }
     // "SOME more of the cake", "SOME time ago".
-    if (w.spelled("some") &&
-        ((n.spelled("more", "few", "part") && n2.is(Subcat::of)) || (n.is(noun) && n2.is(postpos))))
+    if (w.spelled("some") && ((n.spelled("more", "few", "part") && n2.is(Subcat::of)) ||
+                              (n.is(noun) && (n2.is(postpos) || n2.spelled("ago")))))
         return stress(w), ok;
     // "SOME say so", "and MORE came".
     if ((!p || p.is(conj)) && w.spelled("some", "more") && n.is(aux, verb)) return stress(w), ok;

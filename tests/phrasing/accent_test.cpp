@@ -28,6 +28,10 @@ TEST_F(AccentsOf, CompoundsStressTheirFirstNoun) {
         {"He paid with two credit cards.", "he Paid with Two CREDIT cards."},
         {"We waited at the bus stop.", "we Waited at the BUS stop."},
         {"She drove a red truck.", "she Drove a Red TRUCK."},
+        {"The bus driver waved.", "the Bus driver WAVED."},
+        {"She climbed the apple tree.", "she Climbed the APPLE tree."},
+        // a dish named for what it is made of stresses the dish
+        {"She ate an apple pie.", "she Ate an Apple PIE."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }

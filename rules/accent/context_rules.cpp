@@ -217,7 +217,7 @@ Rule four_form_word_stress(Word w) {
         if (x.is(prep) && !x.is(Subcat::foreign)) x = x[+1];
         if (object(x)) x = x[+1];
         if (!x || x.is(conj)) {
-            if (n.is(prep) && !n.spelled("to", "for")) stress(n);
+            if (n.is(prep) && !n.spelled("to", "at")) stress(n);
             stressed = true;
         }
     }
@@ -306,6 +306,13 @@ Rule coordinated_pronoun_stress(Word w, Resume resume) {
         if (opener && (!opener.begins_phrase() || !opener.is(there, aux, conj, adv, prep))) return fail;
         stress(w);
         resume = p;
+        // "nobody but you knew it": a short verb after the pronoun stays weak when stress follows it.
+        const Word n2 = w[+2];
+        if (n.is(verb) && n.stress() > 0 && n2 && n.in(List::short_verbs)) {
+            bool weak_after = true;
+            for (Word x = n2; x; x = x[+1]) weak_after = weak_after && x.stress() == 0;
+            if (!weak_after) mark_nonfunct(n);
+        }
         return ok;
     }
     if (object(w) && p.spelled("to") && p2.spelled("according", "thanks") && !w.spelled("it") &&

@@ -262,8 +262,8 @@ Rule just_word_stress(Word w, Resume resume) {
         if ((n.is(Subcat::ing) || lexicon::ing_form_test(n)) && !n.in(List::just_ing_words)) stress(w);
         return ok;
     }
-    // "just TOO much".
-    if (const Word p2 = w[-2]; p2 && text_is(p2.left(), w.right(), "just too much"))
+    // "it's not JUST you".
+    if (const Word p2 = w[-2]; p2 && text_is(p2.left(), w.right(), "not just you"))
         return resume = p2, stress(p), ok;
     // "only you", "only for you", "only me, then".
     const Word k = p.spelled("only") ? p : p.is(prep) && p[-1].spelled("only") ? p[-1] : Word();
@@ -326,7 +326,7 @@ Rule coordinated_pronoun_stress(Word w, Resume resume) {
     return fail;
 }
 
-// "I DO TOO", "to DO so", "only TOO well", "so SO"; "I think so" leaves "so" to later rules.
+// "I DO TOO", "to DO so now", "only TOO well", "so SO"; "I think so" leaves "so" to later rules.
 Rule so_too_stress(Word w, Resume resume) {
     if (!w.is(Subcat::so, Subcat::too)) return fail;
     const Word p = w[-1], n = w[+1];
@@ -446,14 +446,14 @@ Rule comparative_aux_stress(Word w, Resume resume) {
                        (t.is(conj) && w.is(Subcat::be, Subcat::does));
     if (!opens) return fail;
     const Word w1 = t[+1];
-    // "as soon as you CAN".
+    // "as much as you CAN".
     if (t.is(Subcat::as) && a[-1] && subject(w1) && w1[+1] == w && w.spelled("can", "could"))
         return resume = a[-1], stress(w), ok;
     for (Word v = w[-1]; v != t; v = v[-1]) {
         if (v.is(verb)) return resume = v, ok;
         if (!v.is(Function::funct)) break;
     }
-    // "better than any of US would have".
+    // "taller than the one HE would have".
     {
         Word x = w;
         if (x != w1 && plain_aux(x, Subcat::be, Subcat::hav)) x = x[-1];
@@ -488,7 +488,7 @@ Rule like_final_block(Word w, Resume) {
     return ok;
 }
 
-// "I WILL", "he COULD have", "SOMEONE should", "probably he will"; "of course it will be".
+// "I WILL", "he COULD have", "SOMEONE should", "probably he will"; "of course it will be there".
 Rule of_course_rule(Word w, Resume resume) {
     const Word p = w[-1], p2 = w[-2], n = w[+1], n2 = w[+2];
     const bool statement1 =
@@ -514,7 +514,7 @@ Rule of_course_rule(Word w, Resume resume) {
         a = a[+1];
     const Word pronoun = a[+1];
     if (!(pronoun.is(pro, there, dem) || pronoun.is(Subcat::one))) return fail;
-    // "something will be there", "of course it will be".
+    // "something will be there", "of course it will be there".
     Mark clear_from;
     if (p.is(pro2))
         clear_from = p.right(), resume = p;
@@ -621,18 +621,9 @@ Rule wh_aux_rule(Word w, Resume resume) {
         if (y.is(wh)) {
             resume = extra ? extra : y[+1];
             const Word start = w[-2];
-            Word should;
-            {
-                Word x = a[-1].is(Subcat::hav) ? a[-2] : a[-1];
-                if (x.spelled("should") && (subject(x[+1]) || x[+1].is(there)) && x[-1].spelled("why"))
-                    should = x;
-                if (subject(x) && x[-1].spelled("should") && x[-2].spelled("why")) should = x[-1];
-            }
             if (start && text_is(start.left(), w.right(), "how are you") &&
                 inton_phr.around(w).is(PhraseType::wh_question))
                 stress(w);
-            else if (should)
-                stress(should);
             else
                 stress(a);
             if (extra.is(Subcat::one)) stress(extra);

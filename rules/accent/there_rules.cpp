@@ -218,7 +218,7 @@ Rule locative_rule(Word w, Word p1, Word p2, Resume resume) {
         for (int preps = 0; preps < 2 && x.is(prep); ++preps) x = x[-1];
         if (object(x) && x[-1].in(List::locverbs)) return resume = x[-1], stress(w), ok;
     }
-    // "that man THERE", "this one here", "not that one THERE".
+    // "that man THERE", "was THAT man THERE", "not that one THERE".
     {
         Word n, d;
         if (p1.is(Subcat::one, noun) && p2.is(dem))

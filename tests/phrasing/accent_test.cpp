@@ -113,6 +113,9 @@ TEST_F(AccentsOf, TheNucleusCarriesThePhraseTone) {
     EXPECT_EQ(levels_of("I saw the cat."), "saw:1 cat:2:h");
     EXPECT_EQ(levels_of("Did you see it?"), "see:2:l");
     EXPECT_EQ(levels_of("Yes, I can."), "yes:2:h can:2:h");
+    // An emphasised word takes the stress of the words before it and after it.
+    EXPECT_EQ(levels_of("I saw the `3 red door."), "red:3:h");
+    EXPECT_EQ(levels_of("We all said `4 no."), "no:4:lhs");
 }
 
 }  // namespace tavorin::tests

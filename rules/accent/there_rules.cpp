@@ -114,6 +114,7 @@ Rule locative_rule(Word w, Word p1, Word p2, Resume resume) {
     bool nothing_stressed_after = true;
     for (Word n = w[+1]; n; n = n[+1]) nothing_stressed_after = nothing_stressed_after && n.stress() == 0;
     const bool there_word = w.text().starts_with("there");
+    bool place_adverb = !there_word;
 
     // "in the garden there is a cat" opens with a weak there; "they live there now" uses it for a place.
     if (there_word) {
@@ -126,7 +127,7 @@ Rule locative_rule(Word w, Word p1, Word p2, Resume resume) {
             x = y[-1];
         }
         const bool clause_opens = !x || x.is(conj, wh, comp);
-        if (!(clause_opens && w[+1].is(aux))) mark_nonfunct(w);
+        if (!(clause_opens && w[+1].is(aux))) mark_nonfunct(w), place_adverb = true;
     }
 
     // "there IS", "there WERE many", "no, there isn't, but there WILL be".
@@ -296,7 +297,13 @@ Rule locative_rule(Word w, Word p1, Word p2, Resume resume) {
     if (after_locword) {
         resume = p1;
         stress(w);
+        return ok;
     }
+    // A place that no pattern above decides is named with a stress: "I have been THERE", "they came THERE to
+    // live", "and THERE it remained", "now HERE, now THERE"; "is there a cat" and "what is there" keep the
+    // weak there of a question.
+    const bool question_order = p1.is(aux) && (!p2 || p2.is(wh));
+    if (place_adverb && !question_order) stress(w);
     return ok;
 }
 

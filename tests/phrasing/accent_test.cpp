@@ -49,6 +49,10 @@ TEST_F(AccentsOf, ThereIsWeakWhenItSaysThatSomethingIs) {
         {"Leave it there.", "LEAVE it there."},
         {"That man there is mine.", "that man There is MINE."},
         {"Something will be there.", "SOMETHING will be there."},
+        // a place that no pattern decides is stressed, but not the there of a question
+        {"I have been there and seen it.", "i have been There and SEEN it."},
+        {"And there it remained.", "and There it REMAINED."},
+        {"Is there a cat?", "is there a CAT?"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }

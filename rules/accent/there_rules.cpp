@@ -301,9 +301,9 @@ Rule locative_rule(Word w, Word p1, Word p2, Resume resume) {
     }
     // A place that no pattern above decides is named with a stress: "I have been THERE", "they came THERE to
     // live", "and THERE it remained", "now HERE, now THERE"; "is there a cat" and "what is there" keep the
-    // weak there of a question.
+    // weak there of a question, and "what joy there is" that of a clause.
     const bool question_order = p1.is(aux) && (!p2 || p2.is(wh));
-    if (place_adverb && !question_order) stress(w);
+    if (place_adverb && !question_order && !w[+1].is(aux)) stress(w);
     return ok;
 }
 

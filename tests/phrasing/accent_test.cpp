@@ -53,6 +53,7 @@ TEST_F(AccentsOf, ThereIsWeakWhenItSaysThatSomethingIs) {
         {"I have been there and seen it.", "i have been There and SEEN it."},
         {"And there it remained.", "and There it REMAINED."},
         {"Is there a cat?", "is there a CAT?"},
+        {"What joy there is in living.", "what Joy there is in LIVING."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }

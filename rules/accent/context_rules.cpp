@@ -235,7 +235,7 @@ Rule four_form_word_stress(Word w) {
     return ok;
 }
 
-// "just" is weak before its verb, but "JUST in time", "it's JUST like", "I've JUST finished", "it ISN'T
+// "just" is weak before its verb, but "JUST in time", "I'm JUST looking", "I've JUST finished", "it ISN'T
 // just"; "only YOU", "just like THAT".
 Rule just_word_stress(Word w, Resume resume) {
     const Word p = w[-1], n = w[+1], n2 = w[+2];
@@ -488,7 +488,7 @@ Rule like_final_block(Word w, Resume) {
     return ok;
 }
 
-// "I WILL", "he COULD have", "SOMEONE should", "probably he will"; "of course it will be there".
+// "I WILL", "he COULD have", "SOMEONE should", "probably he will"; "maybe it will be there".
 Rule of_course_rule(Word w, Resume resume) {
     const Word p = w[-1], p2 = w[-2], n = w[+1], n2 = w[+2];
     const bool statement1 =
@@ -514,7 +514,7 @@ Rule of_course_rule(Word w, Resume resume) {
         a = a[+1];
     const Word pronoun = a[+1];
     if (!(pronoun.is(pro, there, dem) || pronoun.is(Subcat::one))) return fail;
-    // "something will be there", "of course it will be there".
+    // "something will be there", "maybe it will be there".
     Mark clear_from;
     if (p.is(pro2))
         clear_from = p.right(), resume = p;
@@ -565,8 +565,8 @@ Rule final_foreign_stress(Word w, Resume) {
     return ok;
 }
 
-// "IS it?", "so WILL he", "as is THIS", "than ARE they", "if you haven't I HAVE", "what I'm told I am":
-// an auxiliary and its subject at the end of a phrase.
+// "IS it?", "as it IS", "as is THIS", "than are THEY", "if you have not I HAVE"; "so am I" leaves the pair
+// alone: an auxiliary and its subject at the end of a phrase.
 Rule subject_aux_rule(Word w, Resume resume) {
     const Word p = w[-1];
     const auto subject_word = [](Word x) {

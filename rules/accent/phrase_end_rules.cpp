@@ -188,28 +188,39 @@ void unstressed_preposition_rule(Word last) {
 }
 
 // Row by row: "having" is never weak; "I have to go" is said with an f; "I have seen", "have you
-// been", "they have not" reduce the "have" that leans on its verb.
+// been", "they have not", "I have done it" reduce the "have" that leans on its verb; "I have tired legs"
+// keeps it.
 void word_stress_prepass(Mark from, Mark to) {
     for (const Word w : word.between(from, to)) {
-        if (!w.is(aux) || !w.is(Subcat::hav) || w.is(Contrac::negat)) continue;
+        if (!plain_aux(w, Subcat::hav)) continue;
         const Word n = w[+1], n2 = w[+2];
         if (!w[-1] || !n || w.spelled("having")) continue;
-        if (w.spelled("have", "has", "had") && n.is(Subcat::inf)) {
-            if (w.spelled("have") && n2 && (n2.is(verb, undef) || n2.spelled("have", "be", "do")) &&
-                !n2.is(Number::sg)) {
+        // "I have to go", "you have to be", "we have to do it".
+        if (w.spelled("have") && n.is(Subcat::inf) && n2) {
+            const std::string next = n2.text();
+            if ((n2.is(verb) && !n2.is(Number::sg) && n2.is(Subcat::non)) || next.starts_with("have") ||
+                next.starts_with("be") || next.starts_with("do"))
                 phone.insert(w.left(), w.right(), {PhoneName::h, PhoneName::A, PhoneName::f});
-            }
             continue;
         }
-        const bool subject_between = n.is(Subcat::subj, Subcat::subj_obj, dem);
-        const auto leans_on = [&](Word x) {
-            return (x.is(aux) && x.is(Subcat::hav) && !x.is(Contrac::negat)) || x.is(not_) ||
-                   (x.is(Subcat::be) && x.spelled("been")) || x.is(Subcat::ed);
-        };
-        if ((w[-1].is(wh) && (n.is(det, dem, noun) || n.is(Subcat::poss, Subcat::subj, Subcat::subj_obj)) &&
-             n2) ||
-            leans_on(n) || (!n.is(Subcat::inf) && !subject_between && n2 && leans_on(n2)))
-            w.set(Reduction::reduce);
+        const bool not_subject = !n.is(Subcat::subj, Subcat::subj_obj) && !n.is(dem);
+        const bool not_to = !n.is(Subcat::inf);
+        const auto been = [](Word x) { return x.is(Subcat::be) && x.text().ends_with("been"); };
+        const auto done = [](Word x) { return x.is(Subcat::does) && x.text().ends_with("done"); };
+        const auto participle = [](Word x) { return x.is(verb) && x.is(Subcat::ed); };
+        const bool leans =
+            // "what have the children done", "where have you been"
+            (w[-1].is(wh) && n2 &&
+             ((n.is(det) && !n.is(Subcat::foreign)) || n.is(dem, noun) ||
+              n.is(Subcat::poss, Subcat::subj, Subcat::subj_obj))) ||
+            // "they have had", "we have all had"
+            plain_aux(n, Subcat::hav) || (not_to && plain_aux(n2, Subcat::hav)) ||
+            // "I have not", "they have all not"
+            n.is(not_) || (not_to && not_subject && n2.is(not_)) ||
+            // "I have been", "I have done", "I have seen", and so with one word between: "we have all seen"
+            been(n) || (not_subject && been(n2)) || done(n) || (not_subject && done(n2)) || participle(n) ||
+            (not_subject && participle(n2));
+        if (leans) w.set(Reduction::reduce);
     }
 }
 

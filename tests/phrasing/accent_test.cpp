@@ -123,4 +123,16 @@ TEST_F(AccentsOf, TheNucleusCarriesThePhraseTone) {
     EXPECT_EQ(levels_of("We all said `4 no."), "no:4:lhs");
 }
 
+// "have" is weak before the participle that it leans on, and full before a plain adjective.
+TEST_F(AccentsOf, HaveIsWeakBeforeItsParticiple) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"I have seen it.", "`[h0xv]"},
+        {"I have done it.", "`[h0xv]"},
+        {"They have not.", "`[h0xv]"},
+        {"I have tired legs.", "`[h1Av]"},
+    };
+    for (const auto& [text, have] : cases)
+        EXPECT_THAT(transcription_of(text), testing::HasSubstr(have)) << text;
+}
+
 }  // namespace tavorin::tests

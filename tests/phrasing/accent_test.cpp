@@ -105,8 +105,11 @@ TEST_F(AccentsOf, FunctionWordsTakeTheStressAtTheEndOfAClause) {
         {"Nor can he.", "nor can HE."},
         {"Listen to this.", "Listen to THIS."},
         {"What is this?", "what is THISwh?"},
-        // just, and the wh word after a preposition
+        // just, a pronoun by its neighbours, and the wh word after a preposition
         {"It was just too much.", "it was just TOO much."},
+        {"It is not just you.", "it is not JUST you."},
+        {"I am just looking.", "i am Just LOOKING."},
+        {"Unlike you, he stayed.", "Unlike YOU, he STAYED."},
         {"To whom did you speak?", "to Whom did you SPEAKwh?"},
         {"What for?", "WHAT forwh?"},
     };

@@ -61,8 +61,12 @@ bool member(Word w, List list) {
 bool first_member_listed(int branch, Word first) {
     if (branch >= 1 && branch < first_single_branch) {
         const FirstMembers& lists = mixed_first_members[branch - 1];
-        return member(first, lists.general) || member(first, lists.particular) ||
-               (branch == 4 && member(first, business1));
+        // The branches that join a third list: "BUSINESS school", "RUBBER shoe", "ROCK star", "RETAIL
+        // company".
+        const bool third =
+            (branch == 4 && member(first, business1)) || (branch == 20 && member(first, plant1)) ||
+            (branch == 24 && member(first, star1)) || (branch == 25 && member(first, company1));
+        return member(first, lists.general) || member(first, lists.particular) || third;
     }
     const int index = branch - first_single_branch;
     if (index < 0 || index >= static_cast<int>(std::size(single_first_members))) return false;
@@ -70,7 +74,9 @@ bool first_member_listed(int branch, Word first) {
     if (list == bear1 && member(first, bear1_GA)) return true;
     if (list == chair1 && member(first, chair1_GA)) return true;
     if (list == deposit1 && member(first, deposit1_GA)) return true;
-    if (list == house1 && member(first, business1)) return true;
+    // "the OIL industry", "an ANIMAL story": these take the words of a general list too.
+    if (list == industry1 && member(first, business1)) return true;
+    if (list == story1 && member(first, animal1)) return true;
     return member(first, list);
 }
 
@@ -94,6 +100,12 @@ bool nominal(Word w) {
            !w.is(Subcat::num, Subcat::ing) && !w.is(Annot::str, Annot::str_acc);
 }
 
+// A first member may be a form in -ing that names a use: "WAITING room", "PUBLISHING house".
+bool first_nominal(Word w) {
+    return nominal(w) ||
+           (w.is(Function::not_funct) && w.is(Subcat::ing) && !w.is(Annot::str, Annot::str_acc));
+}
+
 // "PARKING lot", "SWIMMING pool", "ICE cream": pairs listed whole.
 bool listed_pair(Word first, Word second) {
     const std::string pair = first.text() + " " + second.text();
@@ -109,7 +121,7 @@ Rule compound_rules(Word w) {
     if (!first || !w.is(Function::not_funct) || !first.is(Function::not_funct)) return fail;
     if (first.is(Subcat::proper) && w.is(Subcat::proper)) return fail;  // "John SMITH"
     const bool pair =
-        listed_pair(first, w) || (nominal(first) && nominal(w) &&
+        listed_pair(first, w) || (first_nominal(first) && nominal(w) &&
                                   (compound_second_member(first, w) || compound_first_member(w, first)));
     if (!pair) return fail;
     mark_nonfunct(w);

@@ -1,6 +1,7 @@
 // Word-stress rules of function words that read a few words around them: "this ONE", "I WILL", "ever SINCE",
 // "except ME", "I GOT it".
 #include "rules/accent/context_rules.h"
+#include "rules/lexicon/context_tests.h"
 
 namespace tavorin::accent {
 namespace {
@@ -15,6 +16,130 @@ bool phrase_final(Word w) { return w && !w[+1]; }
 bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
 
 }  // namespace
+
+// "THIS is the one", "and THOSE are mine"; "I think, that is, ..." keeps a "that" after a comma weak.
+Rule clause_initial_dem_stress(Word w, Resume) {
+    const Word p = w[-1];
+    if (p && !p.is(conj, prep, comp, wh)) return fail;
+    if (!w.is(dem, quant) || w.stress() != 0) return fail;
+    for (int place = 1; place <= 3; ++place)
+        if (!w[place].is(Function::funct)) return fail;
+    if (w.is(Subcat::that) && !p) {
+        const Phrase before = inton_phr.before(inton_phr.slide_left(inton_phr.around(w).left()));
+        if (before && before.is(PhraseType::comma)) return fail;
+    }
+    stress(w);
+    return ok;
+}
+
+// "WHERE did you go?", "to WHOM", "in WHICH"; "WHAT for?"; "what is it?" and "how are you?" leave the wh
+// word to the words after it, and "the day when we met" keeps it weak.
+Rule clause_initial_wh_stress(Word w, Mark span_last_phrase, Resume) {
+    const Word p = w[-1];
+    if (p.is(prep) && w.spelled("who", "whom", "whose", "which")) return stress(w), ok;
+    if (!w.is(wh)) return fail;
+    const auto opener = [](Word x) {
+        return x.is(conj) || (x.is(adv) && !x.is(Subcat::ly)) || x.is(Subcat::lik, Subcat::so);
+    };
+    const auto inner = [](Word x) { return x.is(prep) || (x.is(adv) && !x.is(Subcat::ly)); };
+    const bool opens = !p || (opener(p) && !p[-1]) || (inner(p) && (!p[-1] || (opener(p[-1]) && !p[-2])));
+    if (!opens) return fail;
+    const Phrase phrase = inton_phr.around(w);
+    if (!phrase.is(PhraseType::wh_question) &&
+        !inton_phr.before(span_last_phrase).is(PhraseType::wh_question))
+        return ok;
+    if (!w.spelled("what", "how")) return stress(w), ok;
+    const Word n = w[+1];
+    if (n && (text_is(w.left(), n.right(), "what for") || text_is(w.left(), n.right(), "what now") ||
+              text_is(w.left(), n.right(), "what not")))
+        stress(w);
+    return ok;
+}
+
+// "I CAN'T", "he DOESN'T", "and you WON'T": the negative after its subject carries the stress.
+Rule negative_aux_stress(Word w, Resume resume) {
+    const Word s = w[-1];
+    Word claimed;
+    if (s.is(Subcat::subj, Subcat::one))
+        claimed = s;
+    else if (s.is(Subcat::subj_obj) && !s[-1])
+        claimed = s;
+    else if (s.is(Subcat::subj_obj) && s[-1].is(conj, comp) && !s[-2])
+        claimed = s[-1];
+    if (!claimed) return fail;
+    if (!w.is(aux) || !w.is(Subcat::modal, Subcat::does) || !w.is(Contrac::negat)) return fail;
+    stress(w);
+    resume = claimed;
+    return ok;
+}
+
+// "I saw NOTHING", "NOBODY came", "SOMEONE called", "it was really SOMETHING", "there's SOMETHING",
+// "someone or SOMETHING", "I SAW something".
+Rule pro2_word_stress(Word w, Resume resume) {
+    if (!w.is(pro2)) return fail;
+    if (w.is(Subcat::neg)) return stress(w), ok;
+    if (!w.text().starts_with("some")) return fail;
+    const Word p = w[-1], p2 = w[-2], n = w[+1];
+    if (p && text_is(p.left(), w.right(), "really something") && phrase_final(w))
+        return resume = p, stress(w), ok;
+    if (!p || p.is(conj)) return stress(w), ok;
+    for (const Word start : {p, p2})
+        if (start &&
+            (text_is(start.left(), w.left(), "there's ") || text_is(start.left(), w.left(), "there is ")) &&
+            !n.spelled("else"))
+            return resume = start, stress(w), ok;
+    if (p.spelled("or") && p2.is(pro2) && p2.text().starts_with("some")) return resume = p2, stress(w), ok;
+    if (weak_neighbour_stress(w)) return stress(w), ok;
+    const bool verb_before = p.is(verb) || (p.is(Subcat::be, Subcat::does, Subcat::hav) && p.is(Contrac::no));
+    if (verb_before && (!n || n.is(conj))) return stress(p), resume = p, ok;
+    return ok;
+}
+
+// "so BE it", "so do YOU", "nor can HE", "than THAT", "listen to THIS", "THIS much", "what's THIS?"; "that
+// this is" keeps "this" weak.
+Rule demonstrative_stress(Word w, Resume resume) {
+    const Word p = w[-1], p2 = w[-2], n = w[+1];
+    if (p.spelled("be") && p2.is(Subcat::so) && w.spelled("it") && phrase_final(w))
+        return resume = p2, stress(p), ok;
+    if (p.is(aux) && p.is(Contrac::no) && p2.spelled("so", "as", "nor", "neither") &&
+        (w.is(dem) || w.is(Subcat::subj) || w.spelled("you")) && phrase_final(w)) {
+        resume = p2;
+        mark_funct(p);
+        stress(w);
+        return ok;
+    }
+    if (p.is(Subcat::that) && w.is(dem) && n.is(verb, aux)) return resume = p, mark_nonfunct(w), ok;
+    const bool left_context = !p || p.is(Subcat::than, Subcat::so, Subcat::be) ||
+                              (p.is(adv) && !p.is(Subcat::ly)) || (p.is(prep) && !p.is(Subcat::lik)) ||
+                              p.is(conj);
+    if (left_context && (w.is(dem) || w.is(Subcat::that))) {
+        if (p && !n && (p.text().starts_with("than") || p.text().starts_with("to")))
+            return resume = p, stress(w), ok;
+        if (!n) return fail;
+        const bool that_word = w.is(Subcat::that);
+        const bool weak_reading =
+            ((!p || p.is(Subcat::than)) && n.is(prep)) || n.spelled("which") ||
+            (!that_word && (n.text().starts_with("much") || n.spelled("one", "ones", "one's"))) ||
+            (!p.is(Subcat::than) && !p.is(prep) && !that_word && n.is(verb, aux)) ||
+            (w.text().starts_with("those") && lexicon::participle_form_test(n));
+        if (!weak_reading) return fail;
+        if (!weak_neighbour_stress(w)) mark_nonfunct(w);
+        return ok;
+    }
+    const bool after_wh_be =
+        (p.is(wh) && p.is(Subcat::be)) || (p.is(Subcat::be) && p.is(Contrac::no) && p2.is(wh));
+    if (after_wh_be && w.is(dem) && phrase_final(w) && inton_phr.around(w).is(PhraseType::wh_question))
+        return stress(w), ok;
+    return fail;
+}
+
+// "a big something else": a word between two weak ones takes the stress.
+Rule weak_neighbour_stress(Word w) {
+    const Word before = w[-1], after = w[+1];
+    if (!before || !after || before.stress() >= 1 || after.stress() >= 1) return fail;
+    stress(w);
+    return ok;
+}
 
 // "I want THIS one", "THAT one", "I HAVE one", "you GOT one"; "the red one" leaves its stress to "red".
 Rule pronoun_one_stress(Word w, Resume resume) {
@@ -47,7 +172,8 @@ Rule pronoun_one_stress(Word w, Resume resume) {
     return ok;
 }
 
-// "you SHOULD have", "I MIGHT be", "they WERE being"; "I would have" and "could be" leave the pair alone.
+// "I MIGHT could", "he WAS had", "they HAD ought to"; "should have", "might be" and "was being" leave the
+// pair to the rules after it.
 Rule aux_pair_stress(Word w, Resume resume) {
     const Word p = w[-1];
     Word stressed;
@@ -91,7 +217,7 @@ Rule four_form_word_stress(Word w) {
         if (x.is(prep) && !x.is(Subcat::foreign)) x = x[+1];
         if (object(x)) x = x[+1];
         if (!x || x.is(conj)) {
-            if (n.is(prep) && !n.spelled("to", "for")) stress(n);
+            if (n.is(prep) && !n.spelled("to", "at")) stress(n);
             stressed = true;
         }
     }
@@ -109,7 +235,7 @@ Rule four_form_word_stress(Word w) {
     return ok;
 }
 
-// "just" is weak before its verb, but "JUST in time", "it's JUST like", "I've JUST finished", "it ISN'T
+// "just" is weak before its verb, but "JUST in time", "I'm JUST looking", "I've JUST finished", "it ISN'T
 // just"; "only YOU", "just like THAT".
 Rule just_word_stress(Word w, Resume resume) {
     const Word p = w[-1], n = w[+1], n2 = w[+2];
@@ -125,7 +251,7 @@ Rule just_word_stress(Word w, Resume resume) {
                 pair == "as well" || pair == "as much")
                 return stress(w), ok;
         }
-        const bool before_participle = n.is(Subcat::ed) || (n.is(verb) && n.text().ends_with("ed"));
+        const bool before_participle = n.is(Subcat::ed) || lexicon::participle_form_test(n);
         if (before_participle &&
             (plain_aux(p, Subcat::hav) || p.is(pro, wh) || (p.is(dem) && p.is(Contrac::auxil)))) {
             stress(w);
@@ -133,9 +259,12 @@ Rule just_word_stress(Word w, Resume resume) {
             resume = p.is(wh) && p.is(Function::funct) ? w : p;
             return ok;
         }
-        if (n.is(Subcat::ing) && !n.in(List::just_ing_words)) stress(w);
+        if ((n.is(Subcat::ing) || lexicon::ing_form_test(n)) && !n.in(List::just_ing_words)) stress(w);
         return ok;
     }
+    // "it's not JUST you".
+    if (const Word p2 = w[-2]; p2 && text_is(p2.left(), w.right(), "not just you"))
+        return resume = p2, stress(p), ok;
     // "only you", "only for you", "only me, then".
     const Word k = p.spelled("only") ? p : p.is(prep) && p[-1].spelled("only") ? p[-1] : Word();
     if (k && w.is(pro) &&
@@ -153,10 +282,17 @@ Rule just_word_stress(Word w, Resume resume) {
         resume = p;
         return ok;
     }
+    // "LIKE THAT one", "LIKE THESE ones".
+    if (p.spelled("like") && !p.is(Category::verb) && w.spelled("this", "that", "these", "those")) {
+        resume = p;
+        stress(p);
+        stress(w);
+        return ok;
+    }
     return fail;
 }
 
-// "HE or she", "everyone but ME", "according to YOU", "thanks to HIM".
+// "HE or she", "everyone but ME", "according to YOU", "thanks to HIM", "unlike YOU".
 Rule coordinated_pronoun_stress(Word w, Resume resume) {
     const Word p = w[-1], p2 = w[-2], n = w[+1];
     if (w.is(Subcat::subj) && n.is(Subcat::coord) && !n.spelled("but")) return stress(w), ok;
@@ -170,6 +306,13 @@ Rule coordinated_pronoun_stress(Word w, Resume resume) {
         if (opener && (!opener.begins_phrase() || !opener.is(there, aux, conj, adv, prep))) return fail;
         stress(w);
         resume = p;
+        // "nobody but you knew it": a short verb after the pronoun stays weak when stress follows it.
+        const Word n2 = w[+2];
+        if (n.is(verb) && n.stress() > 0 && n2 && n.in(List::short_verbs)) {
+            bool weak_after = true;
+            for (Word x = n2; x; x = x[+1]) weak_after = weak_after && x.stress() == 0;
+            if (!weak_after) mark_nonfunct(n);
+        }
         return ok;
     }
     if (object(w) && p.spelled("to") && p2.spelled("according", "thanks") && !w.spelled("it") &&
@@ -178,10 +321,12 @@ Rule coordinated_pronoun_stress(Word w, Resume resume) {
         resume = p2;
         return ok;
     }
+    // "unlike YOU, he".
+    if (subject(w) && p.spelled("unlike")) return stress(w), ok;
     return fail;
 }
 
-// "I DO TOO", "to DO so", "only TOO well", "so SO"; "I think so" leaves "so" to later rules.
+// "I DO TOO", "to DO so now", "only TOO well", "so SO"; "I think so" leaves "so" to later rules.
 Rule so_too_stress(Word w, Resume resume) {
     if (!w.is(Subcat::so, Subcat::too)) return fail;
     const Word p = w[-1], n = w[+1];
@@ -293,15 +438,32 @@ Rule comparative_aux_stress(Word w, Resume resume) {
         if (x.is(Subcat::than, Subcat::as, Subcat::subord) || x.is(wh) || x.is(prep)) t = x;
     const Word a = t[-1];
     if (!a) return fail;
-    const bool comparative = a.text().ends_with("er") || a[-1].spelled("more", "less");
-    const bool opens = (t.is(Subcat::than) && comparative) ||
+    const bool comparative =
+        a.text().ends_with("er") || lexicon::adj_suffix_test(a) || a[-1].spelled("more", "less");
+    // "when it is", "where they were", "while he was".
+    const bool opens = (t.is(Subcat::than) && comparative) || t.spelled("when", "where", "while") ||
                        (a.is(adj, quant, undef) && a[-1].is(Subcat::as) && t.is(Subcat::as)) || t.is(prep) ||
                        (t.is(conj) && w.is(Subcat::be, Subcat::does));
     if (!opens) return fail;
     const Word w1 = t[+1];
+    // "as much as you CAN".
+    if (t.is(Subcat::as) && a[-1] && subject(w1) && w1[+1] == w && w.spelled("can", "could"))
+        return resume = a[-1], stress(w), ok;
     for (Word v = w[-1]; v != t; v = v[-1]) {
         if (v.is(verb)) return resume = v, ok;
         if (!v.is(Function::funct)) break;
+    }
+    // "taller than the one HE would have".
+    {
+        Word x = w;
+        if (x != w1 && plain_aux(x, Subcat::be, Subcat::hav)) x = x[-1];
+        if (x != w1 && x.is(Subcat::hav)) x = x[-1];
+        const Word s = x[-1];
+        if (x.spelled("would") && s.is(Subcat::subj) && s != w1) {
+            bool weak_before = true;
+            for (Word y = s[-1]; y != t; y = y[-1]) weak_before = weak_before && y.stress() <= 0;
+            if (weak_before) return resume = s, stress(s), ok;
+        }
     }
     for (Word m = w; m != t; m = m[-1])
         if (m.is(Subcat::modal) && !m.is(Contrac::negat)) {
@@ -326,7 +488,7 @@ Rule like_final_block(Word w, Resume) {
     return ok;
 }
 
-// "I WILL", "he COULD have", "SOMEONE should", "probably he will"; "of course it will be".
+// "I WILL", "he COULD have", "SOMEONE should", "probably he will"; "maybe it will be there".
 Rule of_course_rule(Word w, Resume resume) {
     const Word p = w[-1], p2 = w[-2], n = w[+1], n2 = w[+2];
     const bool statement1 =
@@ -352,13 +514,18 @@ Rule of_course_rule(Word w, Resume resume) {
         a = a[+1];
     const Word pronoun = a[+1];
     if (!(pronoun.is(pro, there, dem) || pronoun.is(Subcat::one))) return fail;
-    // "something will be there", "of course it will be".
+    // "something will be there", "maybe it will be there".
     Mark clear_from;
     if (p.is(pro2))
         clear_from = p.right(), resume = p;
     else if (p2 && (p.is(pro) || p.stress() > 0) && p2.in(List::of_course_words))
         clear_from = p.left(), resume = p2;
     if (clear_from) {
+        // "something will be there": the there-word after its auxiliary.
+        if (pronoun.is(there)) {
+            Word kept = pronoun;
+            locative_rule(pronoun, a, Word(), kept);
+        }
         if (span_unannotated(clear_from, pronoun.right()))
             for (const Word x : word.between(clear_from, pronoun.right())) x->stress_level = 0;
         if (p.is(pro2)) stress(p);
@@ -398,42 +565,68 @@ Rule final_foreign_stress(Word w, Resume) {
     return ok;
 }
 
-// "IS it?", "so WILL he", "as is THIS", "than ARE they": an auxiliary and its subject at the end of a phrase.
+// "IS it?", "as it IS", "as is THIS", "than are THEY", "if you have not I HAVE"; "so am I" leaves the pair
+// alone: an auxiliary and its subject at the end of a phrase.
 Rule subject_aux_rule(Word w, Resume resume) {
     const Word p = w[-1];
-    const bool subject_word = (subject(w) || w.is(dem)) && w.is(Function::funct);
-    if (!(p.is(aux) && p.is(Subcat::be, Subcat::modal) && p.is(Contrac::no)) || !subject_word ||
-        !phrase_final(w))
-        return fail;
-    resume = p;
+    const auto subject_word = [](Word x) {
+        return (subject(x) || x.is(dem) || (x.is(pro) && x.is(Subcat::be))) && x.is(Function::funct);
+    };
+    Word first, subj;
+    if (plain_aux(w, Subcat::be) && phrase_final(w)) {
+        const Word s = plain_aux(p, Subcat::hav) ? w[-2] : p;
+        const Word x = s[-1];
+        const bool opener = (x.is(Subcat::hav) && x.is(Contrac::no)) ||
+                            (x.is(Contrac::negat) && x.is(Subcat::hav, Subcat::modal)) ||
+                            x.is(Subcat::than, Subcat::as);
+        if (subject_word(s) && opener) first = x, subj = s;
+    }
+    if (!first && p.is(aux) && p.is(Subcat::be, Subcat::modal) && p.is(Contrac::no) &&
+        (subject(w) || w.is(dem)) && w.is(Function::funct) && phrase_final(w))
+        first = p, subj = w;
+    if (!first) return fail;
+    resume = first;
     const Phrase phrase = inton_phr.around(w);
+    // A wh question is a question too: "where IS it?", not "where is IT?".
     const bool question = phrase.is(PhraseType::question, PhraseType::wh_question, PhraseType::comma);
-    if (p.is(Subcat::as) || p[-1].spelled("so"))
+    // "so am I", "so be it".
+    if (first.spelled("am", "be")) {
+    } else if (first.is(Subcat::as) || first[-1].spelled("so", "and so")) {
         stress(w);
-    else if (p.is(Subcat::than) || w.is(Subcat::that) || w.is(dem))
-        stress(w);
-    else if (p.is(Subcat::be) && w.is(pro) && !question)
-        stress(w);
-    else if (wh_aux_rule(w, resume))
+    } else if (first.is(Subcat::than) || subj.is(Subcat::that) || subj.is(dem)) {
+        stress(subj);
+    } else if (first.is(aux) && first.is(Subcat::be) && subj.is(pro, dem) && !question) {
+        stress(subj);
+    } else if (wh_aux_rule(w, resume)) {
         return ok;
-    else if (p[-1].stress() != 1)
-        stress(p);
+    } else if (resume[-1].stress() != 1) {
+        stress(first);
+    }
     if (resume.is(wh) && resume.is(Function::funct)) resume = resume[+1];
     return ok;
 }
 
-// "where IS it?", "who WAS he", "everyone has to BE", "all they HAVE".
+// "where IS it?", "who WAS he", "how are YOU?", "why SHOULD he be", "which ONE is it", "everyone has to BE",
+// "all they HAVE".
 Rule wh_aux_rule(Word w, Resume resume) {
     if (!(phrase_final(w) || w[+1].is(conj))) return fail;
-    Word x = w[-1];
-    while (x && !x.is(aux) && (x.is(Function::funct) || x.is(adv))) x = x[-1];
-    if (x.is(aux) && !x.is(Contrac::auxil)) {
-        const Word a = x;
-        Word y = x[-1];
-        if (!y.is(wh) && (y.is(adv) || (y.is(Function::funct) && !y.is(Contrac::negat)))) y = y[-1];
+    for (Word a = w; a && (a.is(Function::funct) || a.is(adv) || a.is(aux)); a = a[-1]) {
+        if (!a.is(aux) || a.is(Contrac::auxil)) continue;
+        Word y = a[-1], extra;
+        if (!y.is(wh) && (y.is(adv) || (y.is(Subcat::modal) && !y.is(Contrac::negat)) ||
+                          (y.is(Function::funct) && !y.is(Contrac::negat))))
+            y = y[-1];
+        if (!y.is(wh) && a[-2].spelled("which", "whichever") && a[-1].spelled("one", "ones"))
+            extra = a[-1], y = a[-2];
         if (y.is(wh)) {
-            stress(a);
-            resume = y[+1];
+            resume = extra ? extra : y[+1];
+            const Word start = w[-2];
+            if (start && text_is(start.left(), w.right(), "how are you") &&
+                inton_phr.around(w).is(PhraseType::wh_question))
+                stress(w);
+            else
+                stress(a);
+            if (extra.is(Subcat::one)) stress(extra);
             return ok;
         }
     }
@@ -444,7 +637,8 @@ Rule wh_aux_rule(Word w, Resume resume) {
     return fail;
 }
 
-// "for the time BEING", "could it BE", "I think it really IS"; "the question is how old he is" leaves it.
+// "for the time BEING", "could it BE", "there it IS", "I think it really IS"; "the question is how old he
+// is" and "as tall as he is" leave it.
 Rule final_be_rule(Word w, Resume resume) {
     if (w.spelled("being") && phrase_final(w) && !w[-1].is(Subcat::be)) return stress(w), ok;
     const bool final_be = plain_aux(w, Subcat::be) && phrase_final(w);
@@ -452,9 +646,17 @@ Rule final_be_rule(Word w, Resume resume) {
         const Word s = plain_aux(w[-1], Subcat::hav) ? w[-2] : w[-1];
         if (subject(s) || s.is(dem)) {
             if (s[-1].is(Subcat::modal) && s[-1].is(Contrac::no)) return stress(w), resume = s[-1], ok;
+            // "how old he is", "how big a house it was".
+            for (Word x = s[-1], limit = s[-3]; x; x = x[-1]) {
+                if (!x.is(Function::funct) && x[-1].spelled("how")) return resume = x[-1], ok;
+                if (x == limit) break;
+            }
             if (s[-1].is(adj)) return resume = s[-1], ok;
         }
-        const Word q = w[-1].is(adv) ? w[-2] : w[-1];
+        const Word start = w[-2];
+        if (start && !start[-1] && text_is(start.left(), w.right(), "there it is"))
+            return resume = start, stress(w), ok;
+        const Word q = w[-1].is(adv) || w[-1].spelled("just") ? w[-2] : w[-1];
         if (subject(q)) return stress(w), resume = q, ok;
     }
     if (w.is(aux) && w.is(Subcat::be) && w.is(Reduction::reduce) && phrase_final(w))
@@ -491,8 +693,12 @@ void unstressed_tail_rule(Mark from, Mark to) {
     }
     if (run < shortest_run) return;
     const auto tail = word.between(first.left(), to);
+    // "and what it was that he was supposed to do": the verb, but not "supposed".
     for (const Word w : tail)
-        if (w.is(verb)) return stress(w);
+        if (w.is(verb) && !w.spelled("supposed")) return stress(w);
+    // "and if it was for the two of us": the object at the end of it all.
+    for (const Word w : tail)
+        if (w.spelled("us")) return stress(w);
     const Word last = word.before(word.slide_left(to));
     if (last.is(Function::not_funct)) return stress(last);
     Word content;

@@ -18,6 +18,31 @@ inline void stress(Word w) {
     full_vowel(w);
 }
 
+// A word that may open a noun phrase: "the", "this", "my", "cars", "red".
+inline bool noun_phrase_start(Word w) {
+    using enum Category;
+    return w.is(det, dem, quant, noun, adj, pro, pro2, noun_adj, undef, Subcat::poss, Subcat::num,
+                Subcat::proper) &&
+           !w.is(Subcat::subj);
+}
+
+Rule clause_initial_dem_stress(Word w, Resume resume);
+Rule clause_initial_wh_stress(Word w, Mark span_last_phrase, Resume resume);
+Rule negative_aux_stress(Word w, Resume resume);
+Rule quantifier_rule(Word w, Resume resume);
+// The there-word with the two words before it, either of which may be left out.
+Rule locative_rule(Word w, Word before, Word before2, Resume resume);
+inline Rule locative_rule(Word w, Resume resume) { return locative_rule(w, w[-1], w[-2], resume); }
+Rule does_word_stress(Word w, Resume resume);
+Rule pro2_word_stress(Word w, Resume resume);
+Rule demonstrative_stress(Word w, Resume resume);
+// Stresses the word when the words on both sides of it are weak.
+Rule weak_neighbour_stress(Word w);
+Rule auxiliary_final_rule(Word w, Resume resume);
+Rule final_have_stress(Word w, Resume resume);
+Rule initial_aux_subject_stress(Word w, Resume resume);
+Rule final_object_rule(Word w, Resume resume);
+
 Rule pronoun_one_stress(Word w, Resume resume);
 Rule aux_pair_stress(Word w, Resume resume);
 Rule four_form_word_stress(Word w);
@@ -40,6 +65,9 @@ Rule wh_aux_rule(Word w, Resume resume);
 Rule final_be_rule(Word w, Resume resume);
 Rule final_after_not_stress(Word w, Resume resume);
 Rule final_word_pair_stress(Word w, Resume resume);
+
+// A weak preposition near the end of a phrase, or the word after it, takes a stress: "what it was ABOUT".
+void unstressed_preposition_rule(Word last);
 
 // Gives a stress to a long run of weak words at the end of a phrase: "and what it was that he did to it".
 void unstressed_tail_rule(Mark from, Mark to);

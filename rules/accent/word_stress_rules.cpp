@@ -13,19 +13,6 @@ using enum Category;
 
 bool phrase_final(Word w) { return !w[+1]; }
 
-// Nothing after the word but "not", "too", "so" or "either": "yes I CAN", "I think I HAVE too".
-bool only_tail_after(Word w) {
-    for (Word n = w[+1]; n; n = n[+1])
-        if (!n.is(not_, Subcat::too, Subcat::so) && !n.spelled("either")) return false;
-    return true;
-}
-
-bool noun_phrase_start(Word w) {
-    return w.is(det, dem, quant, noun, adj, pro, pro2, noun_adj, undef, Subcat::poss, Subcat::num,
-                Subcat::proper) &&
-           !w.is(Subcat::subj);
-}
-
 // Particles that go with a verb: "turn it UP", "come IN", "put the book DOWN".
 bool particle(Word w) {
     return w.spelled("up", "down", "out", "off", "in", "on", "over", "away", "back", "around", "about",
@@ -53,75 +40,6 @@ Rule particle_stress_rules(Word w, Resume) {
     return ok;
 }
 
-// "THIS is the one", "I like THAT", "those books".
-Rule clause_initial_dem_stress(Word w, Resume) {
-    if (!w.is(dem) || w.stress() != 0) return fail;
-    stress(w);
-    return ok;
-}
-
-// "WHERE did you go?": a wh word opens its question; "the day when we met" keeps it weak.
-Rule clause_initial_wh_stress(Word w, Mark span_last_phrase, Resume) {
-    if (!w.is(wh)) return fail;
-    Word first = w;
-    if (first[-1].is(prep, conj) && !first[-2]) first = first[-1];
-    if (first[-1]) return fail;
-    const Phrase phrase = inton_phr.after(first.left());
-    if (phrase.is(PhraseType::wh_question) || inton_phr.before(span_last_phrase).is(PhraseType::wh_question))
-        stress(w);
-    return ok;
-}
-
-// "I CAN'T", "it ISN'T": the negative carries the stress, and claims its subject.
-Rule negative_aux_stress(Word w, Resume resume) {
-    if (!w.is(Contrac::negat)) return fail;
-    stress(w);
-    if (w[-1].is(Subcat::subj, Subcat::subj_obj, Subcat::one)) resume = w[-1];
-    return ok;
-}
-
-// "ALL of them", "MANY people", "I want SOME"; but "some milk" with a weak "some".
-Rule quantifier_rule(Word w, Resume) {
-    if (!w.is(quant)) return fail;
-    if (w.is(Subcat::some, Subcat::any) && w[+1] && !w[+1].is(Subcat::of, prep) && !w[+1].is(Subcat::than))
-        return ok;
-    stress(w);
-    return ok;
-}
-
-// "there is a cat" is weak; "over THERE", "go THERE", "HERE it is" point to a place.
-Rule locative_rule(Word w, Resume resume) {
-    if (!w.is(there)) return fail;
-    // "there came a shriek", "and there now lived": a verb of being or coming after a clause-initial there
-    const Word n = w[+1].is(adv) && !w[+1].is(Subcat::ly) ? w[+2] : w[+1];
-    const bool clause_initial = !w[-1] || w[-1].is(conj, comp, wh, adv);
-    const bool existential = w.spelled("there") && !w[-1].is(verb, prep, undef) &&
-                             (n.is(Subcat::be, Subcat::modal) || w.is(Subcat::be) || n.is(Subcat::be_poss) ||
-                              (clause_initial && n.is(verb, aux, undef) && !n.is(Subcat::ing)));
-    if (existential) return ok;
-    stress(w);
-    if (w[-1].in(List::locwords)) {
-        set_word_stress(w[-1], 0);
-        resume = w[-1];
-    }
-    return ok;
-}
-
-// "I saw NOTHING", "NOBODY came", "SOMEONE called", "it was really SOMETHING", "I SAW something".
-Rule pro2_word_stress(Word w, Resume resume) {
-    if (!w.is(pro2)) return fail;
-    if (w.is(Subcat::neg)) return stress(w), ok;
-    if (!w.text().starts_with("some")) return fail;
-    const Word p = w[-1], n = w[+1];
-    if (p.spelled("really") && w.spelled("something") && !n) return stress(w), resume = p, ok;
-    if (!p || p.is(conj)) return stress(w), ok;
-    // "a big something else": weak words on both sides leave the stress to it.
-    if (p.stress() < 1 && n && n.stress() < 1) return stress(w), ok;
-    const bool verb_before = p.is(verb) || (p.is(Subcat::be, Subcat::does, Subcat::hav) && p.is(Contrac::no));
-    if (verb_before && (!n || n.is(conj))) return stress(p), resume = p, ok;
-    return ok;
-}
-
 // "it is MINE", "he did it HIMSELF"; "he hurt himself" keeps it weak after its verb.
 Rule pronoun_stress(Word w, Resume) {
     if (w.is(Subcat::nomposs)) return stress(w), ok;
@@ -129,128 +47,6 @@ Rule pronoun_stress(Word w, Resume) {
     if (w[-1].is(verb, undef) && w[-1].is(Function::not_funct)) return ok;
     stress(w);
     return ok;
-}
-
-// "yes, I CAN", "I know where he IS", "they HAVE": an auxiliary whose verb is left unsaid.
-Rule auxiliary_final_rule(Word w, Resume resume) {
-    const Word p = w[-1];
-    const bool plain_have = w.is(aux) && w.is(Subcat::hav) && !w.is(Contrac::negat);
-    // "you shouldn't HAVE", "I never HAVE it", "they have TO it".
-    if (w.is(Subcat::hav) && p.is(aux) && p.is(Contrac::negat) && !w[+1]) return stress(w), resume = p, ok;
-    if (plain_have && p && (p.stress() < 1 || p.spelled("never"))) {
-        const Word x = w[+1].is(prep) && w[+1].is(Function::funct) ? w[+2] : w[+1];
-        if (x.is(pro, dem) && !x[+1]) return stress(w), resume = p, ok;
-    }
-    if (!w.is(aux) || !only_tail_after(w) || w.is(Contrac::auxil)) return fail;
-    if (!p && !w.is(Subcat::be)) return fail;
-    stress(w);
-    return ok;
-}
-
-// "I HAVE a car": "have" as the verb itself, not before a participle; "I HAVE to", "you HAD to be".
-Rule final_have_stress(Word w, Resume) {
-    if (!w.is(Subcat::hav) || w.is(Contrac::negat, Contrac::auxil)) return fail;
-    const Word n = w[+1];
-    if (w.is(aux) && n.spelled("to")) {
-        Word x = n[+1];
-        if (x.is(aux) && x.is(Subcat::hav) && !x.is(Contrac::negat)) x = x[+1];
-        if (x.is(aux) && x.is(Subcat::be) && !x.is(Contrac::negat)) x = x[+1];
-        if (!x) return stress(w), ok;
-    }
-    if (w.is(Reduction::reduce)) return fail;
-    if (!n || n.is(Subcat::ed, Subcat::inf, Subcat::be, not_, adv) || n.spelled("got", "been")) return fail;
-    if (!noun_phrase_start(n)) return fail;
-    stress(w);
-    return ok;
-}
-
-// "I DO like it", "she DID call", "they did their BEST", "what he DID", "to DO"; "did you see it" and
-// "where did you go" leave it weak.
-Rule does_word_stress(Word w, Resume resume) {
-    if (!w.is(Subcat::does) || w.is(Contrac::negat) || w[+1].is(Subcat::so, Subcat::too)) return fail;
-    const Word p = w[-1], n = w[+1];
-    if (comparative_aux_stress(w, resume)) return ok;
-    const Word inf = p.is(Subcat::inf)                                        ? p
-                     : p.is(aux) && p.is(Subcat::be) && p[-1].is(Subcat::inf) ? p[-1]
-                                                                              : Word();
-    if (inf && inf[-1]) {
-        resume = inf;
-        if (n && n.stress() != 0) return mark_nonfunct(w), ok;
-        return stress(w), ok;
-    }
-    if (p.is(Subcat::than) && n) return mark_nonfunct(w), resume = p, ok;
-    if (n.is(not_)) return ok;
-    const Phrase phrase = inton_phr.around(w);
-    const bool wh_phrase = phrase.is(PhraseType::wh_question);
-    if ((!n || n.is(conj)) && !wh_phrase) {
-        const auto subject_like = [](Word x) {
-            return x.is(Subcat::subj, Subcat::subj_obj) || x.is(noun, pro2);
-        };
-        if (p.is(Subcat::than)) return stress(w), ok;
-        for (Word x = p; x; x = x[-1])
-            if (subject_like(x))
-                for (Word y = x[-1]; y; y = y[-1])
-                    if (y.is(wh)) return stress(w), ok;
-        if (of_course_rule(w, resume)) return ok;
-        return mark_nonfunct(w), ok;
-    }
-    if (wh_phrase && n) {
-        Word x = p;
-        while (x && !x.is(wh) && !x.is(aux, verb)) x = x[-1];
-        if (x.is(wh) && !(n.is(Subcat::subj, Subcat::subj_obj, dem) && !n[+1])) return ok;
-    }
-    const bool opens = !p || (!p[-1] && p.is(Subcat::coord));
-    if (opens && n.is(Subcat::subj, Subcat::subj_obj) && n[+1]) return ok;
-    stress(w);
-    return ok;
-}
-
-// "DID you?", "IS it?", "ARE there?": a question of an auxiliary and its pronoun alone.
-Rule initial_aux_subject_stress(Word w, Resume) {
-    if (!w.is(aux) || w[-1] || !w[+1].is(pro, there, Subcat::subj_obj) || (w[+2] && !w[+2].is(not_)))
-        return fail;
-    stress(w);
-    return ok;
-}
-
-// "what about YOU?", "it's up to YOU", "this is for YOU", "leave it to ME"; "about it" stays weak.
-Rule final_object_rule(Word w, Resume resume) {
-    const Word p = w[-1], p2 = w[-2];
-    const bool object = w.is(Subcat::obj, Subcat::subj_obj) || w.is(dem);
-    if (!w[+1] && w.is(Subcat::obj, Subcat::subj_obj) && !w.spelled("it", "them")) {
-        const bool about = p.spelled("about") && p[-1].spelled("what", "how");
-        const bool up_to = p.spelled("to") && (p[-1].spelled("up") || p[-2].spelled("leave"));
-        if (about || up_to || p.spelled("for")) return stress(w), ok;
-    }
-    // "it was I", "said he": a subject pronoun that ends a statement.
-    if (w.is(Subcat::subj) && (!w[+1] || w[+1].is(wh) || w[+1].is(Subcat::that))) {
-        if (!inton_phr.around(w).is(PhraseType::statement, PhraseType::comma)) return fail;
-        return stress(w), ok;
-    }
-    // "this and THAT", "you and HIM".
-    if (p.spelled("and") && ((w.is(dem) && !w[+1]) || (w.is(Subcat::obj) && !w[+1].is(noun))))
-        return stress(w), ok;
-    // "I gave it to HER", "some of THEM"; "what it was for" is left to the word before.
-    if (p.is(prep) && p.stress() < 1 && object && !w[+1] &&
-        (p2.is(pro, conj) || p2.is(Subcat::than) || p2.stress() < 1) && !p2.is(noun, prep, adj, aux)) {
-        if (p2.is(pro) && p2[-1] && !w.spelled("it") && !p2.spelled("it")) {
-            stress(p2);
-            stress(w);
-            return ok;
-        }
-        if (p2.is(pro, dem, pro2)) return ok;
-        if (p.is(Subcat::of) && p2.is(Subcat::some)) return stress(p2), ok;
-        if (w.spelled("it")) return stress(p), ok;
-        return stress(w), ok;
-    }
-    // "you HAVE it", "I'd have THAT".
-    if (w.is(Subcat::hav) && (p.is(verb) || p.is(Contrac::auxil) || p.is(Function::funct)) &&
-        (w[+1].is(Subcat::obj, Subcat::subj_obj) || w[+1].is(dem)) && !w[+2]) {
-        stress(w);
-        resume = w;
-        return ok;
-    }
-    return fail;
 }
 
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
@@ -271,6 +67,7 @@ void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
         +[](Word v, Mark, Resume r) { return five_letter_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return relative_be_stress(v, r); },
         +[](Word v, Mark, Resume r) { return besides_object_stress(v, r); },
+        +[](Word v, Mark, Resume r) { return demonstrative_stress(v, r); },
         +[](Word v, Mark, Resume r) { return modal_before_prep_stress(v, r); },
         +[](Word v, Mark, Resume r) { return final_aux_after_word_stress(v, r); },
         +[](Word v, Mark, Resume r) { return comparative_aux_stress(v, r); },
@@ -306,50 +103,7 @@ void word_rules(Word w, Resume resume) {
     function_word_rules(w, bounds.span_right, resume);
 }
 
-// "What are you looking AT", "I want TO": a function word at the end of a phrase keeps its full vowel.
-// A weak preposition with only weak words after it takes a stress: "what it was ABOUT", "as it is OVER",
-// "that he did it for HIM"; "of", "to", "at" and "for" leave it to the word after them or to a "does".
-void unstressed_preposition_rule(Word last) {
-    if (last.is(prep, aux, Subcat::inf, Subcat::subj)) full_vowel(last);
-    Word p = last;
-    int after = 0;
-    while (p && p.stress() <= 0 && !p.is(prep)) p = p[-1], ++after;
-    if (!p || !p.is(prep) || p.stress() > 0 || !p[-1] || p[-1].stress() > 0) return;
-    if (p.spelled("about", "over", "toward", "towards")) return stress(p);
-    const Word object = p[+1];
-    if (after == 1 && p[-2] && !p[-1].spelled("it") && !object.spelled("it")) return stress(object);
-    if (p.spelled("of", "to", "at", "for")) return;
-    if (p[-1].is(Subcat::does) && after == 1) return stress(p[-1]);
-    stress(p);
-}
-
 }  // namespace
-
-// Row by row: "having" is never weak; "I have to go" is said with an f; "I have seen", "have you
-// been", "they have not" reduce the "have" that leans on its verb.
-void word_stress_prepass(Mark from, Mark to) {
-    for (const Word w : word.between(from, to)) {
-        if (!w.is(aux) || !w.is(Subcat::hav) || w.is(Contrac::negat)) continue;
-        const Word n = w[+1], n2 = w[+2];
-        if (!w[-1] || !n || w.spelled("having")) continue;
-        if (w.spelled("have", "has", "had") && n.is(Subcat::inf)) {
-            if (w.spelled("have") && n2 && (n2.is(verb, undef) || n2.spelled("have", "be", "do")) &&
-                !n2.is(Number::sg)) {
-                phone.insert(w.left(), w.right(), {PhoneName::h, PhoneName::A, PhoneName::f});
-            }
-            continue;
-        }
-        const bool subject_between = n.is(Subcat::subj, Subcat::subj_obj, dem);
-        const auto leans_on = [&](Word x) {
-            return (x.is(aux) && x.is(Subcat::hav) && !x.is(Contrac::negat)) || x.is(not_) ||
-                   (x.is(Subcat::be) && x.spelled("been")) || x.is(Subcat::ed);
-        };
-        if ((w[-1].is(wh) && (n.is(det, dem, noun) || n.is(Subcat::poss, Subcat::subj, Subcat::subj_obj)) &&
-             n2) ||
-            leans_on(n) || (!n.is(Subcat::inf) && !subject_between && n2 && leans_on(n2)))
-            w.set(Reduction::reduce);
-    }
-}
 
 Rule word_stress_rules(Phrase phrase) {
     const Mark from = phrase.left(), to = phrase.right();

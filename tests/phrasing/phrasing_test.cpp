@@ -100,11 +100,11 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"I like that.", "i Like THAT."},
         // quantifiers and pronouns
         {"I want some milk.", "i Want some MILK."},
-        {"I want some.", "i Want SOME."},
+        {"I want some.", "i WANT some."},
         {"It is mine.", "it is MINE."},
         {"I saw her.", "i SAW her."},
-        {"What about you?", "What about YOUwh?"},
-        {"This is for you.", "This is for YOU."},
+        {"What about you?", "what about YOUwh?"},
+        {"This is for you.", "this is for YOU."},
         {"Did you?", "DID you?"},
         // the nucleus is the last stressed word, and nothing after it keeps a stress
         {"The red one.", "the RED one."},
@@ -121,7 +121,7 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         {"I have one.", "i Have ONE."},
         {"You got one.", "you got ONE."},
         // auxiliary pairs and the forms of get
-        {"You should have.", "you Should HAVE."},
+        {"You should have.", "you SHOULD have."},
         {"I got it.", "i GOT it."},
         {"I have got to go.", "i have Got to GO."},
         {"It is hard to get.", "it is Hard to GET."},
@@ -131,7 +131,7 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         {"I have just finished.", "i have Just FINISHED."},
         {"I just want it.", "i just WANT it."},
         {"Only you.", "Only YOU."},
-        {"Do it just like that.", "do it Just Like THAT."},
+        {"Do it just like that.", "Do it just Like THAT."},
         // pronouns by their neighbours
         {"He or she will know.", "He or she will KNOW."},
         {"Nobody but you.", "Nobody but YOU."},
@@ -168,8 +168,8 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         // a modal at the end of its clause
         {"I will.", "i WILL."},
         {"Someone should.", "SOMEONE should."},
-        {"Maybe it will be.", "Maybe it will BE."},
-        {"That will be it.", "That will be IT."},
+        {"Maybe it will be.", "MAYBE it will be."},
+        {"That will be it.", "that will be IT."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
 }
@@ -192,21 +192,21 @@ TEST_F(Accents, FallOnTheEdgesOfAPhrase) {
         {"I think it really is.", "i Think it Really IS."},
         {"So am I.", "so am I."},
         {"Is it?", "IS it?"},
-        {"Everyone has to be.", "everyone Has to BE."},
+        {"Everyone has to be.", "everyone HAS to be."},
         {"All they have.", "All they HAVE."},
         // a weak preposition near the end
         {"That is what it was about.", "That is what it was ABOUT."},
-        {"And that is for them.", "and That is for THEM."},
+        {"And that is for them.", "and that is for THEM."},
         // a final object or subject
         {"It was I.", "it was I."},
-        {"I want this and that.", "i Want This and THAT."},
+        {"I want this and that.", "i Want this and THAT."},
         {"I gave them to her.", "i Gave Them to HER."},
         {"I want some of them.", "i Want SOME of them."},
         {"You have it.", "you HAVE it."},
         // a long weak tail takes a stress
         {"And that is what it was for.", "and THAT is what it was for."},
         {"And if he did it to them or to us.", "and if he DID it to them, or to US."},
-        {"What is it that he does it for?", "What is it that he DOES it forwh?"},
+        {"What is it that he does it for?", "what is it that he DOES it forwh?"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
 }

@@ -1,18 +1,16 @@
 // The second word-class pass: what the neighbours make of a word that has more than one class.
-#include "rules/phrasing/steps.h"
-#include "rules/shared/words.h"
+#include "rules/phrasing/context_tests.h"
 
 namespace tavorin::phrasing {
-namespace {
 
 using enum Category;
-
-bool last_pass() { return state.wc_pass == wc_pass_count; }
 
 // A word that a determiner may stand before: "the RECORD", "a tin CAN".
 bool after_determiner(Word w) {
     if (w[-1].is(Subcat::very) && w[-2].is(det)) return true;  // "the very top"
-    return w[-1].is(det, dem, quant, adj, Subcat::poss, Subcat::poss_nom, Subcat::obj_poss, Subcat::ord);
+    // "five DOLLARS": a number counts what follows it
+    return w[-1].is(det, dem, quant, adj, Subcat::poss, Subcat::poss_nom, Subcat::obj_poss, Subcat::ord) ||
+           (w[-1].is(noun_adj) && w[-1].is(Subcat::num));
 }
 
 // A word that opens a verb phrase after it: "to RECORD", "I CAN", "they NEED".
@@ -37,9 +35,9 @@ bool clause_follows(Word w) {
            n.spelled("that", "this", "these", "those", "a") || (n.is(noun) && n[+1].is(aux, verb));
 }
 
-bool copula_like(Word w) { return w.in(List::copula_verbs); }
+static bool copula_like(Word w) { return w.in(List::copula_verbs); }
 
-void content(Word w, Category category, Number number = Number::nonapp) {
+void content(Word w, Category category, Number number) {
     mark_nonfunct(w);
     w.set(category, Reduction::not_reduce);
     if (number != Number::nonapp) w.set(number);
@@ -47,121 +45,6 @@ void content(Word w, Category category, Number number = Number::nonapp) {
 }
 
 void weak(Word w, Category category, Subcat subcat) { w.set(category, subcat, Reduction::reduce); }
-
-// "a book"; "a priori" stays foreign.
-Rule indef_article_rule(Word w) {
-    if (w[+1].in(List::foreign_a_words)) return w.set(Subcat::foreign), ok;
-    w.set(det, Subcat::indef, Number::sg, Reduction::reduce);
-    return ok;
-}
-
-// "I am here"; "at ten am" is the time of day.
-Rule be_form_rule_a(Word w) {
-    if (w[-1].is(Subcat::num)) return content(w, noun, Number::sg), ok;
-    w.set(aux, Subcat::be, Number::sg, Reduction::reduce);
-    return ok;
-}
-
-// "a human BEING"; "being late".
-Rule be_form_rule_b(Word w) {
-    if (w[-1].is(det, adj)) return content(w, noun, Number::sg), ok;
-    weak(w, aux, Subcat::be);
-    return ok;
-}
-
-// "a tin CAN", "the can"; "I can go". "will", "must", "might" and "do" go the same way.
-Rule modal_noun_rule(Word w, Subcat subcat) {
-    if (after_determiner(w) && !w[-1].is(Subcat::subj)) return content(w, noun, Number::sg), ok;
-    weak(w, aux, subcat);
-    return ok;
-}
-
-// "they NEED it", "no need"; "need" as a verb is a content word.
-Rule verb_noun_rule_a(Word w) {
-    content(w, after_determiner(w) ? noun : verb, Number::sg);
-    return ok;
-}
-
-// "I like it", "would like"; "like a bird".
-Rule like_word_rule(Word w) {
-    if (after_verb_opener(w) || w[-1].is(adv, Subcat::subj_obj)) return content(w, verb), ok;
-    if (after_determiner(w)) return content(w, noun, Number::sg), ok;
-    if (!last_pass()) return ok;
-    weak(w, prep, Subcat::lik);
-    return ok;
-}
-
-// "in May"; "you may".
-Rule modal_proper_rule(Word w) {
-    if (capitalised_word(w.left()) && !w.begins(StreamId::sentence) && !w[+1].is(Subcat::subj))
-        return content(w, noun, Number::sg), w.set(Subcat::proper), ok;
-    weak(w, aux, Subcat::modal);
-    return ok;
-}
-
-// "it is mine"; "a gold mine", "they mine coal".
-Rule mine_word_rule(Word w) {
-    if (after_determiner(w)) return content(w, noun, Number::sg), ok;
-    if (after_verb_opener(w)) return content(w, verb), ok;
-    w.set(pro, Subcat::nomposs);
-    mark_nonfunct(w);
-    set_word_stress(w, 1);
-    return ok;
-}
-
-// "one day", "the red one", "one of them", "at one".
-Rule number_word_rule(Word w) {
-    if (!last_pass()) return ok;
-    if (w[-1].is(adj, det, dem, quant, Subcat::ord) || w[-1].is(Subcat::that)) {
-        w.set(pro, Subcat::one);
-        return mark_nonfunct(w), ok;
-    }
-    if (noun_phrase_follows(w)) return content(w, noun_adj), w.set(Subcat::num), ok;
-    content(w, noun, Number::sg);
-    w.set(Subcat::num);
-    return ok;
-}
-
-// Three readings: "that book" and "I like that" point; "I know that he came", "the man that came" join.
-Rule that_word_rule(Word w) {
-    const Word p = w[-1];
-    const bool relative = p.is(noun, undef, pro2, Subcat::one) && !p.is(Subcat::subj) &&
-                          (w[+1].is(aux, verb, Subcat::subj, Subcat::subj_obj) || clause_follows(w));
-    const bool complement = (p.is(verb, adj, Subcat::so) && clause_follows(w)) ||
-                            w[+1].is(Subcat::subj, Subcat::subord) || p.spelled("so", "now", "such");
-    if (relative || complement || (p.is(verb) && w[+1].is(undef) && !w[+1].is(noun))) {
-        weak(w, comp, Subcat::that);
-        return ok;
-    }
-    w.set(dem, Subcat::that, Number::sg, Reduction::not_reduce);
-    return ok;
-}
-
-// "till dawn", "till we meet"; "a while", "while we wait".
-Rule conj_noun_rule(Word w) {
-    if (after_determiner(w)) return content(w, noun, Number::sg), ok;
-    weak(w, conj, Subcat::subord);
-    return ok;
-}
-
-}  // namespace
-
-Rule wc_aux_modal(Word w) {
-    using enum Subcat;
-    if (w.spelled("a")) return indef_article_rule(w);
-    if (w.spelled("am")) return be_form_rule_a(w);
-    if (w.spelled("being")) return be_form_rule_b(w);
-    if (w.spelled("can", "will", "must", "might")) return modal_noun_rule(w, modal);
-    if (w.spelled("do")) return modal_noun_rule(w, does);
-    if (w.spelled("need")) return verb_noun_rule_a(w);
-    if (w.spelled("like")) return like_word_rule(w);
-    if (w.spelled("may")) return modal_proper_rule(w);
-    if (w.spelled("mine")) return mine_word_rule(w);
-    if (w.spelled("one")) return number_word_rule(w);
-    if (w.spelled("that")) return last_pass() ? that_word_rule(w) : ok;
-    if (w.spelled("till", "while")) return conj_noun_rule(w);
-    return fail;
-}
 
 // "the record", "to record"; "a present", "they present".
 Rule wc_noun_verb_adj(Word w) {

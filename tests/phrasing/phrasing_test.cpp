@@ -23,6 +23,26 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"The people love me.", "the/det people/noun love/verb me/pro."},
         {"That accounts for it.", "that/dem accounts/verb for/prep it/pro."},
         {"After a moment's thought.", "after/prep a/det moment's/noun thought/noun."},
+        // the closed set that the neighbours decide
+        {"It costs five dollars a pound.", "it/pro costs/verb five/noun_adj dollars/noun a/prep pound/noun."},
+        {"They do not know.", "they/pro do/aux not/not know/verb."},
+        {"Put it in the trash can.", "put/verb it/pro in/prep the/det trash/noun can/noun."},
+        {"We met in May.", "we/pro met/verb in/prep may/noun."},
+        {"You may go.", "you/pro may/aux go/verb."},
+        {"He pushed with all his might.", "he/pro pushed/verb with/prep all/quant his/det might/noun."},
+        {"It might go.", "it/pro might/aux go/verb."},
+        {"It is a gold mine.", "it/pro is/aux a/det gold/noun mine/noun."},
+        {"A car is a must.", "a/det car/noun is/aux a/det must/noun."},
+        {"No one came.", "no/quant one/pro2 came/verb."},
+        {"Once you know, call.", "once/adv you/pro know/verb, call/verb."},
+        {"For once he was right.", "for/prep once/noun he/pro was/aux right/adj."},
+        {"Wait till dawn.", "wait/verb till/prep dawn/noun."},
+        {"Wait a while.", "wait/verb a/det while/noun."},
+        {"While we wait, read.", "while/conj we/pro wait/verb, read/verb."},
+        {"It is her will.", "it/pro is/aux her/det will/noun."},
+        {"It will go.", "it/pro will/aux go/verb."},
+        {"I told Will.", "i/pro told/verb will/noun."},
+        {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(classes_of(text), expected) << text;
 }

@@ -56,6 +56,7 @@ Rule wc_noun_verb_adj(Word w) {
             if (p.is(Subcat::be_poss)) return fail;  // "a moment's thought": wait until the 's is read
             // "that accounts for it": a plural cannot follow "this" or "that"
             if (p.is(dem) && p.is(Number::sg) && w.is(Number::pl) && !participle) return w.set(verb), ok;
+            if (p.spelled("better") && p[-1].is(Subcat::hav)) return w.set(verb), ok;  // "you'd better go"
             if (after_determiner(w)) {
                 // "nothing terrible happened"; "the plowed land", "a sharp whistling"
                 if (participle && p.is(adj) && !after_determiner(p)) return w.set(verb), ok;
@@ -114,48 +115,6 @@ Rule wc_noun_verb_adj(Word w) {
         case adj_adv: w.set(w[+1].is(noun, adj, undef) && !w[-1].is(verb) ? adj : adv); return ok;
         default: return fail;
     }
-}
-
-// "you know", "before it rains", "and it was": "you" and "it" before their verb are its subject;
-// "I saw you go", "for it is" and "can you" keep both readings.
-Rule subject_pronoun_rule(Word w) {
-    const Word p = w[-1], n = w[+1];
-    const bool verb_follows = (n.is(aux, verb) && !n.is(Subcat::foreign) && !n.is(Subcat::ing)) ||
-                              n.is(Subcat::modal, Subcat::does);
-    if (!verb_follows || p.is(verb, aux) || (p.is(prep) && !p.in(List::preps_or_conjs))) return fail;
-    w.set(Subcat::subj);
-    return ok;
-}
-
-// "her book" and "saw her"; "his car" and "it is his"; "it's John's" and "John's here".
-Rule wc_pronoun_det(Word w) {
-    using enum Subcat;
-    if (w.is(obj_poss) || (w.is(poss_nom) && w.spelled("his"))) {
-        if (!last_pass()) return fail;
-        if (noun_phrase_follows(w))
-            w.set(det, poss);
-        else
-            w.set(pro, w.is(obj_poss) ? obj : nomposs);
-        if (w.is(nomposs)) return mark_nonfunct(w), set_word_stress(w, 1), ok;
-        return ok;
-    }
-    if (w.is(be_poss)) {
-        if (!last_pass()) return fail;
-        // "John's car", "a moment's thought"; "John's here", "it's gone"
-        if ((noun_phrase_follows(w) && !w[+1].is(Subcat::ing, Subcat::ed)) ||
-            (after_determiner(w) && w[+1])) {
-            if (w.is(undef)) w.set(noun);
-            return w.set(poss), ok;
-        }
-        w.set(be, Number::sg);
-        return ok;
-    }
-    if (w.is(hav_modal)) {
-        w.set(w[+1].is(Subcat::ed) || w[+1].spelled("been", "better") ? hav : modal);
-        return ok;
-    }
-    if (w.is(subj_obj) && last_pass()) return subject_pronoun_rule(w);
-    return fail;
 }
 
 }  // namespace tavorin::phrasing

@@ -43,6 +43,12 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"It will go.", "it/pro will/aux go/verb."},
         {"I told Will.", "i/pro told/verb will/noun."},
         {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
+        // pronouns and possessives
+        {"I saw her many friends.", "i/pro saw/verb her/det many/quant friends/noun."},
+        {"I gave her a book.", "i/pro gave/verb her/pro a/det book/noun."},
+        {"It is his.", "it/pro is/aux his/pro."},
+        {"There is a but.", "there/there is/aux a/det but/noun."},
+        {"You'd better go.", "you'd/pro better/adj go/verb."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(classes_of(text), expected) << text;
 }
@@ -60,6 +66,9 @@ TEST_F(WordClasses, ReadClitics) {
         {"You're late.", Category::pro, Subcat::be, Contrac::auxil},
         {"I'd seen it.", Category::pro, Subcat::hav, Contrac::auxil},
         {"I'd go.", Category::pro, Subcat::modal, Contrac::auxil},
+        {"I'd never seen it.", Category::pro, Subcat::hav, Contrac::auxil},
+        {"You'd better go.", Category::pro, Subcat::hav, Contrac::auxil},
+        {"Where'd you go?", Category::wh, Subcat::does, Contrac::auxil},
         {"It's late.", Category::pro, Subcat::be, Contrac::auxil},
         {"John's car.", Category::noun, Subcat::poss, Contrac::auxil},
         {"I don't.", Category::aux, Subcat::does, Contrac::negat},

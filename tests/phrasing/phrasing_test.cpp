@@ -85,6 +85,16 @@ TEST_F(WordClasses, ReadClitics) {
     }
 }
 
+TEST_F(WordClasses, CountNouns) {
+    std::string numbers;
+    speak("`oau0 The cats saw the glass, the boxes, the children and the bus.", Milestone::normalised, [&] {
+        for (const Word v : word.between(input_ptr, chart_end_ptr))
+            if (v.is(Category::noun))
+                numbers += v.text() + "/" + runtime::value_text(&*v, word, FieldOf<Number>::index) + " ";
+    });
+    EXPECT_EQ(numbers, "cats/pl glass/sg boxes/pl children/pl bus/sg ");
+}
+
 TEST_F(WordClasses, TellASubjectFromAnObject) {
     struct Case {
         const char* text;
@@ -276,6 +286,8 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "although it was raining heavily, the players on both teams stayed on the field, until the very "
          "end of the game."},
         {"However we went home.", "however, we went home."},
+        {"Two thirds voted against the new road between the old mill and the river in the town.",
+         "two thirds, voted against the new road, between the old mill and the river, in the town."},
         {"A well-known word by my dog's owner.", "a well known word by my dog's owner."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text, true), expected) << text;

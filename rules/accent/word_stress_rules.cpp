@@ -2,6 +2,7 @@
 // succeeds ends the work on a word; a rule that claims the words before it moves the walk past them.
 #include "rules/accent/word_stress_rules.h"
 #include "rules/accent/context_rules.h"
+#include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
 #include "rules/shared/words.h"
@@ -294,15 +295,137 @@ void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     final_word_pair_stress(w, resume);
 }
 
+// "and it is", "because you were", "is it??": "you" or "it" by a form of be, after a conjunction or in an
+// insistent question, is its subject.
+Rule subj_obj_subcat_rule(Word w) {
+    if (!w.is(Subcat::subj_obj)) return fail;
+    const Word p = w[-1], n = w[+1];
+    if (!n.is(Subcat::be) && !p.is(Subcat::be)) return fail;
+    const bool insistent = inton_phr.around(w).is(PhraseType::strong_question);
+    if (!p.is(conj) && !p.is(Subcat::does) && !(p.is(aux) && p.is(Contrac::auxil)) && !insistent) return fail;
+    w.set(Subcat::subj);
+    return ok;
+}
+
+// At the end of a phrase: "someone ELSE", "not me EITHER"; "thank you, sir" leaves "sir" weak; "what is
+// it FOR" keeps the full vowel of a function word.
+Rule phrase_final_stress(Word w) {
+    if (w[+1] || w.is(stress_annotated)) return fail;
+    if (w.in(List::phr_final_1stress_words)) return stress(w), ok;
+    if (w.in(List::phr_final_0stress_words) && w[-1]) return mark_nonfunct(w), ok;
+    if (w.in(List::phr_final_nonreduced_words) && w[-1]) return full_vowel(w), ok;
+    return fail;
+}
+
+// "Main Street", "Fifth Street": the name before "street" takes the stress; "Fifth Avenue" does not.
+Rule fixed_word_noun_rule(Word w, Resume) {
+    if (!w.spelled("street") || !w[-1].is(noun, adj, noun_adj, Subcat::proper, Subcat::ord)) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "the two boys", "the only three people": a number after "the" gives way to its noun.
+Rule number_noun_rule(Word w, Resume) {
+    if (!w.in(List::numbers) || w.stress() < 1 || !w[-1].is(Subcat::def, Subcat::only) || !w[+1].is(noun))
+        return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "a little tired", "a little more": "little" says how much and stays weak; "a little girl" does not.
+Rule indef_stress_rule(Word w, Resume) {
+    if (!w.spelled("little") || w.stress() < 1 || !w[-1].is(Subcat::indef)) return fail;
+    const Word n = w[+1];
+    if (!n.is(adj, adv, Subcat::than, Subcat::ed) || n[+1].is(noun)) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "a long long way": the word said again adds no accent of its own.
+Rule repeated_adj_rule(Word w, Resume) {
+    const Word p = w[-1];
+    if (!w.is(adj) || !p.is(adj) || !spelling_compare(p.left(), p.right(), w.left(), w.right())) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "a lot of people", "a couple of days": the measure gives way to what it measures; "I like it a LOT".
+Rule quantity_word_rule(Word w, Resume) {
+    if (!w.in(List::quantity_words) || !w[+1].is(Subcat::of) || !w[+2]) return fail;
+    if (!w[-1].is(Subcat::indef, Subcat::num) && !w[-1].is(quant, det)) return fail;
+    w.set(noun);
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "two plus two", "six times seven": the sign between two numbers stays weak.
+Rule math_word_rule(Word w, Resume) {
+    const bool sign = w.in(List::math_words1) && number_word_test(w[-1]) && number_word_test(w[+1]);
+    const bool operation = w.in(List::math_words2) && w[+1].is(Subcat::of) && number_word_test(w[+2]);
+    if (!sign && !operation) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "to walk", "I walk", "they never walk": an open word after a word that opens a verb phrase is the verb.
+Rule verb_after_function_rule(Word w, Resume) {
+    if (!w.is(undef)) return fail;
+    const Word p = w[-1].is(adv) && w[-1].is(Function::funct) ? w[-2] : w[-1];
+    if (!p.is(Subcat::inf, Subcat::modal, Subcat::does, Subcat::subj, Contrac::negat) && !p.is(not_))
+        return fail;
+    w.set(verb, p.is(Subcat::subj) ? Number::ambig : Number::sg);
+    set_word_stress(w, 1);
+    return ok;
+}
+
+// "a walk", "the run"; "we walk", "to run": a short word that may be a noun or a verb.
+Rule short_verb_noun_rule(Word w, Resume resume) {
+    if (!w.in(List::short_verbs) || !w.is(undef, noun, verb)) return fail;
+    if (w.is(undef) && w[-1].is(det, Subcat::poss, Subcat::indef)) {
+        w.set(noun, Number::sg);
+        set_word_stress(w, 1);
+        return ok;
+    }
+    return verb_after_function_rule(w, resume);
+}
+
+// "Doctor Smith", "New York", "Mount Everest": a title or the first word of a place name gives way to the
+// name.
+Rule name_word_rule(Word w, Resume) {
+    if (!w.in(List::title_words) && !w.in(List::north_words) && !w.in(List::pname_words)) return fail;
+    const Word n = w[+1];
+    if (!n || !(n.is(Subcat::proper) || capitalised_word(n.left())) || n.in(List::pname_words)) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "it looks good", "that sounds nice": a verb of sense gives way to what it says of its subject.
+Rule sense_verb_rule(Word w, Resume) {
+    if (!w.in(List::verbs_of_sense) || !w.is(verb) || !w[+1].is(adj) || w[+2]) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// A content word with a stress of its own, or a number: the first rule that fits decides.
+void content_word_rules(Word w, Resume resume) {
+    for (const auto rule :
+         {fixed_word_noun_rule, number_noun_rule, indef_stress_rule, repeated_adj_rule, quantity_word_rule,
+          math_word_rule, short_verb_noun_rule, name_word_rule, sense_verb_rule})
+        if (rule(w, resume)) return;
+}
+
 void word_rules(Word w, Resume resume) {
+    subj_obj_subcat_rule(w);
+    phrase_final_stress(w);
     if (w.is(stress_annotated)) return;
     if (compound_rules(w)) return;
     if (w.is(prep) && !w.is(Subcat::inf)) {
         particle_stress_rules(w, resume);
         return;
     }
-    // A content word keeps the stress it has; a weak one ("one" in "this one") is read by its context.
-    if (w.is(Function::not_funct) && (w.is(Subcat::num) || w.stress() > 0)) return;
+    // A weak word ("one" in "this one") is read by its context.
+    if (w.is(Function::not_funct) && (w.is(Subcat::num) || w.stress() > 0))
+        return content_word_rules(w, resume);
     function_word_rules(w, bounds.span_right, resume);
 }
 

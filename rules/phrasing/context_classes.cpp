@@ -112,7 +112,12 @@ Rule wc_noun_verb_adj(Word w) {
             if (!last_pass()) return fail;
             w.set(adj);
             return ok;
-        case adj_adv: w.set(w[+1].is(noun, adj, undef) && !w[-1].is(verb) ? adj : adv); return ok;
+        case adj_adv: {
+            // "a long long way": the word said twice is read as its second saying is
+            const bool twice = w[+1].is(adj_adv) && w[+1].text() == w.text() && w[+2].is(noun, undef);
+            w.set((w[+1].is(noun, adj, undef) || twice) && !w[-1].is(verb) ? adj : adv);
+            return ok;
+        }
         default: return fail;
     }
 }

@@ -250,6 +250,31 @@ TEST_F(Accents, FallOnTheEdgesOfAPhrase) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
 }
 
+TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"She lives on Main Street.", "she Lives on MAIN street."},
+        {"I want someone else.", "i Want someone ELSE."},
+        {"I am a little tired.", "i am a little TIRED."},
+        {"A little girl came.", "a Little Girl CAME."},
+        {"It was a long long way.", "it was a Long long WAY."},
+        {"A lot of people came.", "a lot of People CAME."},
+        {"I like it a lot.", "i Like it a LOT."},
+        {"Two plus two is four.", "Two plus Two is FOUR."},
+        {"We went for a walk.", "we Went for a WALK."},
+        {"We walk home.", "we Walk HOME."},
+        {"I met Doctor Smith.", "i Met doctor SMITH."},
+        {"We flew to New York.", "we Flew to new YORK."},
+        {"It looks good.", "it looks GOOD."},
+        {"The two boys ran.", "the two Boys RAN."},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
+    const std::pair<const char*, const char*> classes[] = {
+        {"It was a long long way.", "it/pro was/aux a/det long/adj long/adj way/noun."},
+        {"We walk home.", "we/pro walk/verb home/adv."},
+    };
+    for (const auto& [text, expected] : classes) EXPECT_EQ(classes_of(text), expected) << text;
+}
+
 TEST_F(Accents, HaveBeforeToHasAnF) {
     EXPECT_THAT(transcription_of("I have to go."), testing::HasSubstr("`[h1Af]"));
     EXPECT_THAT(transcription_of("I have a car."), testing::Not(testing::HasSubstr("Af]")));

@@ -34,24 +34,127 @@ bool particle(Word w) {
 }
 
 // The verb before a particle, with an object between or none: "turn it", "turned the radio".
-bool after_verb(Word w) {
+Word verb_before(Word w) {
     Word p = w[-1];
     if (p.is(Subcat::obj, Subcat::subj_obj, Subcat::refl))
         p = p[-1];
     else if (p.is(noun, undef, Subcat::proper) && !p.is(verb)) {
         while (p.is(noun, adj, undef, Subcat::proper)) p = p[-1];
-        if (!p.is(det, Subcat::poss)) return false;
+        if (!p.is(det, Subcat::poss)) return {};
         p = p[-1];
     }
-    return p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) && p.is(Function::not_funct);
+    return p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) && p.is(Function::not_funct) ? p : Word();
+}
+
+// The verb directly before the particle, or before its pronoun: "pick up", "pick it up".
+Word verb_next_to(Word w) {
+    const Word p = w[-1].is(Subcat::obj, Subcat::subj_obj) ? w[-2] : w[-1];
+    return p.is(verb, undef, Subcat::get) && p.is(Function::not_funct) ? p : Word();
+}
+
+bool object_or_end_after(Word w) {
+    return !w[+1] || w[+1].is(Subcat::obj, Subcat::subj_obj, Subcat::refl, adv, conj) ||
+           (w[+1].is(prep) && !w[+1].is(Subcat::of));
+}
+
+// "don't come NEAR me", "stay CLOSE": a preposition of nearness before a pronoun or alone.
+Rule near_word_rule(Word w) {
+    if (!w.in(List::near_words) || !object_or_end_after(w)) return fail;
+    stress(w);
+    return ok;
 }
 
 // "turn it UP", "come IN", "get OUT of here", but "up the HILL", "WORRY about me".
-Rule particle_stress_rules(Word w, Resume) {
-    if (!particle(w) || !after_verb(w)) return ok;
-    if (!phrase_final(w) && noun_phrase_start(w[+1])) return ok;  // "worry about me", "up the hill"
+Rule verb_particle_stress_rule(Word w) {
+    if (!particle(w) || !verb_before(w)) return fail;
+    if (w[+1] && noun_phrase_start(w[+1])) return fail;  // "worry about me", "up the hill"
     stress(w);
     return ok;
+}
+
+// "pick UP the book", "put DOWN the phone": a verb that takes "up" or "down" keeps it a particle before its
+// object; "walked up the hill" does not.
+Rule up_down_stress_rule(Word w) {
+    const Word v = verb_next_to(w);
+    if (!v || !(w.spelled("up") && v.in(List::up_words)) && !(w.spelled("down") && v.in(List::down_words)))
+        return fail;
+    stress(w);
+    return ok;
+}
+
+// "find OUT", "we ran OUT of milk"; "he came out of the house" leaves "out" to its object.
+Rule out_stress_rule(Word w) {
+    if (!w.spelled("out")) return fail;
+    const Word v = verb_next_to(w);
+    const bool out_of = w[+1].is(Subcat::of);
+    if (v && ((out_of && v.in(List::out_of_words)) || (!out_of && v.in(List::out_words)))) {
+        stress(w);
+        return ok;
+    }
+    if (!out_of) return fail;
+    mark_funct(w);
+    return ok;
+}
+
+// "it is all OVER", "all AROUND": after "all" the particle closes the phrase.
+Rule quant_particle_rule(Word w) {
+    if (!w[-1].spelled("all") || !w.spelled("over", "around", "along", "through") || w[+1]) return fail;
+    stress(w);
+    return ok;
+}
+
+// "come IN from the cold", "go UP to the top": a particle before a preposition of its own.
+Rule prep_pair_stress_rule(Word w) {
+    if (!particle(w) || !w[+1].spelled("to", "from") || !w[+1].is(Function::funct) || !verb_next_to(w))
+        return fail;
+    stress(w);
+    return ok;
+}
+
+// "bring ABOUT a change", "what came ABOUT"; "talk about it" leaves it weak.
+Rule about_stress_rule(Word w) {
+    if (!w.spelled("about")) return fail;
+    const Word v = verb_next_to(w);
+    if (!v || !v.in(List::ABOUT_words)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "put it ON", "turn ON the light", "later ON", "and so ON".
+Rule on_stress_rule(Word w) {
+    if (!w.spelled("on")) return fail;
+    const Word v = verb_next_to(w);
+    const bool adverbial = w[-1].in(List::ON2_words) && object_or_end_after(w);
+    if (!adverbial && !(v && v.in(List::ON_words))) return fail;
+    stress(w);
+    return ok;
+}
+
+// "drop BY", "stand BY me"; "by the river" leaves it weak.
+Rule by_stress_rule(Word w) {
+    if (!w.spelled("by")) return fail;
+    const Word v = verb_next_to(w);
+    if (!v || !v.in(List::BY_words) || !object_or_end_after(w)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "come IN", "fill IN the form", "give IN"; "in the house" leaves it weak.
+Rule in_stress_rule(Word w) {
+    if (!w.spelled("in")) return fail;
+    const Word v = verb_next_to(w);
+    if (!v || !v.in(List::IN2_words)) return fail;
+    stress(w);
+    return ok;
+}
+
+// The particles and prepositions: the first rule that fits decides.
+Rule particle_stress_rules(Word w, Resume) {
+    for (const auto rule : {near_word_rule, verb_particle_stress_rule, up_down_stress_rule, out_stress_rule,
+                            quant_particle_rule, prep_pair_stress_rule, about_stress_rule, on_stress_rule,
+                            by_stress_rule, in_stress_rule})
+        if (rule(w)) return ok;
+    return fail;
 }
 
 // "THIS is the one", "I like THAT", "those books".

@@ -37,6 +37,16 @@ bool clause_follows(Word w) {
 
 static bool copula_like(Word w) { return w.in(List::copula_verbs); }
 
+static bool takes_particle(Word verb, Word particle) {
+    if (particle.spelled("up")) return verb.in(List::up_words);
+    if (particle.spelled("down")) return verb.in(List::down_words);
+    if (particle.spelled("out")) return verb.in(List::out_words, List::out_of_words);
+    if (particle.spelled("in")) return verb.in(List::IN2_words);
+    if (particle.spelled("on")) return verb.in(List::ON_words);
+    if (particle.spelled("by")) return verb.in(List::BY_words);
+    return particle.spelled("about") && verb.in(List::ABOUT_words);
+}
+
 void content(Word w, Category category, Number number) {
     mark_nonfunct(w);
     w.set(category, Reduction::not_reduce);
@@ -87,6 +97,8 @@ Rule wc_noun_verb_adj(Word w) {
             // "Pick it up", "Open the door": an imperative opens its sentence.
             if (!p && n.is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
                 return w.set(verb), ok;
+            // "Fill in the form", "Drop by": a verb that takes the particle after it
+            if (!p && n.is(prep) && takes_particle(w, n)) return w.set(verb), ok;
             if (!last_pass()) return fail;
             if (w.in(List::verbs) && !w.in(List::nouns, List::articleless_nouns))
                 return w.set(verb), ok;  // "go away", "and sang"

@@ -195,9 +195,9 @@ Rule that_word_rule(Word w) {
     return ok;
 }
 
-// "till dawn", "till we meet"; "the till", "a cash till".
+// "till dawn", "from morning till night", "till we meet"; "the till".
 Rule prep_noun_rule(Word w) {
-    if (after_determiner(w) || w[-1].is(noun)) return content(w, noun, Number::sg), ok;
+    if (after_determiner(w)) return content(w, noun, Number::sg), ok;
     weak(w, prep, Subcat::non);
     return ok;
 }

@@ -9,7 +9,8 @@ using enum Category;
 bool after_determiner(Word w) {
     if (w[-1].is(Subcat::very) && w[-2].is(det)) return true;  // "the very top"
     // "five DOLLARS": a number counts what follows it
-    return w[-1].is(det, dem, quant, adj, Subcat::poss, Subcat::poss_nom, Subcat::obj_poss, Subcat::ord) ||
+    return w[-1].is(det, dem, quant, adj, other, Subcat::poss, Subcat::poss_nom, Subcat::obj_poss,
+                    Subcat::ord) ||
            (w[-1].is(noun_adj) && w[-1].is(Subcat::num));
 }
 
@@ -67,6 +68,14 @@ Rule wc_noun_verb_adj(Word w) {
             // "that accounts for it": a plural cannot follow "this" or "that"
             if (p.is(dem) && p.is(Number::sg) && w.is(Number::pl) && !participle) return w.set(verb), ok;
             if (p.spelled("better") && p[-1].is(Subcat::hav)) return w.set(verb), ok;  // "you'd better go"
+            // "what joy was", "which way": a wh word that stands before its noun
+            if (p.spelled("what", "which", "whose") && (!n || n.is(aux, verb)) && !participle)
+                return w.set(noun), ok;
+            // "in waves", "cows and horses", "saw ripples": a plural that stands where a noun phrase does
+            if (w.is(Number::pl) && !participle &&
+                ((p.is(prep) && !p.is(Subcat::inf)) || (p.is(Subcat::coord) && p[-1].is(noun)) ||
+                 (p.is(verb) && !n.is(det, Subcat::poss, Subcat::obj))))
+                return w.set(noun), ok;
             if (after_determiner(w)) {
                 // "nothing terrible happened"; "the plowed land", "a sharp whistling"
                 if (participle && p.is(adj) && !after_determiner(p)) return w.set(verb), ok;

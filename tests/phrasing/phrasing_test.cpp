@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
 #include "tests/phrasing/chart_reading.h"
 
 namespace tavorin::tests {
@@ -37,6 +42,11 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"Once you know, call.", "once/adv you/pro know/verb, call/verb."},
         {"For once he was right.", "for/prep once/noun he/pro was/aux right/adj."},
         {"Wait till dawn.", "wait/verb till/prep dawn/noun."},
+        {"He worked from morning till night.",
+         "he/pro worked/verb from/prep morning/noun till/prep night/noun."},
+        {"He did not know what joy was.", "he/pro did/aux not/not know/verb what/wh joy/noun was/aux."},
+        {"They saw ripples in waves.", "they/pro saw/verb ripples/noun in/prep waves/noun."},
+        {"The cows and horses ran.", "the/det cows/noun and/conj horses/noun ran/verb."},
         {"Wait a while.", "wait/verb a/det while/noun."},
         {"While we wait, read.", "while/conj we/pro wait/verb, read/verb."},
         {"It is her will.", "it/pro is/aux her/det will/noun."},
@@ -345,6 +355,38 @@ TEST_F(Phrases, CoverEveryWordOnceWithAPauseAfterEach) {
             EXPECT_TRUE(after.is_pause() && after->duration > 0) << phrases_of(text);
         }
     });
+}
+
+// For reading a text by eye: TAVORIN_READ_TEXT=file phrasing_tests --gtest_also_run_disabled_tests
+// --gtest_filter=*PrintClassesAndBreaks prints each sentence's classes and phrases, and counts the words
+// that do not lie in exactly one phrase.
+TEST_F(Phrases, DISABLED_PrintClassesAndBreaks) {
+    const char* path = std::getenv("TAVORIN_READ_TEXT");
+    if (!path) GTEST_SKIP();
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string all = text.str();
+    std::ranges::replace(all, '\n', ' ');
+    int words = 0, misplaced = 0;
+    speak("`oau0 " + all, Milestone::normalised, [&] {
+        for (const Word w : word.between(input_ptr, chart_end_ptr)) {
+            int phrases = 0;
+            for (const Phrase p : inton_phr.between(input_ptr, chart_end_ptr))
+                if (!(w.left() < p.left()) && !(p.right() < w.right())) ++phrases;
+            ++words;
+            if (phrases != 1) ++misplaced;
+        }
+        std::string line;
+        for (const Word w : word.between(input_ptr, chart_end_ptr)) {
+            line += w.text() + "/" + runtime::value_text(&*w, word, FieldOf<Category>::index) + " ";
+            if (inton_phr.ending_at(w.right())) line += "| ";
+        }
+        std::cout << line << "\n";
+    });
+    call(&Operations::speak_all, "`oau1");
+    std::cout << words << " words, " << misplaced << " not in exactly one phrase\n";
+    EXPECT_EQ(misplaced, 0);
 }
 
 }  // namespace

@@ -131,9 +131,12 @@ Rule brk_rules(Word w, Out<int> priority) {
         priority = before_clause;  // "although it was raining heavily | the players stayed"
     } else if (next.is(Subcat::coord) &&
                ((w.is(adj) && next[+1].is(adj)) || (w.is(noun) && next[+1].is(noun, undef) && !next[+2]) ||
-                (next.spelled("and") && between_pair(w)))) {
-        return fail;  // "dull and gray", "cows and horses", "between the mill and the river"
-    } else if (next.is(Subcat::coord) && !w.is(adj) && (det_adj_seq_test(next[+1]) || next[+1].is(det))) {
+                (next.spelled("and") && (between_pair(w) || next[+1].text() == w.text())))) {
+        // "dull and gray", "cows and horses", "between the mill and the river", "miles and miles"
+        return fail;
+    } else if (next.is(Subcat::coord) && !w.is(adj) &&
+               (det_adj_seq_test(next[+1]) || next[+1].is(det) || (next[+1].is(aux, verb) && w.is(noun)))) {
+        // "... the house | and the barn", "worked from morning till night | and did not know"
         priority = before_coordinator;
     } else if (next.is(Subcat::coord)) {
         priority = before_preposition;
@@ -141,6 +144,8 @@ Rule brk_rules(Word w, Out<int> priority) {
         // "two thirds | voted for it", "one half | is water"; "two thirds of them" holds together
         if (!next.is(aux, verb)) return fail;
         priority = before_coordinator;
+    } else if (next.spelled("till", "until", "to") && w[-1].spelled("from") && w.is(noun)) {
+        return fail;  // "from morning till night", "from door to door"
     } else if (next.is(prep) && (w.is(verb) || next.is(Subcat::inf))) {
         // "lived in the house", "anything to laugh at" hold together more than "the house | on the hill"
         priority = elsewhere;

@@ -331,6 +331,10 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "although it was raining heavily, the players on both teams stayed on the field, until the very "
          "end of the game."},
         {"However we went home.", "however, we went home."},
+        {"He worked hard from morning till night and did not know what joy was in those long years.",
+         "he worked hard from morning till night, and did not know, what joy was in those long years."},
+        {"It was carried miles and miles away as easily as you could carry a small feather.",
+         "it was carried miles and miles away, as easily as you could carry a small feather."},
         {"Two thirds voted against the new road between the old mill and the river in the town.",
          "two thirds, voted against the new road, between the old mill and the river, in the town."},
         {"A well-known word by my dog's owner.", "a well known word by my dog's owner."},

@@ -148,11 +148,31 @@ Rule in_stress_rule(Word w) {
     return ok;
 }
 
+// "I ran INTO him", "hold ONTO it": after these verbs the preposition keeps its stress before a pronoun.
+Rule into_onto_verb_rule(Word w) {
+    const Word v = w[-1];
+    const bool into = w.spelled("into") && v.in(List::into_words);
+    const bool onto = w.spelled("onto") && v.in(List::onto_words);
+    if (!(into || onto) || !w[+1].is(pro) || w[+2]) return fail;
+    stress(w);
+    return ok;
+}
+
+// "about ten people", "over a hundred miles": before a number the word says how near, and is an adverb.
+Rule adv_prep_recategorise_rule(Word w) {
+    if (!w.spelled("about", "around", "over", "under", "nearly") || !number_word_test(w[+1])) return fail;
+    if (w[+1].spelled("one") && w[+2].is(Subcat::of)) return fail;  // "about one of them"
+    w.set(adv);
+    mark_nonfunct(w);
+    return ok;
+}
+
 // The particles and prepositions: the first rule that fits decides.
 Rule particle_stress_rules(Word w, Resume) {
-    for (const auto rule : {near_word_rule, verb_particle_stress_rule, up_down_stress_rule, out_stress_rule,
-                            quant_particle_rule, prep_pair_stress_rule, about_stress_rule, on_stress_rule,
-                            by_stress_rule, in_stress_rule})
+    for (const auto rule :
+         {adv_prep_recategorise_rule, into_onto_verb_rule, near_word_rule, verb_particle_stress_rule,
+          up_down_stress_rule, out_stress_rule, quant_particle_rule, prep_pair_stress_rule, about_stress_rule,
+          on_stress_rule, by_stress_rule, in_stress_rule})
         if (rule(w)) return ok;
     return fail;
 }

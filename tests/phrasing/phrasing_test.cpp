@@ -144,6 +144,7 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"It is all over.", "it is All OVER."},
         {"Do not come near me.", "do not Come NEAR me."},
         {"It will bring about a change.", "it will Bring About a CHANGE."},
+        {"I ran into him.", "i Ran INTO him."},
         // compounds
         {"She drove the fire truck.", "she Drove the FIRE truck."},
         {"She drove a red truck.", "she Drove a Red TRUCK."},
@@ -291,6 +292,7 @@ TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
     const std::pair<const char*, const char*> classes[] = {
         {"It was a long long way.", "it/pro was/aux a/det long/adj long/adj way/noun."},
         {"We walk home.", "we/pro walk/verb home/adv."},
+        {"About ten people came.", "about/adv ten/noun_adj people/noun came/verb."},
     };
     for (const auto& [text, expected] : classes) EXPECT_EQ(classes_of(text), expected) << text;
 }

@@ -66,7 +66,7 @@ Rule near_word_rule(Word w) {
 
 // "turn it UP", "come IN", "get OUT of here", but "up the HILL", "WORRY about me".
 Rule verb_particle_stress_rule(Word w) {
-    if (!particle(w) || !verb_before(w)) return fail;
+    if (!particle(w) || !verb_before(w) || w[+1].spelled("to", "from")) return fail;
     if (w[+1] && noun_phrase_start(w[+1])) return fail;  // "worry about me", "up the hill"
     stress(w);
     return ok;
@@ -490,25 +490,29 @@ Rule math_word_rule(Word w, Resume) {
     return ok;
 }
 
-// "to walk", "I walk", "they never walk": an open word after a word that opens a verb phrase is the verb.
+// "she never walks", "John often runs", "to walk": an open word after its subject or after a word that
+// opens a verb phrase, an adverb or two between, is the verb.
 Rule verb_after_function_rule(Word w, Resume) {
     if (!w.is(undef)) return fail;
-    const Word p = w[-1].is(adv) && w[-1].is(Function::funct) ? w[-2] : w[-1];
-    if (!p.is(Subcat::inf, Subcat::modal, Subcat::does, Subcat::subj, Contrac::negat) && !p.is(not_))
-        return fail;
-    w.set(verb, p.is(Subcat::subj) ? Number::ambig : Number::sg);
+    Word p = w[-1];
+    while (p.is(adv) && p[-1]) p = p[-1];
+    const bool opener =
+        p.is(Subcat::inf, Subcat::modal, Subcat::does, Subcat::subj, Contrac::negat) || p.is(not_);
+    const bool subject = p.is(noun, Subcat::proper) && p.is(Number::sg) && w.text().ends_with('s');
+    if (!opener && !subject) return fail;
+    w.set(verb, subject ? Number::sg : Number::ambig);
     set_word_stress(w, 1);
     return ok;
 }
 
-// "a walk", "the run"; "we walk", "to run": a short word that may be a noun or a verb.
+// "she never walks", "John often runs": a short word that may be a noun or a verb, read as a verb after its
+// subject.
 Rule short_verb_noun_rule(Word w, Resume resume) {
-    if (!w.in(List::short_verbs) || !w.is(undef, noun, verb)) return fail;
-    if (w.is(undef) && w[-1].is(det, Subcat::poss, Subcat::indef)) {
-        w.set(noun, Number::sg);
-        set_word_stress(w, 1);
-        return ok;
-    }
+    const std::string text = w.text();
+    const bool short_verb =
+        w.in(List::short_verbs) ||
+        (text.ends_with('s') && in_list(List::short_verbs, text.substr(0, text.size() - 1)));
+    if (!short_verb) return fail;
     return verb_after_function_rule(w, resume);
 }
 

@@ -145,6 +145,7 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"Do not come near me.", "do not Come NEAR me."},
         {"It will bring about a change.", "it will Bring About a CHANGE."},
         {"I ran into him.", "i Ran INTO him."},
+        {"We will find out the truth.", "we will Find Out the TRUTH."},
         // compounds
         {"She drove the fire truck.", "she Drove the FIRE truck."},
         {"She drove a red truck.", "she Drove a Red TRUCK."},
@@ -293,6 +294,8 @@ TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
         {"It was a long long way.", "it/pro was/aux a/det long/adj long/adj way/noun."},
         {"We walk home.", "we/pro walk/verb home/adv."},
         {"About ten people came.", "about/adv ten/noun_adj people/noun came/verb."},
+        {"She never walks.", "she/pro never/adv walks/verb."},
+        {"John often runs.", "john/noun often/adv runs/verb."},
     };
     for (const auto& [text, expected] : classes) EXPECT_EQ(classes_of(text), expected) << text;
 }

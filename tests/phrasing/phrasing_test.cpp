@@ -59,6 +59,8 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"It is his.", "it/pro is/aux his/pro."},
         {"There is a but.", "there/there is/aux a/det but/noun."},
         {"You'd better go.", "you'd/pro better/adj go/verb."},
+        // words of no list, by their endings
+        {"A cantankerous gesticulation.", "a/det cantankerous/adj gesticulation/noun."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(classes_of(text), expected) << text;
 }
@@ -97,12 +99,14 @@ TEST_F(WordClasses, ReadClitics) {
 
 TEST_F(WordClasses, CountNouns) {
     std::string numbers;
-    speak("`oau0 The cats saw the glass, the boxes, the children and the bus.", Milestone::normalised, [&] {
-        for (const Word v : word.between(input_ptr, chart_end_ptr))
-            if (v.is(Category::noun))
-                numbers += v.text() + "/" + runtime::value_text(&*v, word, FieldOf<Number>::index) + " ";
-    });
-    EXPECT_EQ(numbers, "cats/pl glass/sg boxes/pl children/pl bus/sg ");
+    speak("`oau0 The cats saw the glass, the boxes, the children, the abdomen and the bus.",
+          Milestone::normalised, [&] {
+              for (const Word v : word.between(input_ptr, chart_end_ptr))
+                  if (v.is(Category::noun))
+                      numbers +=
+                          v.text() + "/" + runtime::value_text(&*v, word, FieldOf<Number>::index) + " ";
+          });
+    EXPECT_EQ(numbers, "cats/pl glass/sg boxes/pl children/pl abdomen/sg bus/sg ");
 }
 
 TEST_F(WordClasses, TellASubjectFromAnObject) {
@@ -146,6 +150,7 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"It will bring about a change.", "it will Bring About a CHANGE."},
         {"I ran into him.", "i Ran INTO him."},
         {"We will find out the truth.", "we will Find Out the TRUTH."},
+        {"Drop by at noon.", "Drop By at NOON."},
         // compounds
         {"She drove the fire truck.", "she Drove the FIRE truck."},
         {"She drove a red truck.", "she Drove a Red TRUCK."},
@@ -336,6 +341,8 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "although it was raining heavily, the players on both teams stayed on the field, until the very "
          "end of the game."},
         {"However we went home.", "however, we went home."},
+        {"The children played in the garden and the old men sat on the long benches by the wall.",
+         "the children played in the garden, and the old men sat on the long benches, by the wall."},
         {"He worked hard from morning till night and did not know what joy was in those long years.",
          "he worked hard from morning till night, and did not know, what joy was in those long years."},
         {"It was carried miles and miles away as easily as you could carry a small feather.",

@@ -53,14 +53,17 @@ Rule modal_does_rule(Word w) {
 }
 
 // "you know", "before it rains", "and it was": "you" and "it" before their verb are its subject;
-// "I saw you go", "for it is" and "can you" keep both readings.
+// "I saw you go", "for it is" and "can you" keep both readings. "until they were": a subject makes the
+// word before it a conjunction.
 Rule subject_pronoun_rule(Word w) {
-    if (!w.is(Subcat::subj_obj) || !last_pass()) return fail;
+    if (!w.is(Subcat::subj_obj, Subcat::subj) || !last_pass()) return fail;
     const Word p = w[-1], n = w[+1];
     const bool verb_follows = (n.is(aux, verb) && !n.is(Subcat::foreign) && !n.is(Subcat::ing)) ||
                               n.is(Subcat::modal, Subcat::does);
     if (!verb_follows || p.is(verb, aux) || (p.is(prep) && !p.in(List::preps_or_conjs))) return fail;
     w.set(Subcat::subj);
+    // "until it was", "before you go": the word that the clause follows joins it
+    if (p.is(prep) && !p.spelled("for", "like", "but")) p.set(conj, Subcat::subord);
     return ok;
 }
 

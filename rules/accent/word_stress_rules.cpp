@@ -533,11 +533,23 @@ Rule sense_verb_rule(Word w, Resume) {
     return ok;
 }
 
+// "I saw him the OTHER day": in "the other day", meaning lately, the day gives way to "other".
+Rule other_def_rule(Word w, Resume resume) {
+    const Word other = w[-1];
+    if (!w.spelled("day", "night", "week", "morning", "evening") || !other.spelled("other") ||
+        !other[-1].is(Subcat::def) || w[+1])
+        return fail;
+    mark_nonfunct(w);
+    stress(other);
+    resume = other;
+    return ok;
+}
+
 // A content word with a stress of its own, or a number: the first rule that fits decides.
 void content_word_rules(Word w, Resume resume) {
     for (const auto rule :
          {fixed_word_noun_rule, number_noun_rule, indef_stress_rule, repeated_adj_rule, quantity_word_rule,
-          math_word_rule, short_verb_noun_rule, name_word_rule, sense_verb_rule})
+          math_word_rule, short_verb_noun_rule, name_word_rule, sense_verb_rule, other_def_rule})
         if (rule(w, resume)) return;
 }
 

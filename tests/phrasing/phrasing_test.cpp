@@ -296,6 +296,8 @@ TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
         {"We flew to New York.", "we Flew to new YORK."},
         {"It looks good.", "it looks GOOD."},
         {"The two boys ran.", "the two Boys RAN."},
+        {"I saw him the other day.", "i Saw him the OTHER day."},
+        {"It was nice though.", "it was NICE though."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
     const std::pair<const char*, const char*> classes[] = {

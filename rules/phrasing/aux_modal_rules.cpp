@@ -84,7 +84,8 @@ Rule modal_proper_rule(Word w) {
     if (!last_pass()) return ok;
     const bool month =
         (capitalised_word(w.left()) && !w.begins(StreamId::sentence) && !w[+1].is(Subcat::subj)) ||
-        (w[-1].is(prep) && (w[+1].in(List::ordinals) || !w[+1])) || w[+1].in(List::ordinals);
+        (w[-1].is(prep) && (w[+1].in(List::ordinals) || !w[+1])) ||
+        (w.begins(StreamId::sentence) && w[+1].in(List::ordinals));  // "May first"; "you may first ask"
     if (month) return content(w, noun, Number::sg), w.set(Subcat::proper), ok;
     weak(w, aux, Subcat::modal);
     return ok;
@@ -218,7 +219,8 @@ Rule conj_verb_rule(Word w) {
 // "Will and Mary", "her will", "free will", "at will", "against his will"; "it will rain".
 Rule modal_time_rule(Word w) {
     if (!last_pass()) return ok;
-    if (capitalised_word(w.left()) && !w.begins(StreamId::sentence) && !w[+1].is(Subcat::subj, verb))
+    if (capitalised_word(w.left()) && !w.begins(StreamId::sentence) &&
+        !w[+1].is(Subcat::subj, Subcat::subj_obj))
         return content(w, noun, Number::sg), w.set(Subcat::proper), ok;
     const Word p = w[-1];
     if (p.is(det, adj, Subcat::poss, Subcat::poss_nom, Subcat::obj_poss, prep) || p.spelled("free"))

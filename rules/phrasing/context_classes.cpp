@@ -68,6 +68,10 @@ Rule wc_noun_verb_adj(Word w) {
             // "that accounts for it": a plural cannot follow "this" or "that"
             if (p.is(dem) && p.is(Number::sg) && w.is(Number::pl) && !participle) return w.set(verb), ok;
             if (p.spelled("better") && p[-1].is(Subcat::hav)) return w.set(verb), ok;  // "you'd better go"
+            // "you may first ask", "to always win": an adverb between the verb and what opens its phrase
+            if (p.is(adv, Subcat::ord) && !participle &&
+                (p[-1].is(Subcat::modal, Subcat::does, Subcat::inf) || p[-1].is(function_word & undef)))
+                return w.set(verb), ok;
             // "what joy was", "which way": a wh word that stands before its noun
             if (p.spelled("what", "which", "whose") && (!n || n.is(aux, verb)) && !participle)
                 return w.set(noun), ok;

@@ -55,6 +55,8 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"It is her will.", "it/pro is/aux her/det will/noun."},
         {"It will go.", "it/pro will/aux go/verb."},
         {"I told Will.", "i/pro told/verb will/noun."},
+        {"Then Will came.", "then/adv, will/noun came/verb."},
+        {"You may first ask.", "you/pro may/aux first/adj ask/verb."},
         {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
         // pronouns and possessives
         {"I saw her many friends.", "i/pro saw/verb her/det many/quant friends/noun."},

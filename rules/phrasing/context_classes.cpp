@@ -68,6 +68,11 @@ Rule wc_noun_verb_adj(Word w) {
             // "that accounts for it": a plural cannot follow "this" or "that"
             if (p.is(dem) && p.is(Number::sg) && w.is(Number::pl) && !participle) return w.set(verb), ok;
             if (p.spelled("better") && p[-1].is(Subcat::hav)) return w.set(verb), ok;  // "you'd better go"
+            // "higher and higher", "faster and faster": a comparative said twice tells how
+            const std::string text = w.text();
+            if (text.ends_with("er") &&
+                ((n.spelled("and") && n[+1].text() == text) || (p.spelled("and") && p[-1].text() == text)))
+                return w.set(adv), ok;
             // "you may first ask", "to always win": an adverb between the verb and what opens its phrase
             if (p.is(adv, Subcat::ord) && !participle &&
                 (p[-1].is(Subcat::modal, Subcat::does, Subcat::inf) || p[-1].is(function_word & undef)))

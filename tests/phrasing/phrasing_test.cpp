@@ -57,6 +57,7 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"I told Will.", "i/pro told/verb will/noun."},
         {"Then Will came.", "then/adv, will/noun came/verb."},
         {"You may first ask.", "you/pro may/aux first/adj ask/verb."},
+        {"It rose higher and higher.", "it/pro rose/verb higher/adv and/conj higher/adv."},
         {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
         // pronouns and possessives
         {"I saw her many friends.", "i/pro saw/verb her/det many/quant friends/noun."},

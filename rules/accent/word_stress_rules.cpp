@@ -12,8 +12,6 @@ namespace {
 
 using enum Category;
 
-bool phrase_final(Word w) { return !w[+1]; }
-
 // Nothing after the word but "not", "too", "so" or "either": "yes I CAN", "I think I HAVE too".
 bool only_tail_after(Word w) {
     for (Word n = w[+1]; n; n = n[+1])
@@ -76,7 +74,7 @@ Rule verb_particle_stress_rule(Word w) {
 // object; "walked up the hill" does not.
 Rule up_down_stress_rule(Word w) {
     const Word v = verb_next_to(w);
-    if (!v || !(w.spelled("up") && v.in(List::up_words)) && !(w.spelled("down") && v.in(List::down_words)))
+    if (!v || (!(w.spelled("up") && v.in(List::up_words)) && !(w.spelled("down") && v.in(List::down_words))))
         return fail;
     stress(w);
     return ok;

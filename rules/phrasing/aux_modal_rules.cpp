@@ -199,7 +199,7 @@ Rule that_word_rule(Word w) {
 // "till dawn", "from morning till night", "till we meet"; "the till".
 Rule prep_noun_rule(Word w) {
     if (after_determiner(w)) return content(w, noun, Number::sg), ok;
-    if (w[+1].is(Subcat::subj) || w[+1].is(Subcat::subj_obj) && w[+2].is(verb, aux)) {
+    if (w[+1].is(Subcat::subj) || (w[+1].is(Subcat::subj_obj) && w[+2].is(verb, aux))) {
         weak(w, conj, Subcat::subord);
         return ok;
     }

@@ -216,7 +216,7 @@ Rule conj_verb_rule(Word w) {
     return ok;
 }
 
-// "Will and Mary", "her will", "free will", "at will", "against his will"; "it will rain".
+// "I told Will", "her will", "free will", "at will", "against his will"; "it will rain".
 Rule modal_time_rule(Word w) {
     if (!last_pass()) return ok;
     if (capitalised_word(w.left()) && !w.begins(StreamId::sentence) &&

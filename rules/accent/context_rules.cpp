@@ -8,10 +8,6 @@ namespace {
 
 using enum Category;
 
-bool subject(Word w) { return w.is(Subcat::subj, Subcat::subj_obj); }
-bool object(Word w) { return w.is(Subcat::obj, Subcat::subj_obj); }
-bool phrase_final(Word w) { return w && !w[+1]; }
-
 // An auxiliary of one of these kinds that is not a negative contraction: "have", "is", but not "haven't".
 bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
 

@@ -18,6 +18,10 @@ inline void stress(Word w) {
     full_vowel(w);
 }
 
+inline bool phrase_final(Word w) { return w && !w[+1]; }
+inline bool subject(Word w) { return w.is(Subcat::subj, Subcat::subj_obj); }
+inline bool object(Word w) { return w.is(Subcat::obj, Subcat::subj_obj); }
+
 // A word that may open a noun phrase: "the", "this", "my", "cars", "red".
 inline bool noun_phrase_start(Word w) {
     using enum Category;

@@ -8,7 +8,6 @@ namespace {
 
 using enum Category;
 
-bool phrase_final(Word w) { return w && !w[+1]; }
 bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
 
 // "do it", "did this", "done that" at the end of the phrase.

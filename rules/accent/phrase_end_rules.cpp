@@ -9,9 +9,6 @@ namespace {
 
 using enum Category;
 
-bool phrase_final(Word w) { return w && !w[+1]; }
-bool subject(Word w) { return w.is(Subcat::subj, Subcat::subj_obj); }
-bool object(Word w) { return w.is(Subcat::obj, Subcat::subj_obj); }
 bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
 
 }  // namespace

@@ -7,8 +7,6 @@ namespace {
 
 using enum Category;
 
-bool phrase_final(Word w) { return w && !w[+1]; }
-bool object(Word w) { return w.is(Subcat::obj, Subcat::subj_obj); }
 bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
 
 // The two words spelled together, with the blank between them: "not much", "at least".

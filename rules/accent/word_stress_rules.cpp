@@ -2,6 +2,7 @@
 // succeeds ends the work on a word; a rule that claims the words before it moves the walk past them.
 #include "rules/accent/word_stress_rules.h"
 #include "rules/accent/context_rules.h"
+#include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
 #include "rules/shared/words.h"
@@ -11,8 +12,6 @@ namespace {
 
 using enum Category;
 
-bool phrase_final(Word w) { return !w[+1]; }
-
 // Particles that go with a verb: "turn it UP", "come IN", "put the book DOWN".
 bool particle(Word w) {
     return w.spelled("up", "down", "out", "off", "in", "on", "over", "away", "back", "around", "about",
@@ -20,24 +19,147 @@ bool particle(Word w) {
 }
 
 // The verb before a particle, with an object between or none: "turn it", "turned the radio".
-bool after_verb(Word w) {
+Word verb_before(Word w) {
     Word p = w[-1];
     if (p.is(Subcat::obj, Subcat::subj_obj, Subcat::refl))
         p = p[-1];
     else if (p.is(noun, undef, Subcat::proper) && !p.is(verb)) {
         while (p.is(noun, adj, undef, Subcat::proper)) p = p[-1];
-        if (!p.is(det, Subcat::poss)) return false;
+        if (!p.is(det, Subcat::poss)) return {};
         p = p[-1];
     }
-    return p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) && p.is(Function::not_funct);
+    return p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) && p.is(Function::not_funct) ? p : Word();
+}
+
+// The verb directly before the particle, or before its pronoun: "pick up", "pick it up".
+Word verb_next_to(Word w) {
+    const Word p = w[-1].is(Subcat::obj, Subcat::subj_obj) ? w[-2] : w[-1];
+    return p.is(verb, undef, Subcat::get) && p.is(Function::not_funct) ? p : Word();
+}
+
+bool object_or_end_after(Word w) {
+    return !w[+1] || w[+1].is(Subcat::obj, Subcat::subj_obj, Subcat::refl, adv, conj) ||
+           (w[+1].is(prep) && !w[+1].is(Subcat::of));
+}
+
+// "don't come NEAR me", "stay CLOSE": a preposition of nearness before a pronoun or alone.
+Rule near_word_rule(Word w) {
+    if (!w.in(List::near_words) || !object_or_end_after(w)) return fail;
+    stress(w);
+    return ok;
 }
 
 // "turn it UP", "come IN", "get OUT of here", but "up the HILL", "WORRY about me".
-Rule particle_stress_rules(Word w, Resume) {
-    if (!particle(w) || !after_verb(w)) return ok;
-    if (!phrase_final(w) && noun_phrase_start(w[+1])) return ok;  // "worry about me", "up the hill"
+Rule verb_particle_stress_rule(Word w) {
+    if (!particle(w) || !verb_before(w) || w[+1].spelled("to", "from")) return fail;
+    if (w[+1] && noun_phrase_start(w[+1])) return fail;  // "worry about me", "up the hill"
     stress(w);
     return ok;
+}
+
+// "pick UP the book", "put DOWN the phone": a verb that takes "up" or "down" keeps it a particle before its
+// object; "walked up the hill" does not.
+Rule up_down_stress_rule(Word w) {
+    const Word v = verb_next_to(w);
+    if (!v || (!(w.spelled("up") && v.in(List::up_words)) && !(w.spelled("down") && v.in(List::down_words))))
+        return fail;
+    stress(w);
+    return ok;
+}
+
+// "find OUT", "we ran OUT of milk"; "he came out of the house" leaves "out" to its object.
+Rule out_stress_rule(Word w) {
+    if (!w.spelled("out")) return fail;
+    const Word v = verb_next_to(w);
+    const bool out_of = w[+1].is(Subcat::of);
+    if (v && ((out_of && v.in(List::out_of_words)) || (!out_of && v.in(List::out_words)))) {
+        stress(w);
+        return ok;
+    }
+    if (!out_of) return fail;
+    mark_funct(w);
+    return ok;
+}
+
+// "it is all OVER", "all AROUND": after "all" the particle closes the phrase.
+Rule quant_particle_rule(Word w) {
+    if (!w[-1].spelled("all") || !w.spelled("over", "around", "along", "through") || w[+1]) return fail;
+    stress(w);
+    return ok;
+}
+
+// "come IN from the cold", "go UP to the top": a particle before a preposition of its own.
+Rule prep_pair_stress_rule(Word w) {
+    if (!particle(w) || !w[+1].spelled("to", "from") || !w[+1].is(Function::funct) || !verb_next_to(w))
+        return fail;
+    stress(w);
+    return ok;
+}
+
+// "bring ABOUT a change", "what came ABOUT"; "talk about it" leaves it weak.
+Rule about_stress_rule(Word w) {
+    if (!w.spelled("about")) return fail;
+    const Word v = verb_next_to(w);
+    if (!v || !v.in(List::ABOUT_words)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "put it ON", "turn ON the light", "later ON", "and so ON".
+Rule on_stress_rule(Word w) {
+    if (!w.spelled("on")) return fail;
+    const Word v = verb_next_to(w);
+    const bool adverbial = w[-1].in(List::ON2_words) && object_or_end_after(w);
+    if (!adverbial && !(v && v.in(List::ON_words))) return fail;
+    stress(w);
+    return ok;
+}
+
+// "drop BY", "stand BY me"; "by the river" leaves it weak.
+Rule by_stress_rule(Word w) {
+    if (!w.spelled("by")) return fail;
+    const Word v = verb_next_to(w);
+    if (!v || !v.in(List::BY_words) || !object_or_end_after(w)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "come IN", "fill IN the form", "give IN"; "in the house" leaves it weak.
+Rule in_stress_rule(Word w) {
+    if (!w.spelled("in")) return fail;
+    const Word v = verb_next_to(w);
+    if (!v || !v.in(List::IN2_words)) return fail;
+    stress(w);
+    return ok;
+}
+
+// "I ran INTO him", "hold ONTO it": after these verbs the preposition keeps its stress before a pronoun.
+Rule into_onto_verb_rule(Word w) {
+    const Word v = w[-1];
+    const bool into = w.spelled("into") && v.in(List::into_words);
+    const bool onto = w.spelled("onto") && v.in(List::onto_words);
+    if (!(into || onto) || !w[+1].is(pro) || w[+2]) return fail;
+    stress(w);
+    return ok;
+}
+
+// "about ten people", "over a hundred miles": before a number the word says how near, and is an adverb.
+Rule adv_prep_recategorise_rule(Word w) {
+    if (!w.spelled("about", "around", "over", "under", "nearly") || !number_word_test(w[+1])) return fail;
+    if (w[+1].spelled("one") && w[+2].is(Subcat::of)) return fail;  // "about one of them"
+    w.set(adv);
+    mark_nonfunct(w);
+    return ok;
+}
+
+// The particles and prepositions: the first rule that fits decides.
+Rule particle_stress_rules(Word w, Resume) {
+    for (const auto rule :
+         {adv_prep_recategorise_rule, into_onto_verb_rule, near_word_rule, verb_particle_stress_rule,
+          up_down_stress_rule, out_stress_rule, quant_particle_rule, prep_pair_stress_rule, about_stress_rule,
+          on_stress_rule, by_stress_rule, in_stress_rule})
+        if (rule(w)) return ok;
+    return fail;
 }
 
 // "it is MINE", "he did it HIMSELF"; "he hurt himself" keeps it weak after its verb.
@@ -91,15 +213,153 @@ void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     final_word_pair_stress(w, resume);
 }
 
+// "and it is", "because you were", "is it??": "you" or "it" by a form of be, after a conjunction or in an
+// insistent question, is its subject.
+Rule subj_obj_subcat_rule(Word w) {
+    if (!w.is(Subcat::subj_obj)) return fail;
+    const Word p = w[-1], n = w[+1];
+    if (!n.is(Subcat::be) && !p.is(Subcat::be)) return fail;
+    const bool insistent = inton_phr.around(w).is(PhraseType::strong_question);
+    if (!p.is(conj) && !p.is(Subcat::does) && !(p.is(aux) && p.is(Contrac::auxil)) && !insistent) return fail;
+    w.set(Subcat::subj);
+    return ok;
+}
+
+// At the end of a phrase: "someone ELSE", "not me EITHER"; "thank you, sir" leaves "sir" weak; "what is
+// it FOR" keeps the full vowel of a function word.
+Rule phrase_final_stress(Word w) {
+    if (w[+1] || w.is(stress_annotated)) return fail;
+    if (w.in(List::phr_final_1stress_words)) return stress(w), ok;
+    if (w.in(List::phr_final_0stress_words) && w[-1]) return mark_nonfunct(w), ok;
+    if (w.in(List::phr_final_nonreduced_words) && w[-1]) return full_vowel(w), ok;
+    return fail;
+}
+
+// "Main Street", "Fifth Street": the name before "street" takes the stress; "Fifth Avenue" does not.
+Rule fixed_word_noun_rule(Word w, Resume) {
+    if (!w.spelled("street") || !w[-1].is(noun, adj, noun_adj, Subcat::proper, Subcat::ord)) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "the two boys", "the only three people": a number after "the" gives way to its noun.
+Rule number_noun_rule(Word w, Resume) {
+    if (!w.in(List::numbers) || w.stress() < 1 || !w[-1].is(Subcat::def, Subcat::only) || !w[+1].is(noun))
+        return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "a little tired", "a little more": "little" says how much and stays weak; "a little girl" does not.
+Rule indef_stress_rule(Word w, Resume) {
+    if (!w.spelled("little") || w.stress() < 1 || !w[-1].is(Subcat::indef)) return fail;
+    const Word n = w[+1];
+    if (!n.is(adj, adv, Subcat::than, Subcat::ed) || n[+1].is(noun)) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "a long long way": the word said again adds no accent of its own.
+Rule repeated_adj_rule(Word w, Resume) {
+    const Word p = w[-1];
+    if (!w.is(adj) || !p.is(adj) || !spelling_compare(p.left(), p.right(), w.left(), w.right())) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "a lot of people", "a couple of days": the measure gives way to what it measures; "I like it a LOT".
+Rule quantity_word_rule(Word w, Resume) {
+    if (!w.in(List::quantity_words) || !w[+1].is(Subcat::of) || !w[+2]) return fail;
+    if (!w[-1].is(Subcat::indef, Subcat::num) && !w[-1].is(quant, det)) return fail;
+    w.set(noun);
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "two plus two", "six times seven": the sign between two numbers stays weak.
+Rule math_word_rule(Word w, Resume) {
+    const bool sign = w.in(List::math_words1) && number_word_test(w[-1]) && number_word_test(w[+1]);
+    const bool operation = w.in(List::math_words2) && w[+1].is(Subcat::of) && number_word_test(w[+2]);
+    if (!sign && !operation) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "she never walks", "John often runs", "to walk": an open word after its subject or after a word that
+// opens a verb phrase, an adverb or two between, is the verb.
+Rule verb_after_function_rule(Word w, Resume) {
+    if (!w.is(undef)) return fail;
+    Word p = w[-1];
+    while (p.is(adv) && p[-1]) p = p[-1];
+    const bool opener =
+        p.is(Subcat::inf, Subcat::modal, Subcat::does, Subcat::subj, Contrac::negat) || p.is(not_);
+    const bool subject = p.is(noun, Subcat::proper) && p.is(Number::sg) && w.text().ends_with('s');
+    if (!opener && !subject) return fail;
+    w.set(verb, subject ? Number::sg : Number::ambig);
+    set_word_stress(w, 1);
+    return ok;
+}
+
+// "she never walks", "John often runs": a short word that may be a noun or a verb, read as a verb after its
+// subject.
+Rule short_verb_noun_rule(Word w, Resume resume) {
+    const std::string text = w.text();
+    const bool short_verb =
+        w.in(List::short_verbs) ||
+        (text.ends_with('s') && in_list(List::short_verbs, text.substr(0, text.size() - 1)));
+    if (!short_verb) return fail;
+    return verb_after_function_rule(w, resume);
+}
+
+// "Doctor Smith", "New York", "Mount Everest": a title or the first word of a place name gives way to the
+// name.
+Rule name_word_rule(Word w, Resume) {
+    if (!w.in(List::title_words) && !w.in(List::north_words) && !w.in(List::pname_words)) return fail;
+    const Word n = w[+1];
+    if (!n || !(n.is(Subcat::proper) || capitalised_word(n.left())) || n.in(List::pname_words)) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "it looks good", "that sounds nice": a verb of sense gives way to what it says of its subject.
+Rule sense_verb_rule(Word w, Resume) {
+    if (!w.in(List::verbs_of_sense) || !w.is(verb) || !w[+1].is(adj) || w[+2]) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "I saw him the OTHER day": in "the other day", meaning lately, the day gives way to "other".
+Rule other_def_rule(Word w, Resume resume) {
+    const Word other = w[-1];
+    if (!w.spelled("day", "night", "week", "morning", "evening") || !other.spelled("other") ||
+        !other[-1].is(Subcat::def) || w[+1])
+        return fail;
+    mark_nonfunct(w);
+    stress(other);
+    resume = other;
+    return ok;
+}
+
+// A content word with a stress of its own, or a number: the first rule that fits decides.
+void content_word_rules(Word w, Resume resume) {
+    for (const auto rule :
+         {fixed_word_noun_rule, number_noun_rule, indef_stress_rule, repeated_adj_rule, quantity_word_rule,
+          math_word_rule, short_verb_noun_rule, name_word_rule, sense_verb_rule, other_def_rule})
+        if (rule(w, resume)) return;
+}
+
 void word_rules(Word w, Resume resume) {
+    subj_obj_subcat_rule(w);
+    phrase_final_stress(w);
     if (w.is(stress_annotated)) return;
     if (compound_rules(w)) return;
     if (w.is(prep) && !w.is(Subcat::inf)) {
         particle_stress_rules(w, resume);
         return;
     }
-    // A content word keeps the stress it has; a weak one ("one" in "this one") is read by its context.
-    if (w.is(Function::not_funct) && (w.is(Subcat::num) || w.stress() > 0)) return;
+    // A weak word ("one" in "this one") is read by its context.
+    if (w.is(Function::not_funct) && (w.is(Subcat::num) || w.stress() > 0))
+        return content_word_rules(w, resume);
     function_word_rules(w, bounds.span_right, resume);
 }
 

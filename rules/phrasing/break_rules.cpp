@@ -73,6 +73,13 @@ bool ends_long_subject(Word w) {
     return w[+1].is(aux, verb) || (w[+1].is(adv) && w[+2].is(aux, verb));
 }
 
+// "between the old mill": the first of the pair that "between" joins.
+bool between_pair(Word w) {
+    for (Word v = w[-1]; v && !v.is(verb, aux, conj); v = v[-1])
+        if (v.spelled("between")) return true;
+    return false;
+}
+
 }  // namespace
 
 // "the big | dog" never breaks; neither does "turned | off" or the first part of "well-known".
@@ -123,12 +130,22 @@ Rule brk_rules(Word w, Out<int> priority) {
                 (next.is(det, dem, there, Subcat::proper) && !w.is(verb, Subcat::ing) && !w[+2].is(aux)))) {
         priority = before_clause;  // "although it was raining heavily | the players stayed"
     } else if (next.is(Subcat::coord) &&
-               ((w.is(adj) && next[+1].is(adj)) || (w.is(noun) && next[+1].is(noun, undef) && !next[+2]))) {
-        return fail;  // "dull and gray", "cows and horses"
-    } else if (next.is(Subcat::coord) && !w.is(adj) && (det_adj_seq_test(next[+1]) || next[+1].is(det))) {
+               ((w.is(adj) && next[+1].is(adj)) || (w.is(noun) && next[+1].is(noun, undef) && !next[+2]) ||
+                (next.spelled("and") && (between_pair(w) || next[+1].text() == w.text())))) {
+        // "dull and gray", "cows and horses", "between the mill and the river", "miles and miles"
+        return fail;
+    } else if (next.is(Subcat::coord) && !w.is(adj) &&
+               (det_adj_seq_test(next[+1]) || next[+1].is(det) || (next[+1].is(aux, verb) && w.is(noun)))) {
+        // "... the house | and the barn", "worked from morning till night | and did not know"
         priority = before_coordinator;
     } else if (next.is(Subcat::coord)) {
         priority = before_preposition;
+    } else if (w.in(List::common_denominators) && w[-1].is(Subcat::num) && w[+3]) {
+        // "two thirds | voted for it", "one half | is water"; "two thirds of them" holds together
+        if (!next.is(aux, verb)) return fail;
+        priority = before_coordinator;
+    } else if (next.spelled("till", "until", "to") && w[-1].spelled("from") && w.is(noun)) {
+        return fail;  // "from morning till night", "from door to door"
     } else if (next.is(prep) && (w.is(verb) || next.is(Subcat::inf))) {
         // "lived in the house", "anything to laugh at" hold together more than "the house | on the hill"
         priority = elsewhere;

@@ -1,4 +1,6 @@
 // Content words by their lists and their endings, and the number of nouns.
+#include <optional>
+
 #include "rules/notation/lexicon.h"
 #include "rules/phrasing/steps.h"
 #include "rules/shared/words.h"
@@ -17,16 +19,30 @@ bool ends_in_any(Mark left, Mark right, std::initializer_list<std::string_view> 
     return std::ranges::any_of(endings, [&](std::string_view e) { return ends_in(left, right, e); });
 }
 
-// "cats", "boxes", "children"; not "glass", "bus", "analysis".
+// "cat|s", "box|es": a suffix that the lexicon has split off says it first.
+std::optional<Number> number_from_suffix(Mark left, Mark right) {
+    const Morph last = morph.ending_at(right);
+    if (!last.is(MorphName::suf) || !(left < last.left())) return std::nullopt;
+    const std::string suffix = text_between(last.left(), last.right());
+    return suffix == "s" || suffix == "es" ? Number::pl : Number::sg;
+}
+
+// "cats", "boxes", "children"; not "glass", "bus", "analysis", "Paris", "Jones".
 Number noun_number(Mark left, Mark right) {
+    if (const auto number = number_from_suffix(left, right)) return *number;
     if (in_list(List::irreg_pl_nouns, left, right) || in_list(List::plural_numbers, left, right))
         return Number::pl;
     if (in_list(List::sg_and_pl_nouns, left, right)) return Number::ambig;
     if (in_list(List::sg_nouns_in_men, left, right)) return Number::sg;
     if (ends_in(left, right, "men")) return Number::pl;
-    if (in_list(List::no_plural, left, right) || in_list(List::latin_es_plural, left, right))
+    if (in_list(List::no_plural, left, right) || in_list(List::latin_es_plural, left, right) ||
+        look_up(Lexicon::pnames, left, right) || look_up(Lexicon::places, left, right))
         return Number::sg;
-    if (ends_in_any(left, right, {"ss", "us", "is", "'s"}) || !ends_in(left, right, "s")) return Number::sg;
+    const std::string text = text_between(left, right);
+    const bool singular_s =
+        std::ranges::any_of(std::initializer_list<std::string_view>{"ss", "us", "is", "'s"},
+                            [&](std::string_view e) { return text.ends_with(e); });
+    if (singular_s || !ends_in(left, right, "s")) return Number::sg;
     return Number::pl;
 }
 

@@ -28,6 +28,7 @@ Mark host_end(Word w);
 
 // ... then by its neighbours.
 Rule wc_aux_modal(Word w);
+bool number_range_test(Word w);
 Rule wc_noun_verb_adj(Word w);
 Rule wc_pronoun_det(Word w);
 

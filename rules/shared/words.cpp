@@ -45,6 +45,10 @@ int words_adjacent(Mark from, Mark to) {
     return first && last && first.left() < to ? last->name - first->name + 1 : 0;
 }
 
+bool number_word_test(Word w) {
+    return w.in(List::numbers) || w.in(List::letters_as_number_var_names) || w.spelled("dozen");
+}
+
 bool capitalised_word(Mark at) {
     const bool first_word = !word.before(word.snap_left(at));
     return inp.after(at, capital >> lower_case) && !first_word && !inp.before(at).is(chars("\"'\x93"));

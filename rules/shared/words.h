@@ -39,6 +39,9 @@ constexpr std::int16_t abs_value(std::int16_t value) {
 // How many words lie between the marks; 0 unless both are marks of `word`, in this order.
 int words_adjacent(Mark from, Mark to);
 
+// "twenty", "n", "dozen": a number word, or a letter that stands for a number.
+bool number_word_test(Word w);
+
 // A capital and a small letter follow, and no sentence or quotation begins here to explain the capital.
 bool capitalised_word(Mark at);
 

@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
 #include "tests/phrasing/chart_reading.h"
 
 namespace tavorin::tests {
@@ -23,6 +28,45 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"The people love me.", "the/det people/noun love/verb me/pro."},
         {"That accounts for it.", "that/dem accounts/verb for/prep it/pro."},
         {"After a moment's thought.", "after/prep a/det moment's/noun thought/noun."},
+        // the closed set that the neighbours decide
+        {"It costs five dollars a pound.", "it/pro costs/verb five/noun_adj dollars/noun a/prep pound/noun."},
+        {"They do not know.", "they/pro do/aux not/not know/verb."},
+        {"Put it in the trash can.", "put/verb it/pro in/prep the/det trash/noun can/noun."},
+        {"We met in May.", "we/pro met/verb in/prep may/noun."},
+        {"You may go.", "you/pro may/aux go/verb."},
+        {"He pushed with all his might.", "he/pro pushed/verb with/prep all/quant his/det might/noun."},
+        {"It might go.", "it/pro might/aux go/verb."},
+        {"It is a gold mine.", "it/pro is/aux a/det gold/noun mine/noun."},
+        {"A car is a must.", "a/det car/noun is/aux a/det must/noun."},
+        {"No one came.", "no/quant one/pro2 came/verb."},
+        {"Once you know, call.", "once/adv you/pro know/verb, call/verb."},
+        {"For once he was right.", "for/prep once/noun he/pro was/aux right/adj."},
+        {"Wait till dawn.", "wait/verb till/prep dawn/noun."},
+        {"Wait till we meet.", "wait/verb till/conj we/pro meet/verb."},
+        {"It rained until they were home.", "it/pro rained/verb until/conj they/pro were/aux home/adv."},
+        {"It rained until noon.", "it/pro rained/verb until/prep noon/noun."},
+        {"He worked from morning till night.",
+         "he/pro worked/verb from/prep morning/noun till/prep night/noun."},
+        {"He did not know what joy was.", "he/pro did/aux not/not know/verb what/wh joy/noun was/aux."},
+        {"They saw ripples in waves.", "they/pro saw/verb ripples/noun in/prep waves/noun."},
+        {"The cows and horses ran.", "the/det cows/noun and/conj horses/noun ran/verb."},
+        {"Wait a while.", "wait/verb a/det while/noun."},
+        {"While we wait, read.", "while/conj we/pro wait/verb, read/verb."},
+        {"It is her will.", "it/pro is/aux her/det will/noun."},
+        {"It will go.", "it/pro will/aux go/verb."},
+        {"I told Will.", "i/pro told/verb will/noun."},
+        {"Then Will came.", "then/adv, will/noun came/verb."},
+        {"You may first ask.", "you/pro may/aux first/adj ask/verb."},
+        {"It rose higher and higher.", "it/pro rose/verb higher/adv and/conj higher/adv."},
+        {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
+        // pronouns and possessives
+        {"I saw her many friends.", "i/pro saw/verb her/det many/quant friends/noun."},
+        {"I gave her a book.", "i/pro gave/verb her/pro a/det book/noun."},
+        {"It is his.", "it/pro is/aux his/pro."},
+        {"There is a but.", "there/there is/aux a/det but/noun."},
+        {"You'd better go.", "you'd/pro better/adj go/verb."},
+        // words of no list, by their endings
+        {"A cantankerous gesticulation.", "a/det cantankerous/adj gesticulation/noun."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(classes_of(text), expected) << text;
 }
@@ -40,6 +84,9 @@ TEST_F(WordClasses, ReadClitics) {
         {"You're late.", Category::pro, Subcat::be, Contrac::auxil},
         {"I'd seen it.", Category::pro, Subcat::hav, Contrac::auxil},
         {"I'd go.", Category::pro, Subcat::modal, Contrac::auxil},
+        {"I'd never seen it.", Category::pro, Subcat::hav, Contrac::auxil},
+        {"You'd better go.", Category::pro, Subcat::hav, Contrac::auxil},
+        {"Where'd you go?", Category::wh, Subcat::does, Contrac::auxil},
         {"It's late.", Category::pro, Subcat::be, Contrac::auxil},
         {"John's car.", Category::noun, Subcat::poss, Contrac::auxil},
         {"I don't.", Category::aux, Subcat::does, Contrac::negat},
@@ -54,6 +101,18 @@ TEST_F(WordClasses, ReadClitics) {
                 << c.text << " " << runtime::value_text(&*w, word, FieldOf<Subcat>::index);
         });
     }
+}
+
+TEST_F(WordClasses, CountNouns) {
+    std::string numbers;
+    speak("`oau0 The cats saw the glass, the boxes, the children, the abdomen and the bus.",
+          Milestone::normalised, [&] {
+              for (const Word v : word.between(input_ptr, chart_end_ptr))
+                  if (v.is(Category::noun))
+                      numbers +=
+                          v.text() + "/" + runtime::value_text(&*v, word, FieldOf<Number>::index) + " ";
+          });
+    EXPECT_EQ(numbers, "cats/pl glass/sg boxes/pl children/pl abdomen/sg bus/sg ");
 }
 
 TEST_F(WordClasses, TellASubjectFromAnObject) {
@@ -85,6 +144,19 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"They walked up the hill.", "they Walked up the HILL."},
         {"Put the book down.", "Put the Book DOWN."},
         {"They will worry about me.", "they will WORRY about me."},
+        {"Pick up the book.", "Pick Up the BOOK."},
+        {"We ran out of milk.", "we Ran Out of MILK."},
+        {"He walked out of the house.", "he Walked Out of the HOUSE."},
+        {"Come in from the cold.", "Come In from the COLD."},
+        {"Fill in the form.", "Fill In the FORM."},
+        {"And so on.", "and so ON."},
+        {"Drop by.", "Drop BY."},
+        {"It is all over.", "it is All OVER."},
+        {"Do not come near me.", "do not Come NEAR me."},
+        {"It will bring about a change.", "it will Bring About a CHANGE."},
+        {"I ran into him.", "i Ran INTO him."},
+        {"We will find out the truth.", "we will Find Out the TRUTH."},
+        {"Drop by at noon.", "Drop By at NOON."},
         // compounds
         {"She drove the fire truck.", "she Drove the FIRE truck."},
         {"She drove a red truck.", "she Drove a Red TRUCK."},
@@ -211,6 +283,36 @@ TEST_F(Accents, FallOnTheEdgesOfAPhrase) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
 }
 
+TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"She lives on Main Street.", "she Lives on MAIN street."},
+        {"I want someone else.", "i Want someone ELSE."},
+        {"I am a little tired.", "i am a little TIRED."},
+        {"A little girl came.", "a Little Girl CAME."},
+        {"It was a long long way.", "it was a Long long WAY."},
+        {"A lot of people came.", "a lot of People CAME."},
+        {"I like it a lot.", "i Like it a LOT."},
+        {"Two plus two is four.", "Two plus Two is FOUR."},
+        {"We went for a walk.", "we Went for a WALK."},
+        {"We walk home.", "we Walk HOME."},
+        {"I met Doctor Smith.", "i Met doctor SMITH."},
+        {"We flew to New York.", "we Flew to new YORK."},
+        {"It looks good.", "it looks GOOD."},
+        {"The two boys ran.", "the two Boys RAN."},
+        {"I saw him the other day.", "i Saw him the OTHER day."},
+        {"It was nice though.", "it was NICE though."},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
+    const std::pair<const char*, const char*> classes[] = {
+        {"It was a long long way.", "it/pro was/aux a/det long/adj long/adj way/noun."},
+        {"We walk home.", "we/pro walk/verb home/adv."},
+        {"About ten people came.", "about/adv ten/noun_adj people/noun came/verb."},
+        {"She never walks.", "she/pro never/adv walks/verb."},
+        {"John often runs.", "john/noun often/adv runs/verb."},
+    };
+    for (const auto& [text, expected] : classes) EXPECT_EQ(classes_of(text), expected) << text;
+}
+
 TEST_F(Accents, HaveBeforeToHasAnF) {
     EXPECT_THAT(transcription_of("I have to go."), testing::HasSubstr("`[h1Af]"));
     EXPECT_THAT(transcription_of("I have a car."), testing::Not(testing::HasSubstr("Af]")));
@@ -247,6 +349,14 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "although it was raining heavily, the players on both teams stayed on the field, until the very "
          "end of the game."},
         {"However we went home.", "however, we went home."},
+        {"The children played in the garden and the old men sat on the long benches by the wall.",
+         "the children played in the garden, and the old men sat on the long benches, by the wall."},
+        {"He worked hard from morning till night and did not know what joy was in those long years.",
+         "he worked hard from morning till night, and did not know, what joy was in those long years."},
+        {"It was carried miles and miles away as easily as you could carry a small feather.",
+         "it was carried miles and miles away, as easily as you could carry a small feather."},
+        {"Two thirds voted against the new road between the old mill and the river in the town.",
+         "two thirds, voted against the new road, between the old mill and the river, in the town."},
         {"A well-known word by my dog's owner.", "a well known word by my dog's owner."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text, true), expected) << text;
@@ -269,6 +379,38 @@ TEST_F(Phrases, CoverEveryWordOnceWithAPauseAfterEach) {
             EXPECT_TRUE(after.is_pause() && after->duration > 0) << phrases_of(text);
         }
     });
+}
+
+// For reading a text by eye: TAVORIN_READ_TEXT=file phrasing_tests --gtest_also_run_disabled_tests
+// --gtest_filter=*PrintClassesAndBreaks prints each sentence's classes and phrases, and counts the words
+// that do not lie in exactly one phrase.
+TEST_F(Phrases, DISABLED_PrintClassesAndBreaks) {
+    const char* path = std::getenv("TAVORIN_READ_TEXT");
+    if (!path) GTEST_SKIP();
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string all = text.str();
+    std::ranges::replace(all, '\n', ' ');
+    int words = 0, misplaced = 0;
+    speak("`oau0 " + all, Milestone::normalised, [&] {
+        for (const Word w : word.between(input_ptr, chart_end_ptr)) {
+            int phrases = 0;
+            for (const Phrase p : inton_phr.between(input_ptr, chart_end_ptr))
+                if (!(w.left() < p.left()) && !(p.right() < w.right())) ++phrases;
+            ++words;
+            if (phrases != 1) ++misplaced;
+        }
+        std::string line;
+        for (const Word w : word.between(input_ptr, chart_end_ptr)) {
+            line += w.text() + "/" + runtime::value_text(&*w, word, FieldOf<Category>::index) + " ";
+            if (inton_phr.ending_at(w.right())) line += "| ";
+        }
+        std::cout << line << "\n";
+    });
+    call(&Operations::speak_all, "`oau1");
+    std::cout << words << " words, " << misplaced << " not in exactly one phrase\n";
+    EXPECT_EQ(misplaced, 0);
 }
 
 }  // namespace

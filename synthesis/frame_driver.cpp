@@ -45,6 +45,12 @@ ParamFrame frame_at(double time) {
     return frame;
 }
 
+// Only what the synthesizer reads.
+template <std::size_t size>
+void fill_frame(ParamFrame& frame, double time, const Param (&params)[size]) {
+    for (const Param p : params) frame[p] = track(p).value_at(time);
+}
+
 void take_voice_changes() {
     while (!state.pending.empty() && state.pending.front().from_time <= state.spoken) {
         state.settings = state.pending.front().settings;
@@ -57,6 +63,8 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     const std::int64_t first = sample_at(from), last = sample_at(to);
     samples.resize(static_cast<std::size_t>(std::max<std::int64_t>(last - first, 0)));
     const SourceSettings source{state.settings.sample_rate, state.settings.gain, state.settings.whisper};
+    ParamFrame start, end, tuning;
+    double tuned_grid = -1;
     std::int64_t n = first;
     while (n < last) {
         const double t = time_of(n);
@@ -66,8 +74,11 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
         std::int64_t stop = std::clamp<std::int64_t>(
             static_cast<std::int64_t>(std::ceil(cut * state.settings.sample_rate * 0.001 - 1e-9)), n + 1,
             last);
-        state.synthesizer.render(frame_at(t), frame_at(time_of(stop - 1)),
-                                 frame_at(grid + tuning_step_ms * 0.5), source,
+        fill_frame(start, t, stretch_params);
+        fill_frame(end, time_of(stop - 1), stretch_params);
+        if (grid != tuned_grid) fill_frame(tuning, grid + tuning_step_ms * 0.5, tuning_params);
+        tuned_grid = grid;
+        state.synthesizer.render(start, end, tuning, source,
                                  std::span(samples).subspan(static_cast<std::size_t>(n - first),
                                                             static_cast<std::size_t>(stop - n)));
         n = stop;

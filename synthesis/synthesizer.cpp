@@ -47,12 +47,48 @@ double tilt_coefficient(double tilt_db, int sample_rate) {
     return bb - std::sqrt(std::max(bb * bb - 1, 0.0));
 }
 
+// Below this a filter's memory is taken for silence: far under the least step of a sample.
+constexpr double settled = 1e-9;
+
+void settle(double& value) {
+    if (std::abs(value) < settled) value = 0;
+}
+
+// A level in decibels that runs linearly over a stretch, as an amplitude. Levels mostly hold, and then
+// the power is taken once.
+class Level {
+public:
+    Level(double from, double to, double offset = 0)
+        : from_(from), to_(to), offset_(offset), held_(from == to), value_(amplitude_of(from)) {}
+
+    double at(double w) const { return held_ ? value_ : amplitude_of(from_ + (to_ - from_) * w); }
+    // Off throughout: a line that starts and ends at or below 0 stays there.
+    bool off() const { return from_ <= 0 && to_ <= 0; }
+
+private:
+    double amplitude_of(double db) const { return db > 0 ? amplitude(db + offset_) : 0; }
+
+    double from_, to_, offset_;
+    bool held_;
+    double value_;
+};
+
 }  // namespace
 
+bool Synthesizer::Tuning::change(double to_frequency, double to_bandwidth, int to_sample_rate) {
+    if (to_frequency == frequency && to_bandwidth == bandwidth && to_sample_rate == sample_rate) return false;
+    frequency = to_frequency;
+    bandwidth = to_bandwidth;
+    sample_rate = to_sample_rate;
+    return true;
+}
+
 void Synthesizer::Resonator::tune(double frequency, double bandwidth, int sample_rate) {
-    through = frequency <= 0 || frequency >= cascade_part * sample_rate;
-    if (through) return;
-    tune_at(frequency, bandwidth, sample_rate);
+    if (tuning.change(frequency, bandwidth, sample_rate)) {
+        tuned_through = frequency <= 0 || frequency >= cascade_part * sample_rate;
+        if (!tuned_through) tune_at(frequency, bandwidth, sample_rate);
+    }
+    through = tuned_through;
 }
 
 void Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int sample_rate) {
@@ -64,23 +100,39 @@ void Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int sam
 }
 
 void Synthesizer::Resonator::tune_peak(double frequency, double bandwidth, int sample_rate) {
+    if (!tuning.change(frequency, bandwidth, sample_rate)) return;
     const double centre = std::clamp(frequency, 50.0, (nyquist_part - 0.02) * sample_rate);
     tune_at(centre, bandwidth, sample_rate);
+    tuned_through = false;
     const std::complex<double> z = std::polar(1.0, -2 * pi * centre / sample_rate);
     const double gain = a / std::abs(1.0 - b * z - c * z * z);
     a /= gain;
 }
 
+void Synthesizer::Resonator::settle() {
+    tavorin::synthesis::settle(y1);
+    tavorin::synthesis::settle(y2);
+}
+
 void Synthesizer::Antiresonator::tune(double frequency, double bandwidth, int sample_rate) {
-    through = frequency <= 0 || frequency >= nyquist_part * sample_rate;
-    if (through) return;
-    const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
-    const double rb = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
-    const double rc = -radius * radius;
-    const double ra = 1 - rb - rc;
-    a = 1 / ra;
-    b = -rb / ra;
-    c = -rc / ra;
+    if (tuning.change(frequency, bandwidth, sample_rate)) {
+        tuned_through = frequency <= 0 || frequency >= nyquist_part * sample_rate;
+        if (!tuned_through) {
+            const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+            const double rb = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
+            const double rc = -radius * radius;
+            const double ra = 1 - rb - rc;
+            a = 1 / ra;
+            b = -rb / ra;
+            c = -rc / ra;
+        }
+    }
+    through = tuned_through;
+}
+
+void Synthesizer::Antiresonator::settle() {
+    tavorin::synthesis::settle(x1);
+    tavorin::synthesis::settle(x2);
 }
 
 double Synthesizer::noise() {
@@ -127,63 +179,104 @@ double Synthesizer::glottal_flow_derivative(double av, double f0, double oq, dou
     return av * period_gain_ * (2 * t - 3 * t * t) * 3;
 }
 
-void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& mid,
-                         const SourceSettings& settings, std::span<std::int32_t> samples) {
+void Synthesizer::tune(const ParamFrame& mid, int rate) {
     using enum Param;
-    if (samples.empty()) return;
-    const int rate = settings.sample_rate;
-
-    for (int i = 0; i < 5; ++i) {
-        const double f = mid.values[static_cast<int>(F1) + i];
-        cascade_[i].tune(f, mid.values[static_cast<int>(B1) + i], rate);
-        parallel_[i].tune_peak(f, i == 0 ? std::max(mid[B1], 60.0) : parallel_bandwidths[i], rate);
-    }
+    for (int i = 0; i < 5; ++i)
+        cascade_[i].tune(mid.values[static_cast<int>(F1) + i], mid.values[static_cast<int>(B1) + i], rate);
     nasal_pole_.tune(mid[FNP], nasal_bandwidth, rate);
     nasal_zero_.tune(mid[FNZ], nasal_bandwidth, rate);
     if (std::abs(mid[FNP] - mid[FNZ]) < 1) nasal_pole_.through = nasal_zero_.through = true;
     tracheal_pole_.tune(mid[FTP], tracheal_bandwidth, rate);
     tracheal_zero_.tune(mid[FTZ], tracheal_bandwidth, rate);
     if (std::abs(mid[FTP] - mid[FTZ]) < 1) tracheal_pole_.through = tracheal_zero_.through = true;
-    const double tilt = tilt_coefficient(mid[TL], rate);
+    if (tilt_tuning_.change(mid[TL], 0, rate)) tilt_ = tilt_coefficient(mid[TL], rate);
+}
+
+bool Synthesizer::cascade_quiet() const {
+    return tilt_state_ == 0 && tracheal_pole_.quiet() && tracheal_zero_.quiet() && nasal_pole_.quiet() &&
+           nasal_zero_.quiet() && std::ranges::all_of(cascade_, &Resonator::quiet);
+}
+
+bool Synthesizer::parallel_quiet() const { return std::ranges::all_of(parallel_, &Resonator::quiet); }
+
+void Synthesizer::settle() {
+    tavorin::synthesis::settle(tilt_state_);
+    for (Resonator* r : {&tracheal_pole_, &nasal_pole_}) r->settle();
+    for (Antiresonator* r : {&tracheal_zero_, &nasal_zero_}) r->settle();
+    for (Resonator& r : cascade_) r.settle();
+    for (Resonator& r : parallel_) r.settle();
+}
+
+void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& mid,
+                         const SourceSettings& settings, std::span<std::int32_t> samples) {
+    using enum Param;
+    if (samples.empty()) return;
+    const int rate = settings.sample_rate;
+
+    const Level voiced(start[AV], end[AV]), aspirated(start[AH], end[AH]);
+    const Level voicing_level = settings.whisper ? Level(0, 0) : voiced;
+    const Level frication(start[AF], end[AF]), bypass(start[AB], end[AB]);
+    const std::array<Level, 5> formant_levels = [&] {
+        const auto level = [&](int i) {
+            const Param p = static_cast<Param>(static_cast<int>(A1F) + i);
+            return Level(start[p], end[p], parallel_offsets_db[i]);
+        };
+        return std::array{level(0), level(1), level(2), level(3), level(4)};
+    }();
+
+    // Without a source the filters only ring down; once they have, there is nothing to compute. Their
+    // tuning waits until they are heard again.
+    const bool cascade_on =
+        !(voicing_level.off() && aspirated.off() && (!settings.whisper || voiced.off()) && cascade_quiet());
+    const bool parallel_on = !(frication.off() && parallel_quiet());
+    if (cascade_on) tune(mid, rate);
+    if (parallel_on) {
+        for (int i = 0; i < 5; ++i)
+            parallel_[i].tune_peak(mid.values[static_cast<int>(F1) + i],
+                                   i == 0 ? std::max(mid[B1], 60.0) : parallel_bandwidths[i], rate);
+    }
+    const double tilt = tilt_;
 
     const double count = static_cast<double>(samples.size());
     for (std::size_t n = 0; n < samples.size(); ++n) {
         const double w = count > 1 ? n / (count - 1) : 0.5;
         const auto at = [&](Param p) { return start[p] + (end[p] - start[p]) * w; };
-        double av = at(AV), ah = at(AH);
-        if (settings.whisper) {
-            ah = std::max(ah, av);
-            av = 0;
+        double sound = 0;
+        if (cascade_on) {
+            const double voicing = voicing_level.at(w) * voicing_scale;
+            double source = glottal_flow_derivative(voicing, at(F0) * 0.1, at(OQ), at(DI), at(FL), rate);
+            tilt_state_ = source * (1 - tilt) + tilt_state_ * tilt;
+            source = tilt_state_;
+
+            // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
+            const double hiss = noise();
+            aspiration_state_ = hiss + 0.5 * aspiration_state_;
+            // A whisper turns voicing into aspiration: the louder of the two.
+            const double ah = settings.whisper ? std::max(aspirated.at(w), voiced.at(w)) : aspirated.at(w);
+            double aspiration = ah * aspiration_scale * aspiration_state_;
+            if (voicing > 0 && !open_) aspiration *= 0.5;
+            sound = source + aspiration;
+
+            sound = tracheal_zero_.step(tracheal_pole_.step(sound));
+            sound = nasal_zero_.step(nasal_pole_.step(sound));
+            for (int i = 4; i >= 0; --i) sound = cascade_[i].step(sound);
+        } else {
+            glottal_flow_derivative(0, at(F0) * 0.1, at(OQ), at(DI), at(FL), rate);
+            const double hiss = noise();
+            aspiration_state_ = hiss + 0.5 * aspiration_state_;
         }
-        const double voicing = amplitude(av) * voicing_scale;
-        double source = glottal_flow_derivative(voicing, at(F0) * 0.1, at(OQ), at(DI), at(FL), rate);
-        tilt_state_ = source * (1 - tilt) + tilt_state_ * tilt;
-        source = tilt_state_;
-
-        // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
-        const double hiss = noise();
-        aspiration_state_ = hiss + 0.5 * aspiration_state_;
-        double aspiration = amplitude(ah) * aspiration_scale * aspiration_state_;
-        if (voicing > 0 && !open_) aspiration *= 0.5;
-        double sound = source + aspiration;
-
-        sound = tracheal_zero_.step(tracheal_pole_.step(sound));
-        sound = nasal_zero_.step(nasal_pole_.step(sound));
-        for (int i = 4; i >= 0; --i) sound = cascade_[i].step(sound);
 
         // Frication: each parallel formant needs AF as well as its own level.
-        const double af = amplitude(at(AF));
+        const double af = parallel_on ? frication.at(w) : 0;
         if (af > 0) {
             const double friction = af * noise();
             double parallel = 0;
             for (int i = 0; i < 5; ++i) {
-                const double db = at(static_cast<Param>(static_cast<int>(A1F) + i));
-                const double level = db > 0 ? amplitude(db + parallel_offsets_db[i]) : 0;
                 const double y = parallel_[i].step(friction);
-                parallel += (i % 2 ? -1 : 1) * level * y;
+                parallel += (i % 2 ? -1 : 1) * formant_levels[i].at(w) * y;
             }
-            sound += parallel * parallel_scale + amplitude(at(AB)) * bypass_scale * friction;
-        } else {
+            sound += parallel * parallel_scale + bypass.at(w) * bypass_scale * friction;
+        } else if (parallel_on) {
             for (Resonator& r : parallel_) r.step(0);
         }
 
@@ -192,6 +285,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         samples[n] = static_cast<std::int32_t>(std::lround(std::clamp(scaled, -full_scale, full_scale)));
         ++samples_done_;
     }
+    settle();
 }
 
 }  // namespace tavorin::synthesis

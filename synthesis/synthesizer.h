@@ -17,6 +17,14 @@ struct ParamFrame {
     double& operator[](Param param) { return values[static_cast<int>(param)]; }
 };
 
+// What the synthesizer reads of the frames at the ends of a stretch, and of its tuning frame.
+inline constexpr Param stretch_params[] = {Param::F0,  Param::OQ,  Param::DI,  Param::FL,  Param::AV,
+                                           Param::AH,  Param::AF,  Param::A1F, Param::A2F, Param::A3F,
+                                           Param::A4F, Param::A5F, Param::AB};
+inline constexpr Param tuning_params[] = {Param::F1,  Param::F2,  Param::F3,  Param::F4,  Param::F5,
+                                          Param::B1,  Param::B2,  Param::B3,  Param::B4,  Param::B5,
+                                          Param::FNP, Param::FNZ, Param::FTP, Param::FTZ, Param::TL};
+
 struct SourceSettings {
     int sample_rate = 11025;
     double gain = 1;       // 1 is the level of the default voice at full output gain
@@ -34,9 +42,20 @@ public:
     double peak() const { return peak_; }
 
 private:
+    // A tuning is kept until its frequency, bandwidth or sample rate changes: most stretches of speech
+    // hold their formants for tens of milliseconds.
+    struct Tuning {
+        double frequency = -1, bandwidth = -1;
+        int sample_rate = 0;
+
+        // False if it was tuned so already; otherwise it is now.
+        bool change(double to_frequency, double to_bandwidth, int to_sample_rate);
+    };
     struct Resonator {
         double a = 1, b = 0, c = 0, y1 = 0, y2 = 0;
         bool through = true;
+        bool tuned_through = true;  // what the tuning says, before a pole cancelled by its zero
+        Tuning tuning;
 
         void tune(double frequency, double bandwidth, int sample_rate);
         void tune_at(double frequency, double bandwidth, int sample_rate);
@@ -49,10 +68,14 @@ private:
             y1 = y;
             return y;
         }
+        bool quiet() const { return y1 == 0 && y2 == 0; }
+        void settle();
     };
     struct Antiresonator {
         double a = 1, b = 0, c = 0, x1 = 0, x2 = 0;
         bool through = true;
+        bool tuned_through = true;
+        Tuning tuning;
 
         void tune(double frequency, double bandwidth, int sample_rate);
         double step(double x) {
@@ -62,7 +85,14 @@ private:
             x1 = x;
             return y;
         }
+        bool quiet() const { return x1 == 0 && x2 == 0; }
+        void settle();
     };
+
+    void tune(const ParamFrame& tuning, int sample_rate);
+    bool cascade_quiet() const;
+    bool parallel_quiet() const;
+    void settle();
 
     double noise();
     double glottal_flow_derivative(double av, double f0, double oq, double di, double fl, int sample_rate);
@@ -71,6 +101,8 @@ private:
     Resonator nasal_pole_, tracheal_pole_;
     Antiresonator nasal_zero_, tracheal_zero_;
     double tilt_state_ = 0, aspiration_state_ = 0;
+    double tilt_ = 0;
+    Tuning tilt_tuning_;
 
     // The glottal cycle
     double phase_ = 1;  // in periods; a new period starts when it reaches 1

@@ -25,9 +25,24 @@ void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
     if (splits_a_stretch) points_.insert(first, {from, static_cast<int>(before)});
 }
 
+std::size_t ParamTrack::first_after(double time) const {
+    // A few steps either way, or else a binary search: the stages that write the tracks ask about times
+    // far from those the synthesizer reads.
+    constexpr int nearby = 8;
+    const std::size_t size = points_.size();
+    std::size_t i = std::min(cursor_, size);
+    int steps = 0;
+    while (i > 0 && points_[i - 1].time > time && steps++ < nearby) --i;
+    while (i < size && points_[i].time <= time && steps++ < nearby) ++i;
+    if ((i > 0 && points_[i - 1].time > time) || (i < size && points_[i].time <= time))
+        i = static_cast<std::size_t>(std::ranges::upper_bound(points_, time, {}, &Point::time) -
+                                     points_.begin());
+    return cursor_ = i;
+}
+
 double ParamTrack::value_at(double time) const {
     if (points_.empty()) return 0;
-    const auto next = std::ranges::upper_bound(points_, time, {}, &Point::time);
+    const auto next = points_.begin() + static_cast<std::ptrdiff_t>(first_after(time));
     if (next == points_.begin()) return next->value;
     const Point& last = next[-1];
     if (next == points_.end()) return last.value;
@@ -35,7 +50,7 @@ double ParamTrack::value_at(double time) const {
 }
 
 double ParamTrack::next_point_after(double time, double limit) const {
-    const auto next = std::ranges::upper_bound(points_, time, {}, &Point::time);
+    const auto next = points_.begin() + static_cast<std::ptrdiff_t>(first_after(time));
     return next == points_.end() ? limit : std::min(limit, next->time);
 }
 

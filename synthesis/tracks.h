@@ -1,6 +1,7 @@
 // The 28 parameter tracks of an utterance. Times are milliseconds from its start.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace tavorin::synthesis {
@@ -59,7 +60,12 @@ private:
         double time;
         int value;
     };
+    // The index of the first point after `time`. The synthesizer asks about times a fraction of a
+    // millisecond apart, so the search starts from where the last one ended.
+    std::size_t first_after(double time) const;
+
     std::vector<Point> points_;
+    mutable std::size_t cursor_ = 0;
 };
 
 ParamTrack& track(Param param);

@@ -38,6 +38,15 @@ constexpr double cascade_part = 0.45;
 
 constexpr double full_scale = 32767;
 
+// Halves away from zero, as lround does, for values well within range.
+std::int32_t rounded(double x) {
+    std::int32_t whole = static_cast<std::int32_t>(x);
+    const double part = x - whole;
+    if (part >= 0.5) ++whole;
+    if (part <= -0.5) --whole;
+    return whole;
+}
+
 // Spectral tilt: a one-pole low-pass that is `tilt_db` down at 3 kHz.
 double tilt_coefficient(double tilt_db, int sample_rate) {
     if (tilt_db <= 0) return 0;
@@ -145,11 +154,15 @@ double Synthesizer::noise() {
 }
 
 // One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
-// period, then closure. Its sharp fall at closure is what excites the formants.
-double Synthesizer::glottal_flow_derivative(double av, double f0, double oq, double di, double fl,
-                                            int sample_rate) {
-    phase_ += 1 / period_samples_;
+// period, then closure. Its sharp fall at closure is what excites the formants. The pitch and the shape of
+// the period are read where it starts, at `w` of the way from `start` to `end`.
+double Synthesizer::glottal_flow_derivative(double av, const ParamFrame& start, const ParamFrame& end,
+                                            double w, int sample_rate) {
+    using enum Param;
+    phase_ += phase_step_;
     if (phase_ >= 1) {
+        const auto at = [&](Param p) { return start[p] + (end[p] - start[p]) * w; };
+        const double f0 = at(F0) * 0.1, oq = at(OQ), di = at(DI), fl = at(FL);
         phase_ -= std::floor(phase_);
         ++periods_;
         double hz = f0 > 20 ? f0 : 100;
@@ -170,15 +183,16 @@ double Synthesizer::glottal_flow_derivative(double av, double f0, double oq, dou
         } else if (di > 0) {
             period_samples_ *= 1 - di * 0.002;
         }
+        phase_step_ = 1 / period_samples_;
         open_samples_ = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples_;
     }
+    ++samples_done_;
     const double n = phase_ * period_samples_;
     open_ = n < open_samples_;
     if (!open_ || av <= 0) return 0;
     const double t = n / open_samples_;
     return av * period_gain_ * (2 * t - 3 * t * t) * 3;
 }
-
 void Synthesizer::tune(const ParamFrame& mid, int rate) {
     using enum Param;
     for (int i = 0; i < 5; ++i)
@@ -205,6 +219,68 @@ void Synthesizer::settle() {
     for (Antiresonator* r : {&tracheal_zero_, &nasal_zero_}) r->settle();
     for (Resonator& r : cascade_) r.settle();
     for (Resonator& r : parallel_) r.settle();
+}
+
+// The cascade over a block, one sample through all the resonators before the next, so that the filters'
+// memories stay in registers. A resonator that is passed through becomes x = 1 * x + 0 + 0 on a scratch
+// memory, and keeps its own.
+template <bool with_fixed_poles>
+void Synthesizer::run_cascade(std::span<double> signal) {
+    struct Stage {
+        double a = 1, b = 0, c = 0, m1 = 0, m2 = 0;
+    };
+    const auto stage_of = [](const auto& filter) {
+        return filter.through ? Stage{} : Stage{filter.a, filter.b, filter.c, 0, 0};
+    };
+    const auto load = [&](const Resonator& r) {
+        Stage s = stage_of(r);
+        if (!r.through) s.m1 = r.y1, s.m2 = r.y2;
+        return s;
+    };
+    const auto load_zero = [&](const Antiresonator& r) {
+        Stage s = stage_of(r);
+        if (!r.through) s.m1 = r.x1, s.m2 = r.x2;
+        return s;
+    };
+    Stage tp = load(tracheal_pole_), tz = load_zero(tracheal_zero_), np = load(nasal_pole_),
+          nz = load_zero(nasal_zero_);
+    Stage f5 = load(cascade_[4]), f4 = load(cascade_[3]), f3 = load(cascade_[2]), f2 = load(cascade_[1]),
+          f1 = load(cascade_[0]);
+    const auto pole = [](Stage& s, double x) {
+        const double y = s.a * x + s.b * s.m1 + s.c * s.m2;
+        s.m2 = s.m1;
+        s.m1 = y;
+        return y;
+    };
+    const auto zero = [](Stage& s, double x) {
+        const double y = s.a * x + s.b * s.m1 + s.c * s.m2;
+        s.m2 = s.m1;
+        s.m1 = x;
+        return y;
+    };
+    for (double& x : signal) {
+        double sound = x;
+        if constexpr (with_fixed_poles) {
+            sound = zero(tz, pole(tp, sound));
+            sound = zero(nz, pole(np, sound));
+        }
+        x = pole(f1, pole(f2, pole(f3, pole(f4, pole(f5, sound)))));
+    }
+    const auto store = [](Resonator& r, const Stage& s) {
+        if (!r.through) r.y1 = s.m1, r.y2 = s.m2;
+    };
+    const auto store_zero = [](Antiresonator& r, const Stage& s) {
+        if (!r.through) r.x1 = s.m1, r.x2 = s.m2;
+    };
+    store(tracheal_pole_, tp);
+    store_zero(tracheal_zero_, tz);
+    store(nasal_pole_, np);
+    store_zero(nasal_zero_, nz);
+    store(cascade_[4], f5);
+    store(cascade_[3], f4);
+    store(cascade_[2], f3);
+    store(cascade_[1], f2);
+    store(cascade_[0], f1);
 }
 
 void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& mid,
@@ -235,18 +311,24 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             parallel_[i].tune_peak(mid.values[static_cast<int>(F1) + i],
                                    i == 0 ? std::max(mid[B1], 60.0) : parallel_bandwidths[i], rate);
     }
+    const bool fixed_poles =
+        !(tracheal_pole_.through && tracheal_zero_.through && nasal_pole_.through && nasal_zero_.through);
     const double tilt = tilt_;
-
     const double count = static_cast<double>(samples.size());
-    for (std::size_t n = 0; n < samples.size(); ++n) {
-        const double w = count > 1 ? n / (count - 1) : 0.5;
-        const auto at = [&](Param p) { return start[p] + (end[p] - start[p]) * w; };
-        double sound = 0;
-        if (cascade_on) {
+    const auto weight = [&](std::size_t n) { return count > 1 ? n / (count - 1) : 0.5; };
+
+    constexpr std::size_t block = 64;
+    std::array<double, block> sound, friction, formants[5];
+    std::array<bool, block> frication_on;
+    for (std::size_t first = 0; first < samples.size(); first += block) {
+        const std::size_t size = std::min(block, samples.size() - first);
+
+        // The sources, and the noise for frication drawn in turn with that of aspiration.
+        for (std::size_t k = 0; k < size; ++k) {
+            const double w = weight(first + k);
             const double voicing = voicing_level.at(w) * voicing_scale;
-            double source = glottal_flow_derivative(voicing, at(F0) * 0.1, at(OQ), at(DI), at(FL), rate);
+            const double source = glottal_flow_derivative(voicing, start, end, w, rate);
             tilt_state_ = source * (1 - tilt) + tilt_state_ * tilt;
-            source = tilt_state_;
 
             // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
             const double hiss = noise();
@@ -255,35 +337,40 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             const double ah = settings.whisper ? std::max(aspirated.at(w), voiced.at(w)) : aspirated.at(w);
             double aspiration = ah * aspiration_scale * aspiration_state_;
             if (voicing > 0 && !open_) aspiration *= 0.5;
-            sound = source + aspiration;
+            sound[k] = tilt_state_ + aspiration;
 
-            sound = tracheal_zero_.step(tracheal_pole_.step(sound));
-            sound = nasal_zero_.step(nasal_pole_.step(sound));
-            for (int i = 4; i >= 0; --i) sound = cascade_[i].step(sound);
-        } else {
-            glottal_flow_derivative(0, at(F0) * 0.1, at(OQ), at(DI), at(FL), rate);
-            const double hiss = noise();
-            aspiration_state_ = hiss + 0.5 * aspiration_state_;
+            // Frication: each parallel formant needs AF as well as its own level.
+            const double af = parallel_on ? frication.at(w) : 0;
+            frication_on[k] = af > 0;
+            friction[k] = af > 0 ? af * noise() : 0;
         }
 
-        // Frication: each parallel formant needs AF as well as its own level.
-        const double af = parallel_on ? frication.at(w) : 0;
-        if (af > 0) {
-            const double friction = af * noise();
-            double parallel = 0;
-            for (int i = 0; i < 5; ++i) {
-                const double y = parallel_[i].step(friction);
-                parallel += (i % 2 ? -1 : 1) * formant_levels[i].at(w) * y;
+        const std::span<double> voiced_part(sound.data(), size);
+        if (!cascade_on)
+            std::ranges::fill(voiced_part, 0.0);
+        else if (fixed_poles)
+            run_cascade<true>(voiced_part);
+        else
+            run_cascade<false>(voiced_part);
+
+        if (parallel_on) {
+            for (int i = 0; i < 5; ++i)
+                for (std::size_t k = 0; k < size; ++k) formants[i][k] = parallel_[i].step(friction[k]);
+            for (std::size_t k = 0; k < size; ++k) {
+                if (!frication_on[k]) continue;
+                const double w = weight(first + k);
+                double parallel = 0;
+                for (int i = 0; i < 5; ++i)
+                    parallel += (i % 2 ? -1 : 1) * formant_levels[i].at(w) * formants[i][k];
+                sound[k] += parallel * parallel_scale + bypass.at(w) * bypass_scale * friction[k];
             }
-            sound += parallel * parallel_scale + bypass.at(w) * bypass_scale * friction;
-        } else if (parallel_on) {
-            for (Resonator& r : parallel_) r.step(0);
         }
 
-        const double scaled = sound * settings.gain;
-        peak_ = std::max(peak_, std::abs(scaled));
-        samples[n] = static_cast<std::int32_t>(std::lround(std::clamp(scaled, -full_scale, full_scale)));
-        ++samples_done_;
+        for (std::size_t k = 0; k < size; ++k) {
+            const double scaled = sound[k] * settings.gain;
+            peak_ = std::max(peak_, std::abs(scaled));
+            samples[first + k] = rounded(std::clamp(scaled, -full_scale, full_scale));
+        }
     }
     settle();
 }

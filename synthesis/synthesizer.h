@@ -95,7 +95,10 @@ private:
     void settle();
 
     double noise();
-    double glottal_flow_derivative(double av, double f0, double oq, double di, double fl, int sample_rate);
+    double glottal_flow_derivative(double av, const ParamFrame& start, const ParamFrame& end, double w,
+                                   int sample_rate);
+    template <bool with_fixed_poles>
+    void run_cascade(std::span<double> signal);
 
     std::array<Resonator, 5> cascade_, parallel_;
     Resonator nasal_pole_, tracheal_pole_;
@@ -107,6 +110,7 @@ private:
     // The glottal cycle
     double phase_ = 1;  // in periods; a new period starts when it reaches 1
     double period_samples_ = 100, open_samples_ = 50, period_gain_ = 1;
+    double phase_step_ = 1 / period_samples_;
     bool open_ = false;
     std::uint64_t periods_ = 0;
     std::uint64_t samples_done_ = 0;

@@ -25,7 +25,7 @@ void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
     if (splits_a_stretch) points_.insert(first, {from, static_cast<int>(before)});
 }
 
-std::size_t ParamTrack::first_after(double time) const {
+std::size_t ParamTrack::seek(double time) const {
     // A few steps either way, or else a binary search: the stages that write the tracks ask about times
     // far from those the synthesizer reads.
     constexpr int nearby = 8;
@@ -38,15 +38,6 @@ std::size_t ParamTrack::first_after(double time) const {
         i = static_cast<std::size_t>(std::ranges::upper_bound(points_, time, {}, &Point::time) -
                                      points_.begin());
     return cursor_ = i;
-}
-
-double ParamTrack::value_at(double time) const {
-    if (points_.empty()) return 0;
-    const auto next = points_.begin() + static_cast<std::ptrdiff_t>(first_after(time));
-    if (next == points_.begin()) return next->value;
-    const Point& last = next[-1];
-    if (next == points_.end()) return last.value;
-    return last.value + (next->value - last.value) * (time - last.time) / (next->time - last.time);
 }
 
 double ParamTrack::next_point_after(double time, double limit) const {

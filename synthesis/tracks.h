@@ -48,7 +48,28 @@ public:
     void hold(double from, double to, int value) { ramp(from, to, value, value); }
     void ramp(double from, double to, int from_value, int to_value);
 
-    double value_at(double time) const;
+    double value_at(double time) const {
+        const std::size_t next = first_after(time);
+        if (next == 0) return points_.empty() ? 0 : points_[0].value;
+        const Point& last = points_[next - 1];
+        if (next == points_.size() || points_[next].value == last.value) return last.value;
+        const Point& after = points_[next];
+        return last.value + (after.value - last.value) * (time - last.time) / (after.time - last.time);
+    }
+    // Between two times: whether the track has no point there, and whether it holds one value.
+    struct Stretch {
+        bool without_points = false, holds = false;
+        double value = 0;
+    };
+    Stretch stretch(double from, double to) const {
+        const std::size_t next = first_after(from), size = points_.size();
+        Stretch s;
+        s.without_points = next == size || points_[next].time > to;
+        s.holds =
+            s.without_points && (next == 0 || next == size || points_[next].value == points_[next - 1].value);
+        if (s.holds) s.value = size == 0 ? 0 : points_[next == 0 ? 0 : next - 1].value;
+        return s;
+    }
     double last_time() const { return points_.empty() ? 0 : points_.back().time; }
     // The time of the first point after `time`, or `limit` if there is none before it.
     double next_point_after(double time, double limit) const;
@@ -62,7 +83,13 @@ private:
     };
     // The index of the first point after `time`. The synthesizer asks about times a fraction of a
     // millisecond apart, so the search starts from where the last one ended.
-    std::size_t first_after(double time) const;
+    std::size_t first_after(double time) const {
+        const std::size_t i = cursor_, size = points_.size();
+        if (i <= size && (i == 0 || points_[i - 1].time <= time) && (i == size || points_[i].time > time))
+            return i;
+        return seek(time);
+    }
+    std::size_t seek(double time) const;
 
     std::vector<Point> points_;
     mutable std::size_t cursor_ = 0;

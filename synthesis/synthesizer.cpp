@@ -67,8 +67,13 @@ void settle(double& value) {
 // the power is taken once.
 class Level {
 public:
-    Level(double from, double to, double offset = 0)
-        : from_(from), to_(to), offset_(offset), held_(from == to), value_(amplitude_of(from)) {}
+    // `last` keeps the amplitude of the level held last, for the stretches that follow.
+    Level(double from, double to, double offset, Synthesizer::HeldLevel& last)
+        : from_(from), to_(to), offset_(offset), held_(from == to) {
+        if (!held_) return;
+        if (last.db != from) last = {from, amplitude_of(from)};
+        value_ = last.amplitude;
+    }
 
     double at(double w) const { return held_ ? value_ : amplitude_of(from_ + (to_ - from_) * w); }
     // Off throughout: a line that starts and ends at or below 0 stays there.
@@ -79,7 +84,7 @@ private:
 
     double from_, to_, offset_;
     bool held_;
-    double value_;
+    double value_ = 0;
 };
 
 }  // namespace
@@ -88,6 +93,17 @@ bool Synthesizer::Tuning::change(double to_frequency, double to_bandwidth, int t
     if (to_frequency == frequency && to_bandwidth == bandwidth && to_sample_rate == sample_rate) return false;
     frequency = to_frequency;
     bandwidth = to_bandwidth;
+    sample_rate = to_sample_rate;
+    return true;
+}
+
+template <std::size_t size>
+bool Synthesizer::FrameTuning<size>::change(const ParamFrame& frame, const Param (&params)[size],
+                                            int to_sample_rate) {
+    bool changed = to_sample_rate != sample_rate;
+    for (std::size_t i = 0; i < size; ++i) changed |= frame[params[i]] != values[i];
+    if (!changed) return false;
+    for (std::size_t i = 0; i < size; ++i) values[i] = frame[params[i]];
     sample_rate = to_sample_rate;
     return true;
 }
@@ -153,39 +169,40 @@ double Synthesizer::noise() {
     return (first + second) * 0.7;
 }
 
-// One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
-// period, then closure. Its sharp fall at closure is what excites the formants. The pitch and the shape of
-// the period are read where it starts, at `w` of the way from `start` to `end`.
-double Synthesizer::glottal_flow_derivative(double av, const ParamFrame& start, const ParamFrame& end,
-                                            double w, int sample_rate) {
+// The pitch and the shape of the period that begins, read at `w` of the way from `start` to `end`.
+void Synthesizer::start_period(const ParamFrame& start, const ParamFrame& end, double w, int sample_rate) {
     using enum Param;
-    phase_ += phase_step_;
-    if (phase_ >= 1) {
-        const auto at = [&](Param p) { return start[p] + (end[p] - start[p]) * w; };
-        const double f0 = at(F0) * 0.1, oq = at(OQ), di = at(DI), fl = at(FL);
-        phase_ -= std::floor(phase_);
-        ++periods_;
-        double hz = f0 > 20 ? f0 : 100;
-        if (fl > 0) {
-            // Flutter: slow wandering of the pitch, a few percent at most.
-            const double t = static_cast<double>(samples_done_) / sample_rate;
-            hz *= 1 +
-                  fl * 0.0005 *
+    const auto at = [&](Param p) { return start[p] + (end[p] - start[p]) * w; };
+    const double f0 = at(F0) * 0.1, oq = at(OQ), di = at(DI), fl = at(FL);
+    phase_ -= std::floor(phase_);
+    ++periods_;
+    double hz = f0 > 20 ? f0 : 100;
+    if (fl > 0) {
+        // Flutter: slow wandering of the pitch, a few percent at most.
+        const double t = static_cast<double>(samples_done_) / sample_rate;
+        hz *= 1 + fl * 0.0005 *
                       (std::sin(2 * pi * 12.7 * t) + std::sin(2 * pi * 7.1 * t) + std::sin(2 * pi * 4.7 * t));
-        }
-        period_samples_ = std::max(2.0, sample_rate / hz);
-        // The same loudness at any pitch: more pulses a second, each weaker.
-        period_gain_ = std::sqrt(reference_pitch_hz / hz);
-        if (di > 0 && periods_ % 2 == 1) {
-            // Diplophonia: every other pulse comes late and weak.
-            period_samples_ *= 1 + di * 0.002;
-            period_gain_ = 1 - std::min(di, 100.0) * 0.01;
-        } else if (di > 0) {
-            period_samples_ *= 1 - di * 0.002;
-        }
-        phase_step_ = 1 / period_samples_;
-        open_samples_ = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples_;
     }
+    period_samples_ = std::max(2.0, sample_rate / hz);
+    // The same loudness at any pitch: more pulses a second, each weaker.
+    period_gain_ = std::sqrt(reference_pitch_hz / hz);
+    if (di > 0 && periods_ % 2 == 1) {
+        // Diplophonia: every other pulse comes late and weak.
+        period_samples_ *= 1 + di * 0.002;
+        period_gain_ = 1 - std::min(di, 100.0) * 0.01;
+    } else if (di > 0) {
+        period_samples_ *= 1 - di * 0.002;
+    }
+    phase_step_ = 1 / period_samples_;
+    open_samples_ = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples_;
+}
+
+// One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
+// period, then closure. Its sharp fall at closure is what excites the formants.
+inline double Synthesizer::glottal_flow_derivative(double av, const ParamFrame& start, const ParamFrame& end,
+                                                   double w, int sample_rate) {
+    phase_ += phase_step_;
+    if (phase_ >= 1) start_period(start, end, w, sample_rate);
     ++samples_done_;
     const double n = phase_ * period_samples_;
     open_ = n < open_samples_;
@@ -193,6 +210,7 @@ double Synthesizer::glottal_flow_derivative(double av, const ParamFrame& start, 
     const double t = n / open_samples_;
     return av * period_gain_ * (2 * t - 3 * t * t) * 3;
 }
+
 void Synthesizer::tune(const ParamFrame& mid, int rate) {
     using enum Param;
     for (int i = 0; i < 5; ++i)
@@ -213,11 +231,14 @@ bool Synthesizer::cascade_quiet() const {
 
 bool Synthesizer::parallel_quiet() const { return std::ranges::all_of(parallel_, &Resonator::quiet); }
 
-void Synthesizer::settle() {
+void Synthesizer::settle_cascade() {
     tavorin::synthesis::settle(tilt_state_);
     for (Resonator* r : {&tracheal_pole_, &nasal_pole_}) r->settle();
     for (Antiresonator* r : {&tracheal_zero_, &nasal_zero_}) r->settle();
     for (Resonator& r : cascade_) r.settle();
+}
+
+void Synthesizer::settle_parallel() {
     for (Resonator& r : parallel_) r.settle();
 }
 
@@ -289,24 +310,24 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     if (samples.empty()) return;
     const int rate = settings.sample_rate;
 
-    const Level voiced(start[AV], end[AV]), aspirated(start[AH], end[AH]);
-    const Level voicing_level = settings.whisper ? Level(0, 0) : voiced;
-    const Level frication(start[AF], end[AF]), bypass(start[AB], end[AB]);
-    const std::array<Level, 5> formant_levels = [&] {
-        const auto level = [&](int i) {
-            const Param p = static_cast<Param>(static_cast<int>(A1F) + i);
-            return Level(start[p], end[p], parallel_offsets_db[i]);
-        };
-        return std::array{level(0), level(1), level(2), level(3), level(4)};
-    }();
+    const auto level = [&](Param p, double offset = 0) {
+        return Level(start[p], end[p], offset, held_levels_[static_cast<int>(p) - static_cast<int>(AV)]);
+    };
+    const Level voiced = level(AV), aspirated = level(AH);
+    const Level voicing_level = settings.whisper ? Level(0, 0, 0, held_levels_.back()) : voiced;
+    const Level frication = level(AF), bypass = level(AB);
+    const std::array<Level, 5> formant_levels = {
+        level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
+        level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
+        level(A5F, parallel_offsets_db[4])};
 
     // Without a source the filters only ring down; once they have, there is nothing to compute. Their
     // tuning waits until they are heard again.
     const bool cascade_on =
         !(voicing_level.off() && aspirated.off() && (!settings.whisper || voiced.off()) && cascade_quiet());
     const bool parallel_on = !(frication.off() && parallel_quiet());
-    if (cascade_on) tune(mid, rate);
-    if (parallel_on) {
+    if (cascade_on && cascade_tuning_.change(mid, tuning_params, rate)) tune(mid, rate);
+    if (parallel_on && parallel_tuning_.change(mid, parallel_tuning_params, rate)) {
         for (int i = 0; i < 5; ++i)
             parallel_[i].tune_peak(mid.values[static_cast<int>(F1) + i],
                                    i == 0 ? std::max(mid[B1], 60.0) : parallel_bandwidths[i], rate);
@@ -354,8 +375,12 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             run_cascade<false>(voiced_part);
 
         if (parallel_on) {
-            for (int i = 0; i < 5; ++i)
-                for (std::size_t k = 0; k < size; ++k) formants[i][k] = parallel_[i].step(friction[k]);
+            for (int i = 0; i < 5; ++i) {
+                Resonator r = parallel_[i];
+                for (std::size_t k = 0; k < size; ++k) formants[i][k] = r.step(friction[k]);
+                parallel_[i].y1 = r.y1;
+                parallel_[i].y2 = r.y2;
+            }
             for (std::size_t k = 0; k < size; ++k) {
                 if (!frication_on[k]) continue;
                 const double w = weight(first + k);
@@ -372,7 +397,8 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             samples[first + k] = rounded(std::clamp(scaled, -full_scale, full_scale));
         }
     }
-    settle();
+    if (!cascade_on || (voicing_level.off() && aspirated.off())) settle_cascade();
+    if (frication.off()) settle_parallel();
 }
 
 }  // namespace tavorin::synthesis

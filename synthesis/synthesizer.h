@@ -41,6 +41,10 @@ public:
     // The level of the loudest sample so far, for tests.
     double peak() const { return peak_; }
 
+    struct HeldLevel {
+        double db = 0, amplitude = 0;
+    };
+
 private:
     // A tuning is kept until its frequency, bandwidth or sample rate changes: most stretches of speech
     // hold their formants for tens of milliseconds.
@@ -51,6 +55,16 @@ private:
         // False if it was tuned so already; otherwise it is now.
         bool change(double to_frequency, double to_bandwidth, int to_sample_rate);
     };
+    // The same for all the resonators of a branch at once.
+    template <std::size_t size>
+    struct FrameTuning {
+        std::array<double, size> values{};
+        int sample_rate = 0;
+
+        bool change(const ParamFrame& frame, const Param (&params)[size], int to_sample_rate);
+    };
+    static constexpr Param parallel_tuning_params[] = {Param::F1, Param::F2, Param::F3,
+                                                       Param::F4, Param::F5, Param::B1};
     struct Resonator {
         double a = 1, b = 0, c = 0, y1 = 0, y2 = 0;
         bool through = true;
@@ -92,9 +106,11 @@ private:
     void tune(const ParamFrame& tuning, int sample_rate);
     bool cascade_quiet() const;
     bool parallel_quiet() const;
-    void settle();
+    void settle_cascade();
+    void settle_parallel();
 
     double noise();
+    void start_period(const ParamFrame& start, const ParamFrame& end, double w, int sample_rate);
     double glottal_flow_derivative(double av, const ParamFrame& start, const ParamFrame& end, double w,
                                    int sample_rate);
     template <bool with_fixed_poles>
@@ -106,6 +122,10 @@ private:
     double tilt_state_ = 0, aspiration_state_ = 0;
     double tilt_ = 0;
     Tuning tilt_tuning_;
+    FrameTuning<std::size(tuning_params)> cascade_tuning_;
+    FrameTuning<std::size(parallel_tuning_params)> parallel_tuning_;
+    // AV to AB, and one for a level that is always off
+    std::array<HeldLevel, static_cast<int>(Param::AB) - static_cast<int>(Param::AV) + 2> held_levels_{};
 
     // The glottal cycle
     double phase_ = 1;  // in periods; a new period starts when it reaches 1

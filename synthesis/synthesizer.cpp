@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <optional>
 
 namespace tavorin::synthesis {
 namespace {
@@ -63,28 +64,49 @@ void settle(double& value) {
     if (std::abs(value) < settled) value = 0;
 }
 
-// A level in decibels that runs linearly over a stretch, as an amplitude. Levels mostly hold, and then
-// the power is taken once.
+// A level in decibels that runs linearly over the samples of a stretch, as an amplitude, one sample after
+// another. Levels mostly hold, and then the power is taken once; a level that moves and stays on grows by
+// the same factor at each sample.
 class Level {
 public:
     // `last` keeps the amplitude of the level held last, for the stretches that follow.
-    Level(double from, double to, double offset, Synthesizer::HeldLevel& last)
-        : from_(from), to_(to), offset_(offset), held_(from == to) {
-        if (!held_) return;
-        if (last.db != from) last = {from, amplitude_of(from)};
-        value_ = last.amplitude;
+    Level(double from, double to, double offset, std::size_t count, Synthesizer::HeldLevel& last)
+        : from_(from), to_(to), offset_(offset), count_(static_cast<double>(count)) {
+        if (from == to) {
+            if (last.db != from) last = {from, amplitude_of(from)};
+            value_ = last.amplitude;
+        } else if (count > 1 && std::min(from, to) > std::max(0.0, -offset)) {
+            growing_ = true;
+            value_ = amplitude_of(from);
+            factor_ = std::pow(10.0, (to - from) * 0.05 / (count_ - 1));
+        } else {
+            moving_ = true;
+            value_ = amplitude_at(0);
+        }
     }
 
-    double at(double w) const { return held_ ? value_ : amplitude_of(from_ + (to_ - from_) * w); }
+    double next() {
+        const double value = value_;
+        if (growing_)
+            value_ *= factor_;
+        else if (moving_)
+            value_ = amplitude_at(++n_);
+        return value;
+    }
     // Off throughout: a line that starts and ends at or below 0 stays there.
     bool off() const { return from_ <= 0 && to_ <= 0; }
 
 private:
     double amplitude_of(double db) const { return db > 0 ? amplitude(db + offset_) : 0; }
+    double amplitude_at(std::size_t n) const {
+        const double w = count_ > 1 ? n / (count_ - 1) : 0.5;
+        return amplitude_of(from_ + (to_ - from_) * w);
+    }
 
-    double from_, to_, offset_;
-    bool held_;
-    double value_ = 0;
+    double from_, to_, offset_, count_;
+    bool growing_ = false, moving_ = false;
+    double value_ = 0, factor_ = 1;
+    std::size_t n_ = 0;
 };
 
 }  // namespace
@@ -118,7 +140,12 @@ void Synthesizer::Resonator::tune(double frequency, double bandwidth, int sample
 
 void Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int sample_rate) {
     through = false;
-    const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+    // Bandwidths change less often than frequencies.
+    if (bandwidth != radius_bandwidth || sample_rate != radius_rate) {
+        radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+        radius_bandwidth = bandwidth;
+        radius_rate = sample_rate;
+    }
     b = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
     c = -radius * radius;
     a = 1 - b - c;
@@ -170,9 +197,9 @@ double Synthesizer::noise() {
 }
 
 // The pitch and the shape of the period that begins, read at `w` of the way from `start` to `end`.
-void Synthesizer::start_period(const ParamFrame& start, const ParamFrame& end, double w, int sample_rate) {
+void Synthesizer::start_period(const Ends& ends, std::size_t n, int sample_rate) {
     using enum Param;
-    const auto at = [&](Param p) { return start[p] + (end[p] - start[p]) * w; };
+    const auto at = [&](Param p) { return ends.at(p, n); };
     const double f0 = at(F0) * 0.1, oq = at(OQ), di = at(DI), fl = at(FL);
     phase_ -= std::floor(phase_);
     ++periods_;
@@ -199,15 +226,15 @@ void Synthesizer::start_period(const ParamFrame& start, const ParamFrame& end, d
 
 // One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
 // period, then closure. Its sharp fall at closure is what excites the formants.
-inline double Synthesizer::glottal_flow_derivative(double av, const ParamFrame& start, const ParamFrame& end,
-                                                   double w, int sample_rate) {
+inline double Synthesizer::glottal_flow_derivative(double av, const Ends& ends, std::size_t n,
+                                                   int sample_rate) {
     phase_ += phase_step_;
-    if (phase_ >= 1) start_period(start, end, w, sample_rate);
+    if (phase_ >= 1) start_period(ends, n, sample_rate);
     ++samples_done_;
-    const double n = phase_ * period_samples_;
-    open_ = n < open_samples_;
+    const double into = phase_ * period_samples_;
+    open_ = into < open_samples_;
     if (!open_ || av <= 0) return 0;
-    const double t = n / open_samples_;
+    const double t = into / open_samples_;
     return av * period_gain_ * (2 * t - 3 * t * t) * 3;
 }
 
@@ -311,21 +338,26 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     const int rate = settings.sample_rate;
 
     const auto level = [&](Param p, double offset = 0) {
-        return Level(start[p], end[p], offset, held_levels_[static_cast<int>(p) - static_cast<int>(AV)]);
+        return Level(start[p], end[p], offset, samples.size(),
+                     held_levels_[static_cast<int>(p) - static_cast<int>(AV)]);
     };
-    const Level voiced = level(AV), aspirated = level(AH);
-    const Level voicing_level = settings.whisper ? Level(0, 0, 0, held_levels_.back()) : voiced;
-    const Level frication = level(AF), bypass = level(AB);
-    const std::array<Level, 5> formant_levels = {
-        level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
-        level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
-        level(A5F, parallel_offsets_db[4])};
+    Level voiced = level(AV), aspirated = level(AH);
+    Level voicing_level = settings.whisper ? Level(0, 0, 0, samples.size(), held_levels_.back()) : voiced;
+    Level frication = level(AF);
 
     // Without a source the filters only ring down; once they have, there is nothing to compute. Their
     // tuning waits until they are heard again.
     const bool cascade_on =
         !(voicing_level.off() && aspirated.off() && (!settings.whisper || voiced.off()) && cascade_quiet());
     const bool parallel_on = !(frication.off() && parallel_quiet());
+    std::optional<Level> bypass;
+    std::array<std::optional<Level>, 5> formant_levels;
+    if (parallel_on) {
+        bypass.emplace(level(AB));
+        for (int i = 0; i < 5; ++i)
+            formant_levels[i].emplace(
+                level(static_cast<Param>(static_cast<int>(A1F) + i), parallel_offsets_db[i]));
+    }
     if (cascade_on && cascade_tuning_.change(mid, tuning_params, rate)) tune(mid, rate);
     if (parallel_on && parallel_tuning_.change(mid, parallel_tuning_params, rate)) {
         for (int i = 0; i < 5; ++i)
@@ -336,7 +368,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         !(tracheal_pole_.through && tracheal_zero_.through && nasal_pole_.through && nasal_zero_.through);
     const double tilt = tilt_;
     const double count = static_cast<double>(samples.size());
-    const auto weight = [&](std::size_t n) { return count > 1 ? n / (count - 1) : 0.5; };
+    const Ends ends{start, end, count};
 
     constexpr std::size_t block = 64;
     std::array<double, block> sound, friction, formants[5];
@@ -346,22 +378,21 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
 
         // The sources, and the noise for frication drawn in turn with that of aspiration.
         for (std::size_t k = 0; k < size; ++k) {
-            const double w = weight(first + k);
-            const double voicing = voicing_level.at(w) * voicing_scale;
-            const double source = glottal_flow_derivative(voicing, start, end, w, rate);
+            const double voicing = voicing_level.next() * voicing_scale;
+            const double source = glottal_flow_derivative(voicing, ends, first + k, rate);
             tilt_state_ = source * (1 - tilt) + tilt_state_ * tilt;
 
             // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
             const double hiss = noise();
             aspiration_state_ = hiss + 0.5 * aspiration_state_;
             // A whisper turns voicing into aspiration: the louder of the two.
-            const double ah = settings.whisper ? std::max(aspirated.at(w), voiced.at(w)) : aspirated.at(w);
+            const double ah = settings.whisper ? std::max(aspirated.next(), voiced.next()) : aspirated.next();
             double aspiration = ah * aspiration_scale * aspiration_state_;
             if (voicing > 0 && !open_) aspiration *= 0.5;
             sound[k] = tilt_state_ + aspiration;
 
             // Frication: each parallel formant needs AF as well as its own level.
-            const double af = parallel_on ? frication.at(w) : 0;
+            const double af = parallel_on ? frication.next() : 0;
             frication_on[k] = af > 0;
             friction[k] = af > 0 ? af * noise() : 0;
         }
@@ -382,12 +413,13 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
                 parallel_[i].y2 = r.y2;
             }
             for (std::size_t k = 0; k < size; ++k) {
+                double levels[5];
+                for (int i = 0; i < 5; ++i) levels[i] = formant_levels[i]->next();
+                const double bypass_level = bypass->next();
                 if (!frication_on[k]) continue;
-                const double w = weight(first + k);
                 double parallel = 0;
-                for (int i = 0; i < 5; ++i)
-                    parallel += (i % 2 ? -1 : 1) * formant_levels[i].at(w) * formants[i][k];
-                sound[k] += parallel * parallel_scale + bypass.at(w) * bypass_scale * friction[k];
+                for (int i = 0; i < 5; ++i) parallel += (i % 2 ? -1 : 1) * levels[i] * formants[i][k];
+                sound[k] += parallel * parallel_scale + bypass_level * bypass_scale * friction[k];
             }
         }
 

@@ -70,6 +70,8 @@ private:
         bool through = true;
         bool tuned_through = true;  // what the tuning says, before a pole cancelled by its zero
         Tuning tuning;
+        double radius = 0, radius_bandwidth = -1;
+        int radius_rate = 0;
 
         void tune(double frequency, double bandwidth, int sample_rate);
         void tune_at(double frequency, double bandwidth, int sample_rate);
@@ -110,9 +112,19 @@ private:
     void settle_parallel();
 
     double noise();
-    void start_period(const ParamFrame& start, const ParamFrame& end, double w, int sample_rate);
-    double glottal_flow_derivative(double av, const ParamFrame& start, const ParamFrame& end, double w,
-                                   int sample_rate);
+    // The parameters at sample `n` of a stretch of `count`, on the line from `start` to `end`.
+    struct Ends {
+        const ParamFrame& start;
+        const ParamFrame& end;
+        double count;
+
+        double at(Param p, std::size_t n) const {
+            const double w = count > 1 ? n / (count - 1) : 0.5;
+            return start[p] + (end[p] - start[p]) * w;
+        }
+    };
+    void start_period(const Ends& ends, std::size_t n, int sample_rate);
+    double glottal_flow_derivative(double av, const Ends& ends, std::size_t n, int sample_rate);
     template <bool with_fixed_poles>
     void run_cascade(std::span<double> signal);
 

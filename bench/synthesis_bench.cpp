@@ -36,17 +36,18 @@ ParamFrame fricative() {
 void speak(benchmark::State& state, ParamFrame from, ParamFrame to) {
     constexpr int rate = 11025;
     const SourceSettings settings{.sample_rate = rate};
-    std::vector<std::int32_t> samples(11);
+    std::vector<std::int32_t> samples(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         Synthesizer synthesizer;
-        for (int ms = 0; ms < 1000; ++ms) synthesizer.render(from, to, from, settings, samples);
+        for (int ms = 0; ms < 11000 / state.range(0); ++ms)
+            synthesizer.render(from, to, from, settings, samples);
         benchmark::DoNotOptimize(samples.data());
     }
-    state.SetItemsProcessed(state.iterations() * 1000 * 11);
+    state.SetItemsProcessed(state.iterations() * 11000);
 }
 
 void steady_vowel(benchmark::State& state) { speak(state, vowel(), vowel()); }
-BENCHMARK(steady_vowel);
+BENCHMARK(steady_vowel)->Arg(11)->Arg(110);
 
 // The level and the pitch move within each stretch.
 void gliding_vowel(benchmark::State& state) {
@@ -55,10 +56,10 @@ void gliding_vowel(benchmark::State& state) {
     to[F0] = 1100;
     speak(state, vowel(), to);
 }
-BENCHMARK(gliding_vowel);
+BENCHMARK(gliding_vowel)->Arg(11)->Arg(110);
 
 void fricative_noise(benchmark::State& state) { speak(state, fricative(), fricative()); }
-BENCHMARK(fricative_noise);
+BENCHMARK(fricative_noise)->Arg(11)->Arg(110);
 
 }  // namespace
 }  // namespace tavorin::synthesis

@@ -187,55 +187,55 @@ void Synthesizer::Antiresonator::settle() {
     tavorin::synthesis::settle(x2);
 }
 
-double Synthesizer::noise() {
+double Synthesizer::Sources::noise() {
     // Two uniform numbers make a rounder distribution than one.
-    noise_state_ = noise_state_ * 1664525u + 1013904223u;
-    const double first = static_cast<std::int32_t>(noise_state_) / 2147483648.0;
-    noise_state_ = noise_state_ * 1664525u + 1013904223u;
-    const double second = static_cast<std::int32_t>(noise_state_) / 2147483648.0;
+    noise_state = noise_state * 1664525u + 1013904223u;
+    const double first = static_cast<std::int32_t>(noise_state) / 2147483648.0;
+    noise_state = noise_state * 1664525u + 1013904223u;
+    const double second = static_cast<std::int32_t>(noise_state) / 2147483648.0;
     return (first + second) * 0.7;
 }
 
 // The pitch and the shape of the period that begins, read at `w` of the way from `start` to `end`.
-void Synthesizer::start_period(const Ends& ends, std::size_t n, int sample_rate) {
+void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sample_rate) {
     using enum Param;
     const auto at = [&](Param p) { return ends.at(p, n); };
     const double f0 = at(F0) * 0.1, oq = at(OQ), di = at(DI), fl = at(FL);
-    phase_ -= std::floor(phase_);
-    ++periods_;
+    phase -= std::floor(phase);
+    ++periods;
     double hz = f0 > 20 ? f0 : 100;
     if (fl > 0) {
         // Flutter: slow wandering of the pitch, a few percent at most.
-        const double t = static_cast<double>(samples_done_) / sample_rate;
+        const double t = static_cast<double>(samples_done) / sample_rate;
         hz *= 1 + fl * 0.0005 *
                       (std::sin(2 * pi * 12.7 * t) + std::sin(2 * pi * 7.1 * t) + std::sin(2 * pi * 4.7 * t));
     }
-    period_samples_ = std::max(2.0, sample_rate / hz);
+    period_samples = std::max(2.0, sample_rate / hz);
     // The same loudness at any pitch: more pulses a second, each weaker.
-    period_gain_ = std::sqrt(reference_pitch_hz / hz);
-    if (di > 0 && periods_ % 2 == 1) {
+    period_gain = std::sqrt(reference_pitch_hz / hz);
+    if (di > 0 && periods % 2 == 1) {
         // Diplophonia: every other pulse comes late and weak.
-        period_samples_ *= 1 + di * 0.002;
-        period_gain_ = 1 - std::min(di, 100.0) * 0.01;
+        period_samples *= 1 + di * 0.002;
+        period_gain = 1 - std::min(di, 100.0) * 0.01;
     } else if (di > 0) {
-        period_samples_ *= 1 - di * 0.002;
+        period_samples *= 1 - di * 0.002;
     }
-    phase_step_ = 1 / period_samples_;
-    open_samples_ = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples_;
+    phase_step = 1 / period_samples;
+    open_samples = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples;
 }
 
 // One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
 // period, then closure. Its sharp fall at closure is what excites the formants.
-inline double Synthesizer::glottal_flow_derivative(double av, const Ends& ends, std::size_t n,
-                                                   int sample_rate) {
-    phase_ += phase_step_;
-    if (phase_ >= 1) start_period(ends, n, sample_rate);
-    ++samples_done_;
-    const double into = phase_ * period_samples_;
-    open_ = into < open_samples_;
-    if (!open_ || av <= 0) return 0;
-    const double t = into / open_samples_;
-    return av * period_gain_ * (2 * t - 3 * t * t) * 3;
+inline double Synthesizer::Sources::glottal_flow_derivative(double av, const Ends& ends, std::size_t n,
+                                                            int sample_rate) {
+    phase += phase_step;
+    if (phase >= 1) start_period(ends, n, sample_rate);
+    ++samples_done;
+    const double into = phase * period_samples;
+    open = into < open_samples;
+    if (!open || av <= 0) return 0;
+    const double t = into / open_samples;
+    return av * period_gain * (2 * t - 3 * t * t) * 3;
 }
 
 void Synthesizer::tune(const ParamFrame& mid, int rate) {
@@ -252,14 +252,14 @@ void Synthesizer::tune(const ParamFrame& mid, int rate) {
 }
 
 bool Synthesizer::cascade_quiet() const {
-    return tilt_state_ == 0 && tracheal_pole_.quiet() && tracheal_zero_.quiet() && nasal_pole_.quiet() &&
-           nasal_zero_.quiet() && std::ranges::all_of(cascade_, &Resonator::quiet);
+    return sources_.tilt_state == 0 && tracheal_pole_.quiet() && tracheal_zero_.quiet() &&
+           nasal_pole_.quiet() && nasal_zero_.quiet() && std::ranges::all_of(cascade_, &Resonator::quiet);
 }
 
 bool Synthesizer::parallel_quiet() const { return std::ranges::all_of(parallel_, &Resonator::quiet); }
 
 void Synthesizer::settle_cascade() {
-    tavorin::synthesis::settle(tilt_state_);
+    tavorin::synthesis::settle(sources_.tilt_state);
     for (Resonator* r : {&tracheal_pole_, &nasal_pole_}) r->settle();
     for (Antiresonator* r : {&tracheal_zero_, &nasal_zero_}) r->settle();
     for (Resonator& r : cascade_) r.settle();
@@ -377,25 +377,27 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         const std::size_t size = std::min(block, samples.size() - first);
 
         // The sources, and the noise for frication drawn in turn with that of aspiration.
+        Sources source = sources_;
         for (std::size_t k = 0; k < size; ++k) {
             const double voicing = voicing_level.next() * voicing_scale;
-            const double source = glottal_flow_derivative(voicing, ends, first + k, rate);
-            tilt_state_ = source * (1 - tilt) + tilt_state_ * tilt;
+            const double flow = source.glottal_flow_derivative(voicing, ends, first + k, rate);
+            source.tilt_state = flow * (1 - tilt) + source.tilt_state * tilt;
 
             // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
-            const double hiss = noise();
-            aspiration_state_ = hiss + 0.5 * aspiration_state_;
+            const double hiss = source.noise();
+            source.aspiration_state = hiss + 0.5 * source.aspiration_state;
             // A whisper turns voicing into aspiration: the louder of the two.
             const double ah = settings.whisper ? std::max(aspirated.next(), voiced.next()) : aspirated.next();
-            double aspiration = ah * aspiration_scale * aspiration_state_;
-            if (voicing > 0 && !open_) aspiration *= 0.5;
-            sound[k] = tilt_state_ + aspiration;
+            double aspiration = ah * aspiration_scale * source.aspiration_state;
+            if (voicing > 0 && !source.open) aspiration *= 0.5;
+            sound[k] = source.tilt_state + aspiration;
 
             // Frication: each parallel formant needs AF as well as its own level.
             const double af = parallel_on ? frication.next() : 0;
             frication_on[k] = af > 0;
-            friction[k] = af > 0 ? af * noise() : 0;
+            friction[k] = af > 0 ? af * source.noise() : 0;
         }
+        sources_ = source;
 
         const std::span<double> voiced_part(sound.data(), size);
         if (!cascade_on)
@@ -406,12 +408,21 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             run_cascade<false>(voiced_part);
 
         if (parallel_on) {
+            // All five at each sample: their memories are independent, and run side by side.
+            double a[5], b[5], c[5], y1[5], y2[5];
             for (int i = 0; i < 5; ++i) {
-                Resonator r = parallel_[i];
-                for (std::size_t k = 0; k < size; ++k) formants[i][k] = r.step(friction[k]);
-                parallel_[i].y1 = r.y1;
-                parallel_[i].y2 = r.y2;
+                a[i] = parallel_[i].a, b[i] = parallel_[i].b, c[i] = parallel_[i].c;
+                y1[i] = parallel_[i].y1, y2[i] = parallel_[i].y2;
             }
+            for (std::size_t k = 0; k < size; ++k) {
+                for (int i = 0; i < 5; ++i) {
+                    const double y = a[i] * friction[k] + b[i] * y1[i] + c[i] * y2[i];
+                    y2[i] = y1[i];
+                    y1[i] = y;
+                    formants[i][k] = y;
+                }
+            }
+            for (int i = 0; i < 5; ++i) parallel_[i].y1 = y1[i], parallel_[i].y2 = y2[i];
             for (std::size_t k = 0; k < size; ++k) {
                 double levels[5];
                 for (int i = 0; i < 5; ++i) levels[i] = formant_levels[i]->next();

@@ -111,7 +111,6 @@ private:
     void settle_cascade();
     void settle_parallel();
 
-    double noise();
     // The parameters at sample `n` of a stretch of `count`, on the line from `start` to `end`.
     struct Ends {
         const ParamFrame& start;
@@ -123,31 +122,34 @@ private:
             return start[p] + (end[p] - start[p]) * w;
         }
     };
-    void start_period(const Ends& ends, std::size_t n, int sample_rate);
-    double glottal_flow_derivative(double av, const Ends& ends, std::size_t n, int sample_rate);
+    // The glottis and the noise, copied into a local while a stretch is made so that they stay in registers.
+    struct Sources {
+        double phase = 1;  // in periods; a new period starts when it reaches 1
+        double period_samples = 100, open_samples = 50, period_gain = 1;
+        double phase_step = 1 / period_samples;
+        bool open = false;
+        std::uint64_t periods = 0;
+        std::uint64_t samples_done = 0;
+        std::uint32_t noise_state = 0x2545F491;
+        double tilt_state = 0, aspiration_state = 0;
+
+        double noise();
+        void start_period(const Ends& ends, std::size_t n, int sample_rate);
+        double glottal_flow_derivative(double av, const Ends& ends, std::size_t n, int sample_rate);
+    };
     template <bool with_fixed_poles>
     void run_cascade(std::span<double> signal);
 
     std::array<Resonator, 5> cascade_, parallel_;
     Resonator nasal_pole_, tracheal_pole_;
     Antiresonator nasal_zero_, tracheal_zero_;
-    double tilt_state_ = 0, aspiration_state_ = 0;
+    Sources sources_;
     double tilt_ = 0;
     Tuning tilt_tuning_;
     FrameTuning<std::size(tuning_params)> cascade_tuning_;
     FrameTuning<std::size(parallel_tuning_params)> parallel_tuning_;
     // AV to AB, and one for a level that is always off
     std::array<HeldLevel, static_cast<int>(Param::AB) - static_cast<int>(Param::AV) + 2> held_levels_{};
-
-    // The glottal cycle
-    double phase_ = 1;  // in periods; a new period starts when it reaches 1
-    double period_samples_ = 100, open_samples_ = 50, period_gain_ = 1;
-    double phase_step_ = 1 / period_samples_;
-    bool open_ = false;
-    std::uint64_t periods_ = 0;
-    std::uint64_t samples_done_ = 0;
-
-    std::uint32_t noise_state_ = 0x2545F491;
     double peak_ = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
-#include <optional>
 
 namespace tavorin::synthesis {
 namespace {
@@ -69,9 +68,19 @@ void settle(double& value) {
 // the same factor at each sample.
 class Level {
 public:
+    // Left unset until it is assigned, as the parallel branch's levels are while it is silent.
+    Level() {}
     // `last` keeps the amplitude of the level held last, for the stretches that follow.
     Level(double from, double to, double offset, std::size_t count, Synthesizer::HeldLevel& last)
-        : from_(from), to_(to), offset_(offset), count_(static_cast<double>(count)) {
+        : from_(from),
+          to_(to),
+          offset_(offset),
+          count_(static_cast<double>(count)),
+          growing_(false),
+          moving_(false),
+          value_(0),
+          factor_(1),
+          n_(0) {
         if (from == to) {
             if (last.db != from) last = {from, amplitude_of(from)};
             value_ = last.amplitude;
@@ -104,9 +113,9 @@ private:
     }
 
     double from_, to_, offset_, count_;
-    bool growing_ = false, moving_ = false;
-    double value_ = 0, factor_ = 1;
-    std::size_t n_ = 0;
+    bool growing_, moving_;
+    double value_, factor_;
+    std::size_t n_;
 };
 
 }  // namespace
@@ -350,14 +359,20 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     const bool cascade_on =
         !(voicing_level.off() && aspirated.off() && (!settings.whisper || voiced.off()) && cascade_quiet());
     const bool parallel_on = !(frication.off() && parallel_quiet());
-    std::optional<Level> bypass;
-    std::array<std::optional<Level>, 5> formant_levels;
-    if (parallel_on) {
-        bypass.emplace(level(AB));
-        for (int i = 0; i < 5; ++i)
-            formant_levels[i].emplace(
-                level(static_cast<Param>(static_cast<int>(A1F) + i), parallel_offsets_db[i]));
-    }
+    // The levels of the parallel branch, made only while it sounds.
+    struct FricationLevels {
+        Level bypass;
+        std::array<Level, 5> formants;
+
+        FricationLevels() {}
+        FricationLevels(Level b, const std::array<Level, 5>& f) : bypass(b), formants(f) {}
+    };
+    FricationLevels frication_levels;
+    if (parallel_on)
+        frication_levels = FricationLevels(
+            level(AB), std::array{level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
+                                  level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
+                                  level(A5F, parallel_offsets_db[4])});
     if (cascade_on && cascade_tuning_.change(mid, tuning_params, rate)) tune(mid, rate);
     if (parallel_on && parallel_tuning_.change(mid, parallel_tuning_params, rate)) {
         for (int i = 0; i < 5; ++i)
@@ -425,8 +440,8 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             for (int i = 0; i < 5; ++i) parallel_[i].y1 = y1[i], parallel_[i].y2 = y2[i];
             for (std::size_t k = 0; k < size; ++k) {
                 double levels[5];
-                for (int i = 0; i < 5; ++i) levels[i] = formant_levels[i]->next();
-                const double bypass_level = bypass->next();
+                for (int i = 0; i < 5; ++i) levels[i] = frication_levels.formants[i].next();
+                const double bypass_level = frication_levels.bypass.next();
                 if (!frication_on[k]) continue;
                 double parallel = 0;
                 for (int i = 0; i < 5; ++i) parallel += (i % 2 ? -1 : 1) * levels[i] * formants[i][k];

@@ -5,14 +5,11 @@
 #include "synthesis/frame_driver.h"
 
 namespace tavorin::synthesis {
-namespace {
-
-ParamTrack tracks[param_count];
-
-}  // namespace
+ParamTrack param_tracks[param_count];
 
 void ParamTrack::put_point(double time, int value) {
     points_.insert(std::ranges::upper_bound(points_, time, {}, &Point::time), {time, value});
+    forget_stretch();
 }
 
 void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
@@ -23,6 +20,7 @@ void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
     first = points_.erase(first, std::ranges::upper_bound(points_, to, {}, &Point::time));
     first = points_.insert(first, {{from, from_value}, {to, to_value}});
     if (splits_a_stretch) points_.insert(first, {from, static_cast<int>(before)});
+    forget_stretch();
 }
 
 std::size_t ParamTrack::seek(double time) const {
@@ -37,6 +35,9 @@ std::size_t ParamTrack::seek(double time) const {
     if ((i > 0 && points_[i - 1].time > time) || (i < size && points_[i].time <= time))
         i = static_cast<std::size_t>(std::ranges::upper_bound(points_, time, {}, &Point::time) -
                                      points_.begin());
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    stretch_from_ = i > 0 ? points_[i - 1].time : -infinity;
+    stretch_to_ = i < size ? points_[i].time : infinity;
     return cursor_ = i;
 }
 
@@ -45,11 +46,9 @@ double ParamTrack::next_point_after(double time, double limit) const {
     return next == points_.end() ? limit : std::min(limit, next->time);
 }
 
-ParamTrack& track(Param param) { return tracks[static_cast<int>(param)]; }
-
 void reset_param_tracks() {
     flush_synthesis();
-    for (ParamTrack& each : tracks) each.clear();
+    for (ParamTrack& each : param_tracks) each.clear();
     restart_clock();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace tavorin::synthesis {
@@ -74,7 +75,10 @@ public:
     // The time of the first point after `time`, or `limit` if there is none before it.
     double next_point_after(double time, double limit) const;
     bool empty() const { return points_.empty(); }
-    void clear() { points_.clear(); }
+    void clear() {
+        points_.clear();
+        forget_stretch();
+    }
 
 private:
     struct Point {
@@ -84,18 +88,21 @@ private:
     // The index of the first point after `time`. The synthesizer asks about times a fraction of a
     // millisecond apart, so the search starts from where the last one ended.
     std::size_t first_after(double time) const {
-        const std::size_t i = cursor_, size = points_.size();
-        if (i <= size && (i == 0 || points_[i - 1].time <= time) && (i == size || points_[i].time > time))
-            return i;
+        if (time >= stretch_from_ && time < stretch_to_) return cursor_;
         return seek(time);
     }
     std::size_t seek(double time) const;
 
     std::vector<Point> points_;
+    // The times of the points on either side of `cursor_`, which an edit forgets.
+    void forget_stretch() { stretch_from_ = 1, stretch_to_ = 0; }
     mutable std::size_t cursor_ = 0;
+    mutable double stretch_from_ = 1, stretch_to_ = 0;
 };
 
-ParamTrack& track(Param param);
+// The tracks of the utterance being spoken.
+extern ParamTrack param_tracks[param_count];
+inline ParamTrack& track(Param param) { return param_tracks[static_cast<int>(param)]; }
 
 inline void put_point_value(Param param, int value, double time) { track(param).put_point(time, value); }
 // `value` from one time to the other; equal times make one point.

@@ -68,15 +68,14 @@ void settle(double& value) {
 // the same factor at each sample.
 class Level {
 public:
-    // Left unset until it is assigned, as the parallel branch's levels are while it is silent.
-    Level() {}
+    // Off, for the parallel branch's levels while it is silent.
+    Level() : from_(0), to_(0), offset_(0), count_(0), moving_(false), value_(0), factor_(1), n_(0) {}
     // `last` keeps the amplitude of the level held last, for the stretches that follow.
     Level(double from, double to, double offset, std::size_t count, Synthesizer::HeldLevel& last)
         : from_(from),
           to_(to),
           offset_(offset),
           count_(static_cast<double>(count)),
-          growing_(false),
           moving_(false),
           value_(0),
           factor_(1),
@@ -85,7 +84,6 @@ public:
             if (last.db != from) last = {from, amplitude_of(from)};
             value_ = last.amplitude;
         } else if (count > 1 && std::min(from, to) > std::max(0.0, -offset)) {
-            growing_ = true;
             value_ = amplitude_of(from);
             factor_ = std::pow(10.0, (to - from) * 0.05 / (count_ - 1));
         } else {
@@ -94,12 +92,13 @@ public:
         }
     }
 
+    // A held level grows by a factor of 1.
     double next() {
         const double value = value_;
-        if (growing_)
-            value_ *= factor_;
-        else if (moving_)
+        if (moving_)
             value_ = amplitude_at(++n_);
+        else
+            value_ *= factor_;
         return value;
     }
     // Off throughout: a line that starts and ends at or below 0 stays there.
@@ -113,7 +112,7 @@ private:
     }
 
     double from_, to_, offset_, count_;
-    bool growing_, moving_;
+    bool moving_;
     double value_, factor_;
     std::size_t n_;
 };
@@ -430,6 +429,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
                 y1[i] = parallel_[i].y1, y2[i] = parallel_[i].y2;
             }
             for (std::size_t k = 0; k < size; ++k) {
+#pragma GCC unroll 5
                 for (int i = 0; i < 5; ++i) {
                     const double y = a[i] * friction[k] + b[i] * y1[i] + c[i] * y2[i];
                     y2[i] = y1[i];
@@ -440,10 +440,12 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             for (int i = 0; i < 5; ++i) parallel_[i].y1 = y1[i], parallel_[i].y2 = y2[i];
             for (std::size_t k = 0; k < size; ++k) {
                 double levels[5];
+#pragma GCC unroll 5
                 for (int i = 0; i < 5; ++i) levels[i] = frication_levels.formants[i].next();
                 const double bypass_level = frication_levels.bypass.next();
                 if (!frication_on[k]) continue;
                 double parallel = 0;
+#pragma GCC unroll 5
                 for (int i = 0; i < 5; ++i) parallel += (i % 2 ? -1 : 1) * levels[i] * formants[i][k];
                 sound[k] += parallel * parallel_scale + bypass_level * bypass_scale * friction[k];
             }

@@ -234,11 +234,15 @@ void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sam
 
 // One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
 // period, then closure. Its sharp fall at closure is what excites the formants.
-inline double Synthesizer::Sources::glottal_flow_derivative(double av, const Ends& ends, std::size_t n,
-                                                            int sample_rate) {
+inline void Synthesizer::Sources::keep_time(const Ends& ends, std::size_t n, int sample_rate) {
     phase += phase_step;
     if (phase >= 1) start_period(ends, n, sample_rate);
     ++samples_done;
+}
+
+inline double Synthesizer::Sources::glottal_flow_derivative(double av, const Ends& ends, std::size_t n,
+                                                            int sample_rate) {
+    keep_time(ends, n, sample_rate);
     const double into = phase * period_samples;
     open = into < open_samples;
     if (!open || av <= 0) return 0;
@@ -358,6 +362,19 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     const bool cascade_on =
         !(voicing_level.off() && aspirated.off() && (!settings.whisper || voiced.off()) && cascade_quiet());
     const bool parallel_on = !(frication.off() && parallel_quiet());
+    const double count = static_cast<double>(samples.size());
+    const Ends ends{start, end, count};
+    if (!cascade_on && !parallel_on) {
+        // Silence: the glottis keeps its time and the noise its sequence, for the sound that follows.
+        Sources source = sources_;
+        for (std::size_t n = 0; n < samples.size(); ++n) {
+            source.keep_time(ends, n, rate);
+            source.aspiration_state = source.noise() + 0.5 * source.aspiration_state;
+        }
+        sources_ = source;
+        std::ranges::fill(samples, 0);
+        return;
+    }
     // The levels of the parallel branch, made only while it sounds.
     struct FricationLevels {
         Level bypass;
@@ -381,8 +398,6 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     const bool fixed_poles =
         !(tracheal_pole_.through && tracheal_zero_.through && nasal_pole_.through && nasal_zero_.through);
     const double tilt = tilt_;
-    const double count = static_cast<double>(samples.size());
-    const Ends ends{start, end, count};
 
     constexpr std::size_t block = 64;
     std::array<double, block> sound, friction, formants[5];

@@ -135,6 +135,8 @@ private:
 
         double noise();
         void start_period(const Ends& ends, std::size_t n, int sample_rate);
+        // Moves on a sample, starting a period where one is due.
+        void keep_time(const Ends& ends, std::size_t n, int sample_rate);
         double glottal_flow_derivative(double av, const Ends& ends, std::size_t n, int sample_rate);
     };
     template <bool with_fixed_poles>

@@ -40,6 +40,13 @@ DriverState state;
 std::int64_t sample_at(double time) { return std::llround(time * state.settings.sample_rate * 0.001); }
 double time_of(std::int64_t sample) { return sample * 1000.0 / state.settings.sample_rate; }
 
+// floor and ceil, for the times of an utterance, which are never negative.
+std::int64_t whole_below(double x) { return static_cast<std::int64_t>(x); }
+std::int64_t whole_above(double x) {
+    const auto whole = static_cast<std::int64_t>(x);
+    return whole < x ? whole + 1 : whole;
+}
+
 ParamFrame frame_at(double time) {
     ParamFrame frame;
     for (int i = 0; i < param_count; ++i) frame.values[i] = track(static_cast<Param>(i)).value_at(time);
@@ -84,20 +91,24 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     const Moving moving_sources(stretch_params, earliest, latest, start);
     end = start;
     const Moving moving_tuning(tuning_params, earliest, latest, tuning);
+    // A source level that has a point within the frame is among those that move.
     std::array<Param, std::size(source_tracks)> cutting;
     std::size_t cutting_count = 0;
-    for (const Param p : source_tracks)
-        if (!track(p).stretch(earliest, latest).without_points) cutting[cutting_count++] = p;
+    for (std::size_t i = 0; i < moving_sources.count; ++i) {
+        const Param p = moving_sources.params[i];
+        if (std::ranges::find(source_tracks, p) != std::end(source_tracks) &&
+            !track(p).stretch(earliest, latest).without_points)
+            cutting[cutting_count++] = p;
+    }
     double tuned_grid = -1;
     std::int64_t n = first;
     while (n < last) {
         const double t = time_of(n);
-        const double grid = std::floor(t / tuning_step_ms + 1e-9) * tuning_step_ms;
+        const double grid = whole_below(t / tuning_step_ms + 1e-9) * tuning_step_ms;
         double cut = grid + tuning_step_ms;
         for (std::size_t i = 0; i < cutting_count; ++i) cut = track(cutting[i]).next_point_after(t, cut);
         std::int64_t stop = std::clamp<std::int64_t>(
-            static_cast<std::int64_t>(std::ceil(cut * state.settings.sample_rate * 0.001 - 1e-9)), n + 1,
-            last);
+            whole_above(cut * state.settings.sample_rate * 0.001 - 1e-9), n + 1, last);
         moving_sources.fill(start, t);
         moving_sources.fill(end, time_of(stop - 1));
         if (grid != tuned_grid) moving_tuning.fill(tuning, grid + tuning_step_ms * 0.5);

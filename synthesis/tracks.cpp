@@ -38,12 +38,17 @@ std::size_t ParamTrack::seek(double time) const {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     stretch_from_ = i > 0 ? points_[i - 1].time : -infinity;
     stretch_to_ = i < size ? points_[i].time : infinity;
+    const Point* last = i > 0 ? &points_[i - 1] : nullptr;
+    const Point* next = i < size ? &points_[i] : nullptr;
+    line_holds_ = !last || !next || next->value == last->value;
+    line_from_ = last ? last->value : next ? next->value : 0;
+    line_rise_ = last && next ? next->value - last->value : 0;
     return cursor_ = i;
 }
 
 double ParamTrack::next_point_after(double time, double limit) const {
-    const auto next = points_.begin() + static_cast<std::ptrdiff_t>(first_after(time));
-    return next == points_.end() ? limit : std::min(limit, next->time);
+    first_after(time);
+    return std::min(limit, stretch_to_);
 }
 
 void reset_param_tracks() {

@@ -50,12 +50,9 @@ public:
     void ramp(double from, double to, int from_value, int to_value);
 
     double value_at(double time) const {
-        const std::size_t next = first_after(time);
-        if (next == 0) return points_.empty() ? 0 : points_[0].value;
-        const Point& last = points_[next - 1];
-        if (next == points_.size() || points_[next].value == last.value) return last.value;
-        const Point& after = points_[next];
-        return last.value + (after.value - last.value) * (time - last.time) / (after.time - last.time);
+        first_after(time);
+        if (line_holds_) return line_from_;
+        return line_from_ + line_rise_ * (time - stretch_from_) / (stretch_to_ - stretch_from_);
     }
     // Between two times: whether the track has no point there, and whether it holds one value.
     struct Stretch {
@@ -63,12 +60,11 @@ public:
         double value = 0;
     };
     Stretch stretch(double from, double to) const {
-        const std::size_t next = first_after(from), size = points_.size();
+        first_after(from);
         Stretch s;
-        s.without_points = next == size || points_[next].time > to;
-        s.holds =
-            s.without_points && (next == 0 || next == size || points_[next].value == points_[next - 1].value);
-        if (s.holds) s.value = size == 0 ? 0 : points_[next == 0 ? 0 : next - 1].value;
+        s.without_points = stretch_to_ > to;
+        s.holds = s.without_points && line_holds_;
+        if (s.holds) s.value = line_from_;
         return s;
     }
     double last_time() const { return points_.empty() ? 0 : points_.back().time; }
@@ -94,10 +90,13 @@ private:
     std::size_t seek(double time) const;
 
     std::vector<Point> points_;
-    // The times of the points on either side of `cursor_`, which an edit forgets.
+    // The times of the points on either side of `cursor_`, and the line between them, which an edit
+    // forgets. Before the first point and after the last the line holds.
     void forget_stretch() { stretch_from_ = 1, stretch_to_ = 0; }
     mutable std::size_t cursor_ = 0;
     mutable double stretch_from_ = 1, stretch_to_ = 0;
+    mutable bool line_holds_ = true;
+    mutable double line_from_ = 0, line_rise_ = 0;
 };
 
 // The tracks of the utterance being spoken.

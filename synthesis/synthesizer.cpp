@@ -128,14 +128,15 @@ bool Synthesizer::Tuning::change(double to_frequency, double to_bandwidth, int t
 }
 
 template <std::size_t size>
-bool Synthesizer::FrameTuning<size>::change(const ParamFrame& frame, const Param (&params)[size],
-                                            int to_sample_rate) {
-    bool changed = to_sample_rate != sample_rate;
-    for (std::size_t i = 0; i < size; ++i) changed |= frame[params[i]] != values[i];
-    if (!changed) return false;
+std::uint32_t Synthesizer::FrameTuning<size>::change(const ParamFrame& frame, const Param (&params)[size],
+                                                     int to_sample_rate) {
+    std::uint32_t changed = to_sample_rate != sample_rate ? ~0u : 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if (frame[params[i]] != values[i]) changed |= 1u << i;
+    if (!changed) return 0;
     for (std::size_t i = 0; i < size; ++i) values[i] = frame[params[i]];
     sample_rate = to_sample_rate;
-    return true;
+    return changed;
 }
 
 void Synthesizer::Resonator::tune(double frequency, double bandwidth, int sample_rate) {
@@ -250,17 +251,25 @@ inline double Synthesizer::Sources::glottal_flow_derivative(double av, const End
     return av * period_gain * (2 * t - 3 * t * t) * 3;
 }
 
-void Synthesizer::tune(const ParamFrame& mid, int rate) {
+void Synthesizer::tune(const ParamFrame& mid, int rate, std::uint32_t changed) {
     using enum Param;
+    // Bits of `changed` in the order of tuning_params: F1 to F5, B1 to B5, FNP, FNZ, FTP, FTZ, TL.
+    const auto any = [&](int bit, int count = 1) { return (changed >> bit & ((1u << count) - 1)) != 0; };
     for (int i = 0; i < 5; ++i)
-        cascade_[i].tune(mid.values[static_cast<int>(F1) + i], mid.values[static_cast<int>(B1) + i], rate);
-    nasal_pole_.tune(mid[FNP], nasal_bandwidth, rate);
-    nasal_zero_.tune(mid[FNZ], nasal_bandwidth, rate);
-    if (std::abs(mid[FNP] - mid[FNZ]) < 1) nasal_pole_.through = nasal_zero_.through = true;
-    tracheal_pole_.tune(mid[FTP], tracheal_bandwidth, rate);
-    tracheal_zero_.tune(mid[FTZ], tracheal_bandwidth, rate);
-    if (std::abs(mid[FTP] - mid[FTZ]) < 1) tracheal_pole_.through = tracheal_zero_.through = true;
-    if (tilt_tuning_.change(mid[TL], 0, rate)) tilt_ = tilt_coefficient(mid[TL], rate);
+        if (any(i) || any(5 + i))
+            cascade_[i].tune(mid.values[static_cast<int>(F1) + i], mid.values[static_cast<int>(B1) + i],
+                             rate);
+    if (any(10, 2)) {
+        nasal_pole_.tune(mid[FNP], nasal_bandwidth, rate);
+        nasal_zero_.tune(mid[FNZ], nasal_bandwidth, rate);
+        if (std::abs(mid[FNP] - mid[FNZ]) < 1) nasal_pole_.through = nasal_zero_.through = true;
+    }
+    if (any(12, 2)) {
+        tracheal_pole_.tune(mid[FTP], tracheal_bandwidth, rate);
+        tracheal_zero_.tune(mid[FTZ], tracheal_bandwidth, rate);
+        if (std::abs(mid[FTP] - mid[FTZ]) < 1) tracheal_pole_.through = tracheal_zero_.through = true;
+    }
+    if (any(14) && tilt_tuning_.change(mid[TL], 0, rate)) tilt_ = tilt_coefficient(mid[TL], rate);
 }
 
 bool Synthesizer::cascade_quiet() const {
@@ -389,7 +398,9 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             level(AB), std::array{level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
                                   level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
                                   level(A5F, parallel_offsets_db[4])});
-    if (cascade_on && cascade_tuning_.change(mid, tuning_params, rate)) tune(mid, rate);
+    if (cascade_on)
+        if (const std::uint32_t changed = cascade_tuning_.change(mid, tuning_params, rate))
+            tune(mid, rate, changed);
     if (parallel_on && parallel_tuning_.change(mid, parallel_tuning_params, rate)) {
         for (int i = 0; i < 5; ++i)
             parallel_[i].tune_peak(mid.values[static_cast<int>(F1) + i],

@@ -61,7 +61,8 @@ private:
         std::array<double, size> values{};
         int sample_rate = 0;
 
-        bool change(const ParamFrame& frame, const Param (&params)[size], int to_sample_rate);
+        // A bit for each parameter that changed, in the order of `params`; all of them if the rate did.
+        std::uint32_t change(const ParamFrame& frame, const Param (&params)[size], int to_sample_rate);
     };
     static constexpr Param parallel_tuning_params[] = {Param::F1, Param::F2, Param::F3,
                                                        Param::F4, Param::F5, Param::B1};
@@ -105,7 +106,7 @@ private:
         void settle();
     };
 
-    void tune(const ParamFrame& tuning, int sample_rate);
+    void tune(const ParamFrame& tuning, int sample_rate, std::uint32_t changed);
     bool cascade_quiet() const;
     bool parallel_quiet() const;
     void settle_cascade();

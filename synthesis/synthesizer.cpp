@@ -80,16 +80,10 @@ public:
           value_(0),
           factor_(1),
           n_(0) {
-        if (from == to) {
-            if (last.db != from) last = {from, amplitude_of(from)};
+        if (from == to && last.db == from)
             value_ = last.amplitude;
-        } else if (count > 1 && std::min(from, to) > std::max(0.0, -offset)) {
-            value_ = amplitude_of(from);
-            factor_ = std::pow(10.0, (to - from) * 0.05 / (count_ - 1));
-        } else {
-            moving_ = true;
-            value_ = amplitude_at(0);
-        }
+        else
+            start(last);
     }
 
     // A held level grows by a factor of 1.
@@ -105,6 +99,18 @@ public:
     bool off() const { return from_ <= 0 && to_ <= 0; }
 
 private:
+    [[gnu::noinline]] void start(Synthesizer::HeldLevel& last) {
+        if (from_ == to_) {
+            last = {from_, amplitude_of(from_)};
+            value_ = last.amplitude;
+        } else if (count_ > 1 && std::min(from_, to_) > std::max(0.0, -offset_)) {
+            value_ = amplitude_of(from_);
+            factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
+        } else {
+            moving_ = true;
+            value_ = amplitude_at(0);
+        }
+    }
     double amplitude_of(double db) const { return db > 0 ? amplitude(db + offset_) : 0; }
     double amplitude_at(std::size_t n) const {
         const double w = count_ > 1 ? n / (count_ - 1) : 0.5;

@@ -41,6 +41,7 @@ public:
     // The level of the loudest sample so far, for tests.
     double peak() const { return peak_; }
 
+    // A level and its amplitude, kept from one stretch to the next while the level holds.
     struct HeldLevel {
         double db = 0, amplitude = 0;
     };
@@ -78,13 +79,6 @@ private:
         void tune_at(double frequency, double bandwidth, int sample_rate);
         // Unity gain at the centre frequency instead of at 0 Hz.
         void tune_peak(double frequency, double bandwidth, int sample_rate);
-        double step(double x) {
-            if (through) return x;
-            const double y = a * x + b * y1 + c * y2;
-            y2 = y1;
-            y1 = y;
-            return y;
-        }
         bool quiet() const { return y1 == 0 && y2 == 0; }
         void settle();
     };
@@ -95,13 +89,6 @@ private:
         Tuning tuning;
 
         void tune(double frequency, double bandwidth, int sample_rate);
-        double step(double x) {
-            if (through) return x;
-            const double y = a * x + b * x1 + c * x2;
-            x2 = x1;
-            x1 = x;
-            return y;
-        }
         bool quiet() const { return x1 == 0 && x2 == 0; }
         void settle();
     };

@@ -34,6 +34,9 @@ struct DriverState {
     Synthesizer synthesizer;
     double spoken = 0, complete = 0;  // ms
     ParamFile file;
+    // The frames handed to the synthesizer, kept so that a frame need not clear them: each stretch sets
+    // all that the synthesizer reads.
+    ParamFrame start, end, tuning;
 };
 DriverState state;
 
@@ -87,7 +90,7 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     const SourceSettings source{state.settings.sample_rate, state.settings.gain, state.settings.whisper};
     // The stretches read the tracks from a little before the first sample to a little after the last.
     const double earliest = time_of(first) - tuning_step_ms, latest = time_of(last) + tuning_step_ms;
-    ParamFrame start, end, tuning;
+    ParamFrame &start = state.start, &end = state.end, &tuning = state.tuning;
     const Moving moving_sources(stretch_params, earliest, latest, start);
     end = start;
     const Moving moving_tuning(tuning_params, earliest, latest, tuning);

@@ -25,6 +25,10 @@ endif()
 set(TAVORIN_GENERATED ${PROJECT_BINARY_DIR}/generated)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include ${TAVORIN_GENERATED})
 
+# The stages that run once a word or less are built for size; the synthesizer and what it calls every
+# millisecond, for speed.
+set(TAVORIN_COMPACT_FOLDERS platform textnorm lexicon accent phrasing pronunciation driver)
+
 # tavorin_folder(rules/timing shared ...) makes the library `timing` of that folder's sources.
 function(tavorin_folder folder)
   get_filename_component(name ${folder} NAME)
@@ -32,6 +36,9 @@ function(tavorin_folder folder)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARGN})
   set_target_properties(${name} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY lib)
+  if(name IN_LIST TAVORIN_COMPACT_FOLDERS AND CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${name} PRIVATE -Os)
+  endif()
 endfunction()
 
 # Loading the shared C++ library would take longer than speaking a word, so the little that is used of it

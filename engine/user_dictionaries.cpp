@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
@@ -124,13 +123,12 @@ bool storable(std::string_view key, std::string_view translation) {
 }
 
 // A line without its end; the tail of an over-long line is dropped unread.
-bool read_line(std::istream& file, std::string& line) {
+bool read_line(std::FILE* file, std::string& line) {
     line.clear();
-    for (int c; (c = file.get()) != std::char_traits<char>::eof();) {
-        if (c == '\n') break;
+    int c;
+    while ((c = std::getc(file)) != EOF && c != '\n')
         if (line.size() < line_limit + 1) line += static_cast<char>(c);
-    }
-    if (line.empty() && file.eof()) return false;
+    if (line.empty() && c == EOF) return false;
     if (line.ends_with('\r')) line.pop_back();
     line.resize(std::min(line.size(), line_limit));
     return true;
@@ -141,12 +139,12 @@ int load_volume(Volume& volume, const char* path) {
     const auto found = resolved ? platform::find_on_search_path(*resolved) : std::nullopt;
     struct stat status {};
     if (!found || ::stat(found->c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return user_dict_no_file;
-    std::ifstream file(*found, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(found->c_str(), "rb"), std::fclose);
     if (!file) return user_dict_no_file;
     if (status.st_size == 0) return user_dict_done_ok;
     const auto size = static_cast<int>(std::min<off_t>(status.st_size / sizes_per_entry, 1 << 20));
     if (!make_table(volume, size == 0 ? table_size_for_add : size)) return user_dict_no_memory;
-    for (std::string line; read_line(file, line);) {
+    for (std::string line; read_line(file.get(), line);) {
         if (line.empty()) break;
         if (auto entry = parse_line(line))
             if (const int code = put_entry(volume, std::move(entry->key), std::move(entry->translation)))

@@ -1,6 +1,7 @@
 #include "synthesis/frame_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <vector>
@@ -33,17 +34,47 @@ struct DriverState {
     Synthesizer synthesizer;
     double spoken = 0, complete = 0;  // ms
     ParamFile file;
+    // The frames handed to the synthesizer, kept so that a frame need not clear them: each stretch sets
+    // all that the synthesizer reads.
+    ParamFrame start, end, tuning;
 };
 DriverState state;
 
 std::int64_t sample_at(double time) { return std::llround(time * state.settings.sample_rate * 0.001); }
 double time_of(std::int64_t sample) { return sample * 1000.0 / state.settings.sample_rate; }
 
+// floor and ceil, for the times of an utterance, which are never negative.
+std::int64_t whole_below(double x) { return static_cast<std::int64_t>(x); }
+std::int64_t whole_above(double x) {
+    const auto whole = static_cast<std::int64_t>(x);
+    return whole < x ? whole + 1 : whole;
+}
+
 ParamFrame frame_at(double time) {
     ParamFrame frame;
     for (int i = 0; i < param_count; ++i) frame.values[i] = track(static_cast<Param>(i)).value_at(time);
     return frame;
 }
+
+// Over a frame most tracks hold one value. Those are read once, the others at each stretch.
+template <std::size_t size>
+struct Moving {
+    std::array<Param, size> params;
+    std::size_t count = 0;
+
+    Moving(const Param (&all)[size], double from, double to, ParamFrame& frame) {
+        for (const Param p : all) {
+            const ParamTrack::Stretch s = track(p).stretch(from, to);
+            if (s.holds)
+                frame[p] = s.value;
+            else
+                params[count++] = p;
+        }
+    }
+    void fill(ParamFrame& frame, double time) const {
+        for (std::size_t i = 0; i < count; ++i) frame[params[i]] = track(params[i]).value_at(time);
+    }
+};
 
 void take_voice_changes() {
     while (!state.pending.empty() && state.pending.front().from_time <= state.spoken) {
@@ -57,17 +88,35 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     const std::int64_t first = sample_at(from), last = sample_at(to);
     samples.resize(static_cast<std::size_t>(std::max<std::int64_t>(last - first, 0)));
     const SourceSettings source{state.settings.sample_rate, state.settings.gain, state.settings.whisper};
+    // The stretches read the tracks from a little before the first sample to a little after the last.
+    const double earliest = time_of(first) - tuning_step_ms, latest = time_of(last) + tuning_step_ms;
+    ParamFrame &start = state.start, &end = state.end, &tuning = state.tuning;
+    const Moving moving_sources(stretch_params, earliest, latest, start);
+    end = start;
+    const Moving moving_tuning(tuning_params, earliest, latest, tuning);
+    // A source level that has a point within the frame is among those that move.
+    std::array<Param, std::size(source_tracks)> cutting;
+    std::size_t cutting_count = 0;
+    for (std::size_t i = 0; i < moving_sources.count; ++i) {
+        const Param p = moving_sources.params[i];
+        if (std::ranges::find(source_tracks, p) != std::end(source_tracks) &&
+            !track(p).stretch(earliest, latest).without_points)
+            cutting[cutting_count++] = p;
+    }
+    double tuned_grid = -1;
     std::int64_t n = first;
     while (n < last) {
         const double t = time_of(n);
-        const double grid = std::floor(t / tuning_step_ms + 1e-9) * tuning_step_ms;
+        const double grid = whole_below(t / tuning_step_ms + 1e-9) * tuning_step_ms;
         double cut = grid + tuning_step_ms;
-        for (const Param p : source_tracks) cut = track(p).next_point_after(t, cut);
+        for (std::size_t i = 0; i < cutting_count; ++i) cut = track(cutting[i]).next_point_after(t, cut);
         std::int64_t stop = std::clamp<std::int64_t>(
-            static_cast<std::int64_t>(std::ceil(cut * state.settings.sample_rate * 0.001 - 1e-9)), n + 1,
-            last);
-        state.synthesizer.render(frame_at(t), frame_at(time_of(stop - 1)),
-                                 frame_at(grid + tuning_step_ms * 0.5), source,
+            whole_above(cut * state.settings.sample_rate * 0.001 - 1e-9), n + 1, last);
+        moving_sources.fill(start, t);
+        moving_sources.fill(end, time_of(stop - 1));
+        if (grid != tuned_grid) moving_tuning.fill(tuning, grid + tuning_step_ms * 0.5);
+        tuned_grid = grid;
+        state.synthesizer.render(start, end, tuning, source,
                                  std::span(samples).subspan(static_cast<std::size_t>(n - first),
                                                             static_cast<std::size_t>(stop - n)));
         n = stop;

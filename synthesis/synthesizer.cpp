@@ -38,6 +38,15 @@ constexpr double cascade_part = 0.45;
 
 constexpr double full_scale = 32767;
 
+// Halves away from zero, as lround does, for values well within range.
+std::int32_t rounded(double x) {
+    std::int32_t whole = static_cast<std::int32_t>(x);
+    const double part = x - whole;
+    if (part >= 0.5) ++whole;
+    if (part <= -0.5) --whole;
+    return whole;
+}
+
 // Spectral tilt: a one-pole low-pass that is `tilt_db` down at 3 kHz.
 double tilt_coefficient(double tilt_db, int sample_rate) {
     if (tilt_db <= 0) return 0;
@@ -47,84 +56,306 @@ double tilt_coefficient(double tilt_db, int sample_rate) {
     return bb - std::sqrt(std::max(bb * bb - 1, 0.0));
 }
 
+// Below this a filter's memory is taken for silence: far under the least step of a sample.
+constexpr double settled = 1e-9;
+
+void settle(double& value) {
+    if (std::abs(value) < settled) value = 0;
+}
+
+// A level in decibels that runs linearly over the samples of a stretch, as an amplitude, one sample after
+// another. Levels mostly hold, and then the power is taken once; a level that moves and stays on grows by
+// the same factor at each sample.
+class Level {
+public:
+    // Off, for the parallel branch's levels while it is silent.
+    Level() : from_(0), to_(0), offset_(0), count_(0), moving_(false), value_(0), factor_(1), n_(0) {}
+    // `last` keeps the amplitude of the level held last, for the stretches that follow.
+    Level(double from, double to, double offset, std::size_t count, Synthesizer::HeldLevel& last)
+        : from_(from),
+          to_(to),
+          offset_(offset),
+          count_(static_cast<double>(count)),
+          moving_(false),
+          value_(0),
+          factor_(1),
+          n_(0) {
+        if (from == to && last.db == from)
+            value_ = last.amplitude;
+        else
+            start(last);
+    }
+
+    // A held level grows by a factor of 1.
+    double next() {
+        const double value = value_;
+        if (moving_)
+            value_ = amplitude_at(++n_);
+        else
+            value_ *= factor_;
+        return value;
+    }
+    // Off throughout: a line that starts and ends at or below 0 stays there.
+    bool off() const { return from_ <= 0 && to_ <= 0; }
+
+private:
+    [[gnu::noinline]] void start(Synthesizer::HeldLevel& last) {
+        if (from_ == to_) {
+            last = {from_, amplitude_of(from_)};
+            value_ = last.amplitude;
+        } else if (count_ > 1 && std::min(from_, to_) > std::max(0.0, -offset_)) {
+            value_ = amplitude_of(from_);
+            factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
+        } else {
+            moving_ = true;
+            value_ = amplitude_at(0);
+        }
+    }
+    double amplitude_of(double db) const { return db > 0 ? amplitude(db + offset_) : 0; }
+    double amplitude_at(std::size_t n) const {
+        const double w = count_ > 1 ? n / (count_ - 1) : 0.5;
+        return amplitude_of(from_ + (to_ - from_) * w);
+    }
+
+    double from_, to_, offset_, count_;
+    bool moving_;
+    double value_, factor_;
+    std::size_t n_;
+};
+
 }  // namespace
 
+bool Synthesizer::Tuning::change(double to_frequency, double to_bandwidth, int to_sample_rate) {
+    if (to_frequency == frequency && to_bandwidth == bandwidth && to_sample_rate == sample_rate) return false;
+    frequency = to_frequency;
+    bandwidth = to_bandwidth;
+    sample_rate = to_sample_rate;
+    return true;
+}
+
+template <std::size_t size>
+std::uint32_t Synthesizer::FrameTuning<size>::change(const ParamFrame& frame, const Param (&params)[size],
+                                                     int to_sample_rate) {
+    std::uint32_t changed = to_sample_rate != sample_rate ? ~0u : 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if (frame[params[i]] != values[i]) changed |= 1u << i;
+    if (!changed) return 0;
+    for (std::size_t i = 0; i < size; ++i) values[i] = frame[params[i]];
+    sample_rate = to_sample_rate;
+    return changed;
+}
+
 void Synthesizer::Resonator::tune(double frequency, double bandwidth, int sample_rate) {
-    through = frequency <= 0 || frequency >= cascade_part * sample_rate;
-    if (through) return;
-    tune_at(frequency, bandwidth, sample_rate);
+    if (tuning.change(frequency, bandwidth, sample_rate)) {
+        tuned_through = frequency <= 0 || frequency >= cascade_part * sample_rate;
+        if (!tuned_through) tune_at(frequency, bandwidth, sample_rate);
+    }
+    through = tuned_through;
 }
 
 void Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int sample_rate) {
     through = false;
-    const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+    // Bandwidths change less often than frequencies.
+    if (bandwidth != radius_bandwidth || sample_rate != radius_rate) {
+        radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+        radius_bandwidth = bandwidth;
+        radius_rate = sample_rate;
+    }
     b = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
     c = -radius * radius;
     a = 1 - b - c;
 }
 
 void Synthesizer::Resonator::tune_peak(double frequency, double bandwidth, int sample_rate) {
+    if (!tuning.change(frequency, bandwidth, sample_rate)) return;
     const double centre = std::clamp(frequency, 50.0, (nyquist_part - 0.02) * sample_rate);
     tune_at(centre, bandwidth, sample_rate);
+    tuned_through = false;
     const std::complex<double> z = std::polar(1.0, -2 * pi * centre / sample_rate);
     const double gain = a / std::abs(1.0 - b * z - c * z * z);
     a /= gain;
 }
 
-void Synthesizer::Antiresonator::tune(double frequency, double bandwidth, int sample_rate) {
-    through = frequency <= 0 || frequency >= nyquist_part * sample_rate;
-    if (through) return;
-    const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
-    const double rb = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
-    const double rc = -radius * radius;
-    const double ra = 1 - rb - rc;
-    a = 1 / ra;
-    b = -rb / ra;
-    c = -rc / ra;
+void Synthesizer::Resonator::settle() {
+    tavorin::synthesis::settle(y1);
+    tavorin::synthesis::settle(y2);
 }
 
-double Synthesizer::noise() {
+void Synthesizer::Antiresonator::tune(double frequency, double bandwidth, int sample_rate) {
+    if (tuning.change(frequency, bandwidth, sample_rate)) {
+        tuned_through = frequency <= 0 || frequency >= nyquist_part * sample_rate;
+        if (!tuned_through) {
+            const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+            const double rb = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
+            const double rc = -radius * radius;
+            const double ra = 1 - rb - rc;
+            a = 1 / ra;
+            b = -rb / ra;
+            c = -rc / ra;
+        }
+    }
+    through = tuned_through;
+}
+
+void Synthesizer::Antiresonator::settle() {
+    tavorin::synthesis::settle(x1);
+    tavorin::synthesis::settle(x2);
+}
+
+double Synthesizer::Sources::noise() {
     // Two uniform numbers make a rounder distribution than one.
-    noise_state_ = noise_state_ * 1664525u + 1013904223u;
-    const double first = static_cast<std::int32_t>(noise_state_) / 2147483648.0;
-    noise_state_ = noise_state_ * 1664525u + 1013904223u;
-    const double second = static_cast<std::int32_t>(noise_state_) / 2147483648.0;
+    noise_state = noise_state * 1664525u + 1013904223u;
+    const double first = static_cast<std::int32_t>(noise_state) / 2147483648.0;
+    noise_state = noise_state * 1664525u + 1013904223u;
+    const double second = static_cast<std::int32_t>(noise_state) / 2147483648.0;
     return (first + second) * 0.7;
+}
+
+// The pitch and the shape of the period that begins, read at `w` of the way from `start` to `end`.
+void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sample_rate) {
+    using enum Param;
+    const auto at = [&](Param p) { return ends.at(p, n); };
+    const double f0 = at(F0) * 0.1, oq = at(OQ), di = at(DI), fl = at(FL);
+    phase -= std::floor(phase);
+    ++periods;
+    double hz = f0 > 20 ? f0 : 100;
+    if (fl > 0) {
+        // Flutter: slow wandering of the pitch, a few percent at most.
+        const double t = static_cast<double>(samples_done) / sample_rate;
+        hz *= 1 + fl * 0.0005 *
+                      (std::sin(2 * pi * 12.7 * t) + std::sin(2 * pi * 7.1 * t) + std::sin(2 * pi * 4.7 * t));
+    }
+    period_samples = std::max(2.0, sample_rate / hz);
+    // The same loudness at any pitch: more pulses a second, each weaker.
+    period_gain = std::sqrt(reference_pitch_hz / hz);
+    if (di > 0 && periods % 2 == 1) {
+        // Diplophonia: every other pulse comes late and weak.
+        period_samples *= 1 + di * 0.002;
+        period_gain = 1 - std::min(di, 100.0) * 0.01;
+    } else if (di > 0) {
+        period_samples *= 1 - di * 0.002;
+    }
+    phase_step = 1 / period_samples;
+    open_samples = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples;
 }
 
 // One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
 // period, then closure. Its sharp fall at closure is what excites the formants.
-double Synthesizer::glottal_flow_derivative(double av, double f0, double oq, double di, double fl,
-                                            int sample_rate) {
-    phase_ += 1 / period_samples_;
-    if (phase_ >= 1) {
-        phase_ -= std::floor(phase_);
-        ++periods_;
-        double hz = f0 > 20 ? f0 : 100;
-        if (fl > 0) {
-            // Flutter: slow wandering of the pitch, a few percent at most.
-            const double t = static_cast<double>(samples_done_) / sample_rate;
-            hz *= 1 +
-                  fl * 0.0005 *
-                      (std::sin(2 * pi * 12.7 * t) + std::sin(2 * pi * 7.1 * t) + std::sin(2 * pi * 4.7 * t));
-        }
-        period_samples_ = std::max(2.0, sample_rate / hz);
-        // The same loudness at any pitch: more pulses a second, each weaker.
-        period_gain_ = std::sqrt(reference_pitch_hz / hz);
-        if (di > 0 && periods_ % 2 == 1) {
-            // Diplophonia: every other pulse comes late and weak.
-            period_samples_ *= 1 + di * 0.002;
-            period_gain_ = 1 - std::min(di, 100.0) * 0.01;
-        } else if (di > 0) {
-            period_samples_ *= 1 - di * 0.002;
-        }
-        open_samples_ = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples_;
+inline void Synthesizer::Sources::keep_time(const Ends& ends, std::size_t n, int sample_rate) {
+    phase += phase_step;
+    if (phase >= 1) start_period(ends, n, sample_rate);
+    ++samples_done;
+}
+
+inline double Synthesizer::Sources::glottal_flow_derivative(double av, const Ends& ends, std::size_t n,
+                                                            int sample_rate) {
+    keep_time(ends, n, sample_rate);
+    const double into = phase * period_samples;
+    open = into < open_samples;
+    if (!open || av <= 0) return 0;
+    const double t = into / open_samples;
+    return av * period_gain * (2 * t - 3 * t * t) * 3;
+}
+
+void Synthesizer::tune(const ParamFrame& mid, int rate, std::uint32_t changed) {
+    using enum Param;
+    // Bits of `changed` in the order of tuning_params: F1 to F5, B1 to B5, FNP, FNZ, FTP, FTZ, TL.
+    const auto any = [&](int bit, int count = 1) { return (changed >> bit & ((1u << count) - 1)) != 0; };
+    for (int i = 0; i < 5; ++i)
+        if (any(i) || any(5 + i))
+            cascade_[i].tune(mid.values[static_cast<int>(F1) + i], mid.values[static_cast<int>(B1) + i],
+                             rate);
+    if (any(10, 2)) {
+        nasal_pole_.tune(mid[FNP], nasal_bandwidth, rate);
+        nasal_zero_.tune(mid[FNZ], nasal_bandwidth, rate);
+        if (std::abs(mid[FNP] - mid[FNZ]) < 1) nasal_pole_.through = nasal_zero_.through = true;
     }
-    const double n = phase_ * period_samples_;
-    open_ = n < open_samples_;
-    if (!open_ || av <= 0) return 0;
-    const double t = n / open_samples_;
-    return av * period_gain_ * (2 * t - 3 * t * t) * 3;
+    if (any(12, 2)) {
+        tracheal_pole_.tune(mid[FTP], tracheal_bandwidth, rate);
+        tracheal_zero_.tune(mid[FTZ], tracheal_bandwidth, rate);
+        if (std::abs(mid[FTP] - mid[FTZ]) < 1) tracheal_pole_.through = tracheal_zero_.through = true;
+    }
+    if (any(14) && tilt_tuning_.change(mid[TL], 0, rate)) tilt_ = tilt_coefficient(mid[TL], rate);
+}
+
+bool Synthesizer::cascade_quiet() const {
+    return sources_.tilt_state == 0 && tracheal_pole_.quiet() && tracheal_zero_.quiet() &&
+           nasal_pole_.quiet() && nasal_zero_.quiet() && std::ranges::all_of(cascade_, &Resonator::quiet);
+}
+
+bool Synthesizer::parallel_quiet() const { return std::ranges::all_of(parallel_, &Resonator::quiet); }
+
+void Synthesizer::settle_cascade() {
+    tavorin::synthesis::settle(sources_.tilt_state);
+    for (Resonator* r : {&tracheal_pole_, &nasal_pole_}) r->settle();
+    for (Antiresonator* r : {&tracheal_zero_, &nasal_zero_}) r->settle();
+    for (Resonator& r : cascade_) r.settle();
+}
+
+void Synthesizer::settle_parallel() {
+    for (Resonator& r : parallel_) r.settle();
+}
+
+// The cascade over a block, one sample through all the resonators before the next, so that the filters'
+// memories stay in registers. A resonator that is passed through becomes x = 1 * x + 0 + 0 on a scratch
+// memory, and keeps its own.
+template <bool with_fixed_poles>
+void Synthesizer::run_cascade(std::span<double> signal) {
+    struct Stage {
+        double a = 1, b = 0, c = 0, m1 = 0, m2 = 0;
+    };
+    const auto stage_of = [](const auto& filter) {
+        return filter.through ? Stage{} : Stage{filter.a, filter.b, filter.c, 0, 0};
+    };
+    const auto load = [&](const Resonator& r) {
+        Stage s = stage_of(r);
+        if (!r.through) s.m1 = r.y1, s.m2 = r.y2;
+        return s;
+    };
+    const auto load_zero = [&](const Antiresonator& r) {
+        Stage s = stage_of(r);
+        if (!r.through) s.m1 = r.x1, s.m2 = r.x2;
+        return s;
+    };
+    Stage tp = load(tracheal_pole_), tz = load_zero(tracheal_zero_), np = load(nasal_pole_),
+          nz = load_zero(nasal_zero_);
+    Stage f5 = load(cascade_[4]), f4 = load(cascade_[3]), f3 = load(cascade_[2]), f2 = load(cascade_[1]),
+          f1 = load(cascade_[0]);
+    const auto pole = [](Stage& s, double x) {
+        const double y = s.a * x + s.b * s.m1 + s.c * s.m2;
+        s.m2 = s.m1;
+        s.m1 = y;
+        return y;
+    };
+    const auto zero = [](Stage& s, double x) {
+        const double y = s.a * x + s.b * s.m1 + s.c * s.m2;
+        s.m2 = s.m1;
+        s.m1 = x;
+        return y;
+    };
+    for (double& x : signal) {
+        double sound = x;
+        if constexpr (with_fixed_poles) {
+            sound = zero(tz, pole(tp, sound));
+            sound = zero(nz, pole(np, sound));
+        }
+        x = pole(f1, pole(f2, pole(f3, pole(f4, pole(f5, sound)))));
+    }
+    const auto store = [](Resonator& r, const Stage& s) {
+        if (!r.through) r.y1 = s.m1, r.y2 = s.m2;
+    };
+    const auto store_zero = [](Antiresonator& r, const Stage& s) {
+        if (!r.through) r.x1 = s.m1, r.x2 = s.m2;
+    };
+    store(tracheal_pole_, tp);
+    store_zero(tracheal_zero_, tz);
+    store(nasal_pole_, np);
+    store_zero(nasal_zero_, nz);
+    store(cascade_[4], f5);
+    store(cascade_[3], f4);
+    store(cascade_[2], f3);
+    store(cascade_[1], f2);
+    store(cascade_[0], f1);
 }
 
 void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& mid,
@@ -133,65 +364,133 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     if (samples.empty()) return;
     const int rate = settings.sample_rate;
 
-    for (int i = 0; i < 5; ++i) {
-        const double f = mid.values[static_cast<int>(F1) + i];
-        cascade_[i].tune(f, mid.values[static_cast<int>(B1) + i], rate);
-        parallel_[i].tune_peak(f, i == 0 ? std::max(mid[B1], 60.0) : parallel_bandwidths[i], rate);
-    }
-    nasal_pole_.tune(mid[FNP], nasal_bandwidth, rate);
-    nasal_zero_.tune(mid[FNZ], nasal_bandwidth, rate);
-    if (std::abs(mid[FNP] - mid[FNZ]) < 1) nasal_pole_.through = nasal_zero_.through = true;
-    tracheal_pole_.tune(mid[FTP], tracheal_bandwidth, rate);
-    tracheal_zero_.tune(mid[FTZ], tracheal_bandwidth, rate);
-    if (std::abs(mid[FTP] - mid[FTZ]) < 1) tracheal_pole_.through = tracheal_zero_.through = true;
-    const double tilt = tilt_coefficient(mid[TL], rate);
+    const auto level = [&](Param p, double offset = 0) {
+        return Level(start[p], end[p], offset, samples.size(),
+                     held_levels_[static_cast<int>(p) - static_cast<int>(AV)]);
+    };
+    Level voiced = level(AV), aspirated = level(AH);
+    Level voicing_level = settings.whisper ? Level(0, 0, 0, samples.size(), held_levels_.back()) : voiced;
+    Level frication = level(AF);
 
+    // Without a source the filters only ring down; once they have, there is nothing to compute. Their
+    // tuning waits until they are heard again.
+    const bool cascade_on =
+        !(voicing_level.off() && aspirated.off() && (!settings.whisper || voiced.off()) && cascade_quiet());
+    const bool parallel_on = !(frication.off() && parallel_quiet());
     const double count = static_cast<double>(samples.size());
-    for (std::size_t n = 0; n < samples.size(); ++n) {
-        const double w = count > 1 ? n / (count - 1) : 0.5;
-        const auto at = [&](Param p) { return start[p] + (end[p] - start[p]) * w; };
-        double av = at(AV), ah = at(AH);
-        if (settings.whisper) {
-            ah = std::max(ah, av);
-            av = 0;
+    const Ends ends{start, end, count};
+    if (!cascade_on && !parallel_on) {
+        // Silence: the glottis keeps its time and the noise its sequence, for the sound that follows.
+        Sources source = sources_;
+        for (std::size_t n = 0; n < samples.size(); ++n) {
+            source.keep_time(ends, n, rate);
+            source.aspiration_state = source.noise() + 0.5 * source.aspiration_state;
         }
-        const double voicing = amplitude(av) * voicing_scale;
-        double source = glottal_flow_derivative(voicing, at(F0) * 0.1, at(OQ), at(DI), at(FL), rate);
-        tilt_state_ = source * (1 - tilt) + tilt_state_ * tilt;
-        source = tilt_state_;
-
-        // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
-        const double hiss = noise();
-        aspiration_state_ = hiss + 0.5 * aspiration_state_;
-        double aspiration = amplitude(ah) * aspiration_scale * aspiration_state_;
-        if (voicing > 0 && !open_) aspiration *= 0.5;
-        double sound = source + aspiration;
-
-        sound = tracheal_zero_.step(tracheal_pole_.step(sound));
-        sound = nasal_zero_.step(nasal_pole_.step(sound));
-        for (int i = 4; i >= 0; --i) sound = cascade_[i].step(sound);
-
-        // Frication: each parallel formant needs AF as well as its own level.
-        const double af = amplitude(at(AF));
-        if (af > 0) {
-            const double friction = af * noise();
-            double parallel = 0;
-            for (int i = 0; i < 5; ++i) {
-                const double db = at(static_cast<Param>(static_cast<int>(A1F) + i));
-                const double level = db > 0 ? amplitude(db + parallel_offsets_db[i]) : 0;
-                const double y = parallel_[i].step(friction);
-                parallel += (i % 2 ? -1 : 1) * level * y;
-            }
-            sound += parallel * parallel_scale + amplitude(at(AB)) * bypass_scale * friction;
-        } else {
-            for (Resonator& r : parallel_) r.step(0);
-        }
-
-        const double scaled = sound * settings.gain;
-        peak_ = std::max(peak_, std::abs(scaled));
-        samples[n] = static_cast<std::int32_t>(std::lround(std::clamp(scaled, -full_scale, full_scale)));
-        ++samples_done_;
+        sources_ = source;
+        std::ranges::fill(samples, 0);
+        return;
     }
+    // The levels of the parallel branch, made only while it sounds.
+    struct FricationLevels {
+        Level bypass;
+        std::array<Level, 5> formants;
+
+        FricationLevels() {}
+        FricationLevels(Level b, const std::array<Level, 5>& f) : bypass(b), formants(f) {}
+    };
+    FricationLevels frication_levels;
+    if (parallel_on)
+        frication_levels = FricationLevels(
+            level(AB), std::array{level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
+                                  level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
+                                  level(A5F, parallel_offsets_db[4])});
+    if (cascade_on)
+        if (const std::uint32_t changed = cascade_tuning_.change(mid, tuning_params, rate))
+            tune(mid, rate, changed);
+    if (parallel_on && parallel_tuning_.change(mid, parallel_tuning_params, rate)) {
+        for (int i = 0; i < 5; ++i)
+            parallel_[i].tune_peak(mid.values[static_cast<int>(F1) + i],
+                                   i == 0 ? std::max(mid[B1], 60.0) : parallel_bandwidths[i], rate);
+    }
+    const bool fixed_poles =
+        !(tracheal_pole_.through && tracheal_zero_.through && nasal_pole_.through && nasal_zero_.through);
+    const double tilt = tilt_;
+
+    constexpr std::size_t block = 64;
+    std::array<double, block> sound, friction, formants[5];
+    std::array<bool, block> frication_on;
+    for (std::size_t first = 0; first < samples.size(); first += block) {
+        const std::size_t size = std::min(block, samples.size() - first);
+
+        // The sources, and the noise for frication drawn in turn with that of aspiration.
+        Sources source = sources_;
+        for (std::size_t k = 0; k < size; ++k) {
+            const double voicing = voicing_level.next() * voicing_scale;
+            const double flow = source.glottal_flow_derivative(voicing, ends, first + k, rate);
+            source.tilt_state = flow * (1 - tilt) + source.tilt_state * tilt;
+
+            // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
+            const double hiss = source.noise();
+            source.aspiration_state = hiss + 0.5 * source.aspiration_state;
+            // A whisper turns voicing into aspiration: the louder of the two.
+            const double ah = settings.whisper ? std::max(aspirated.next(), voiced.next()) : aspirated.next();
+            double aspiration = ah * aspiration_scale * source.aspiration_state;
+            if (voicing > 0 && !source.open) aspiration *= 0.5;
+            sound[k] = source.tilt_state + aspiration;
+
+            // Frication: each parallel formant needs AF as well as its own level.
+            const double af = parallel_on ? frication.next() : 0;
+            frication_on[k] = af > 0;
+            friction[k] = af > 0 ? af * source.noise() : 0;
+        }
+        sources_ = source;
+
+        const std::span<double> voiced_part(sound.data(), size);
+        if (!cascade_on)
+            std::ranges::fill(voiced_part, 0.0);
+        else if (fixed_poles)
+            run_cascade<true>(voiced_part);
+        else
+            run_cascade<false>(voiced_part);
+
+        if (parallel_on) {
+            // All five at each sample: their memories are independent, and run side by side.
+            double a[5], b[5], c[5], y1[5], y2[5];
+            for (int i = 0; i < 5; ++i) {
+                a[i] = parallel_[i].a, b[i] = parallel_[i].b, c[i] = parallel_[i].c;
+                y1[i] = parallel_[i].y1, y2[i] = parallel_[i].y2;
+            }
+            for (std::size_t k = 0; k < size; ++k) {
+#pragma GCC unroll 5
+                for (int i = 0; i < 5; ++i) {
+                    const double y = a[i] * friction[k] + b[i] * y1[i] + c[i] * y2[i];
+                    y2[i] = y1[i];
+                    y1[i] = y;
+                    formants[i][k] = y;
+                }
+            }
+            for (int i = 0; i < 5; ++i) parallel_[i].y1 = y1[i], parallel_[i].y2 = y2[i];
+            for (std::size_t k = 0; k < size; ++k) {
+                double levels[5];
+#pragma GCC unroll 5
+                for (int i = 0; i < 5; ++i) levels[i] = frication_levels.formants[i].next();
+                const double bypass_level = frication_levels.bypass.next();
+                if (!frication_on[k]) continue;
+                double parallel = 0;
+#pragma GCC unroll 5
+                for (int i = 0; i < 5; ++i) parallel += (i % 2 ? -1 : 1) * levels[i] * formants[i][k];
+                sound[k] += parallel * parallel_scale + bypass_level * bypass_scale * friction[k];
+            }
+        }
+
+        for (std::size_t k = 0; k < size; ++k) {
+            const double scaled = sound[k] * settings.gain;
+            peak_ = std::max(peak_, std::abs(scaled));
+            samples[first + k] = rounded(std::clamp(scaled, -full_scale, full_scale));
+        }
+    }
+    if (!cascade_on || (voicing_level.off() && aspirated.off())) settle_cascade();
+    if (frication.off()) settle_parallel();
 }
 
 }  // namespace tavorin::synthesis

@@ -17,6 +17,14 @@ struct ParamFrame {
     double& operator[](Param param) { return values[static_cast<int>(param)]; }
 };
 
+// What the synthesizer reads of the frames at the ends of a stretch, and of its tuning frame.
+inline constexpr Param stretch_params[] = {Param::F0,  Param::OQ,  Param::DI,  Param::FL,  Param::AV,
+                                           Param::AH,  Param::AF,  Param::A1F, Param::A2F, Param::A3F,
+                                           Param::A4F, Param::A5F, Param::AB};
+inline constexpr Param tuning_params[] = {Param::F1,  Param::F2,  Param::F3,  Param::F4,  Param::F5,
+                                          Param::B1,  Param::B2,  Param::B3,  Param::B4,  Param::B5,
+                                          Param::FNP, Param::FNZ, Param::FTP, Param::FTZ, Param::TL};
+
 struct SourceSettings {
     int sample_rate = 11025;
     double gain = 1;       // 1 is the level of the default voice at full output gain
@@ -33,53 +41,105 @@ public:
     // The level of the loudest sample so far, for tests.
     double peak() const { return peak_; }
 
+    // A level and its amplitude, kept from one stretch to the next while the level holds.
+    struct HeldLevel {
+        double db = 0, amplitude = 0;
+    };
+
 private:
+    // A tuning is kept until its frequency, bandwidth or sample rate changes: most stretches of speech
+    // hold their formants for tens of milliseconds.
+    struct Tuning {
+        double frequency = -1, bandwidth = -1;
+        int sample_rate = 0;
+
+        // False if it was tuned so already; otherwise it is now.
+        bool change(double to_frequency, double to_bandwidth, int to_sample_rate);
+    };
+    // The same for all the resonators of a branch at once.
+    template <std::size_t size>
+    struct FrameTuning {
+        std::array<double, size> values{};
+        int sample_rate = 0;
+
+        // A bit for each parameter that changed, in the order of `params`; all of them if the rate did.
+        std::uint32_t change(const ParamFrame& frame, const Param (&params)[size], int to_sample_rate);
+    };
+    static constexpr Param parallel_tuning_params[] = {Param::F1, Param::F2, Param::F3,
+                                                       Param::F4, Param::F5, Param::B1};
     struct Resonator {
         double a = 1, b = 0, c = 0, y1 = 0, y2 = 0;
         bool through = true;
+        bool tuned_through = true;  // what the tuning says, before a pole cancelled by its zero
+        Tuning tuning;
+        double radius = 0, radius_bandwidth = -1;
+        int radius_rate = 0;
 
         void tune(double frequency, double bandwidth, int sample_rate);
         void tune_at(double frequency, double bandwidth, int sample_rate);
         // Unity gain at the centre frequency instead of at 0 Hz.
         void tune_peak(double frequency, double bandwidth, int sample_rate);
-        double step(double x) {
-            if (through) return x;
-            const double y = a * x + b * y1 + c * y2;
-            y2 = y1;
-            y1 = y;
-            return y;
-        }
+        bool quiet() const { return y1 == 0 && y2 == 0; }
+        void settle();
     };
     struct Antiresonator {
         double a = 1, b = 0, c = 0, x1 = 0, x2 = 0;
         bool through = true;
+        bool tuned_through = true;
+        Tuning tuning;
 
         void tune(double frequency, double bandwidth, int sample_rate);
-        double step(double x) {
-            if (through) return x;
-            const double y = a * x + b * x1 + c * x2;
-            x2 = x1;
-            x1 = x;
-            return y;
-        }
+        bool quiet() const { return x1 == 0 && x2 == 0; }
+        void settle();
     };
 
-    double noise();
-    double glottal_flow_derivative(double av, double f0, double oq, double di, double fl, int sample_rate);
+    void tune(const ParamFrame& tuning, int sample_rate, std::uint32_t changed);
+    bool cascade_quiet() const;
+    bool parallel_quiet() const;
+    void settle_cascade();
+    void settle_parallel();
+
+    // The parameters at sample `n` of a stretch of `count`, on the line from `start` to `end`.
+    struct Ends {
+        const ParamFrame& start;
+        const ParamFrame& end;
+        double count;
+
+        double at(Param p, std::size_t n) const {
+            const double w = count > 1 ? n / (count - 1) : 0.5;
+            return start[p] + (end[p] - start[p]) * w;
+        }
+    };
+    // The glottis and the noise, copied into a local while a stretch is made so that they stay in registers.
+    struct Sources {
+        double phase = 1;  // in periods; a new period starts when it reaches 1
+        double period_samples = 100, open_samples = 50, period_gain = 1;
+        double phase_step = 1 / period_samples;
+        bool open = false;
+        std::uint64_t periods = 0;
+        std::uint64_t samples_done = 0;
+        std::uint32_t noise_state = 0x2545F491;
+        double tilt_state = 0, aspiration_state = 0;
+
+        double noise();
+        void start_period(const Ends& ends, std::size_t n, int sample_rate);
+        // Moves on a sample, starting a period where one is due.
+        void keep_time(const Ends& ends, std::size_t n, int sample_rate);
+        double glottal_flow_derivative(double av, const Ends& ends, std::size_t n, int sample_rate);
+    };
+    template <bool with_fixed_poles>
+    void run_cascade(std::span<double> signal);
 
     std::array<Resonator, 5> cascade_, parallel_;
     Resonator nasal_pole_, tracheal_pole_;
     Antiresonator nasal_zero_, tracheal_zero_;
-    double tilt_state_ = 0, aspiration_state_ = 0;
-
-    // The glottal cycle
-    double phase_ = 1;  // in periods; a new period starts when it reaches 1
-    double period_samples_ = 100, open_samples_ = 50, period_gain_ = 1;
-    bool open_ = false;
-    std::uint64_t periods_ = 0;
-    std::uint64_t samples_done_ = 0;
-
-    std::uint32_t noise_state_ = 0x2545F491;
+    Sources sources_;
+    double tilt_ = 0;
+    Tuning tilt_tuning_;
+    FrameTuning<std::size(tuning_params)> cascade_tuning_;
+    FrameTuning<std::size(parallel_tuning_params)> parallel_tuning_;
+    // AV to AB, and one for a level that is always off
+    std::array<HeldLevel, static_cast<int>(Param::AB) - static_cast<int>(Param::AV) + 2> held_levels_{};
     double peak_ = 0;
 };
 

@@ -7,14 +7,11 @@
 #include "synthesis/frame_driver.h"
 
 namespace tavorin::synthesis {
-namespace {
-
-ParamTrack tracks[param_count];
-
-}  // namespace
+ParamTrack param_tracks[param_count];
 
 void ParamTrack::put_point(double time, int value) {
     points_.insert(std::ranges::upper_bound(points_, time, {}, &Point::time), {time, value});
+    forget_stretch();
 }
 
 void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
@@ -25,23 +22,36 @@ void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
     first = points_.erase(first, std::ranges::upper_bound(points_, to, {}, &Point::time));
     first = points_.insert(first, {{from, from_value}, {to, to_value}});
     if (splits_a_stretch) points_.insert(first, {from, static_cast<int>(before)});
+    forget_stretch();
 }
 
-double ParamTrack::value_at(double time) const {
-    if (points_.empty()) return 0;
-    const auto next = std::ranges::upper_bound(points_, time, {}, &Point::time);
-    if (next == points_.begin()) return next->value;
-    const Point& last = next[-1];
-    if (next == points_.end()) return last.value;
-    return last.value + (next->value - last.value) * (time - last.time) / (next->time - last.time);
+std::size_t ParamTrack::seek(double time) const {
+    // A few steps either way, or else a binary search: the stages that write the tracks ask about times
+    // far from those the synthesizer reads.
+    constexpr int nearby = 8;
+    const std::size_t size = points_.size();
+    std::size_t i = std::min(cursor_, size);
+    int steps = 0;
+    while (i > 0 && points_[i - 1].time > time && steps++ < nearby) --i;
+    while (i < size && points_[i].time <= time && steps++ < nearby) ++i;
+    if ((i > 0 && points_[i - 1].time > time) || (i < size && points_[i].time <= time))
+        i = static_cast<std::size_t>(std::ranges::upper_bound(points_, time, {}, &Point::time) -
+                                     points_.begin());
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    stretch_from_ = i > 0 ? points_[i - 1].time : -infinity;
+    stretch_to_ = i < size ? points_[i].time : infinity;
+    const Point* last = i > 0 ? &points_[i - 1] : nullptr;
+    const Point* next = i < size ? &points_[i] : nullptr;
+    line_holds_ = !last || !next || next->value == last->value;
+    line_from_ = last ? last->value : next ? next->value : 0;
+    line_rise_ = last && next ? next->value - last->value : 0;
+    return cursor_ = i;
 }
 
 double ParamTrack::next_point_after(double time, double limit) const {
-    const auto next = std::ranges::upper_bound(points_, time, {}, &Point::time);
-    return next == points_.end() ? limit : std::min(limit, next->time);
+    first_after(time);
+    return std::min(limit, stretch_to_);
 }
-
-ParamTrack& track(Param param) { return tracks[static_cast<int>(param)]; }
 
 bool init_param_tracks() {
     // A sentence of twenty words gives a track a few hundred points; more take their room as they come.
@@ -49,7 +59,7 @@ bool init_param_tracks() {
     static bool created = false;
     if (created) return true;
     try {
-        for (ParamTrack& each : tracks) each.reserve(points_per_track);
+        for (ParamTrack& each : param_tracks) each.reserve(points_per_track);
     } catch (const std::bad_alloc&) {
         return runtime::report_error("INIT STREAM ARRAY", "Initialization Failed");
     }
@@ -58,7 +68,7 @@ bool init_param_tracks() {
 
 void reset_param_tracks() {
     flush_synthesis();
-    for (ParamTrack& each : tracks) each.clear();
+    for (ParamTrack& each : param_tracks) each.clear();
     restart_clock();
 }
 

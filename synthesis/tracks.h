@@ -1,6 +1,8 @@
 // The 28 parameter tracks of an utterance. Times are milliseconds from its start.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace tavorin::synthesis {
@@ -47,12 +49,32 @@ public:
     void hold(double from, double to, int value) { ramp(from, to, value, value); }
     void ramp(double from, double to, int from_value, int to_value);
 
-    double value_at(double time) const;
+    double value_at(double time) const {
+        first_after(time);
+        if (line_holds_) return line_from_;
+        return line_from_ + line_rise_ * (time - stretch_from_) / (stretch_to_ - stretch_from_);
+    }
+    // Between two times: whether the track has no point there, and whether it holds one value.
+    struct Stretch {
+        bool without_points = false, holds = false;
+        double value = 0;
+    };
+    Stretch stretch(double from, double to) const {
+        first_after(from);
+        Stretch s;
+        s.without_points = stretch_to_ > to;
+        s.holds = s.without_points && line_holds_;
+        if (s.holds) s.value = line_from_;
+        return s;
+    }
     double last_time() const { return points_.empty() ? 0 : points_.back().time; }
     // The time of the first point after `time`, or `limit` if there is none before it.
     double next_point_after(double time, double limit) const;
     bool empty() const { return points_.empty(); }
-    void clear() { points_.clear(); }
+    void clear() {
+        points_.clear();
+        forget_stretch();
+    }
     void reserve(std::size_t points) { points_.reserve(points); }
 
 private:
@@ -60,10 +82,27 @@ private:
         double time;
         int value;
     };
+    // The index of the first point after `time`. The synthesizer asks about times a fraction of a
+    // millisecond apart, so the search starts from where the last one ended.
+    std::size_t first_after(double time) const {
+        if (time >= stretch_from_ && time < stretch_to_) return cursor_;
+        return seek(time);
+    }
+    std::size_t seek(double time) const;
+
     std::vector<Point> points_;
+    // The times of the points on either side of `cursor_`, and the line between them, which an edit
+    // forgets. Before the first point and after the last the line holds.
+    void forget_stretch() { stretch_from_ = 1, stretch_to_ = 0; }
+    mutable std::size_t cursor_ = 0;
+    mutable double stretch_from_ = 1, stretch_to_ = 0;
+    mutable bool line_holds_ = true;
+    mutable double line_from_ = 0, line_rise_ = 0;
 };
 
-ParamTrack& track(Param param);
+// The tracks of the utterance being spoken.
+extern ParamTrack param_tracks[param_count];
+inline ParamTrack& track(Param param) { return param_tracks[static_cast<int>(param)]; }
 
 inline void put_point_value(Param param, int value, double time) { track(param).put_point(time, value); }
 // `value` from one time to the other; equal times make one point.

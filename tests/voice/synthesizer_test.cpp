@@ -89,6 +89,31 @@ TEST_F(Synthesis, SteadyVowelsHaveTheirFormantsAndPitch) {
     }
 }
 
+// The resonators keep a tuning while it holds and leave it alone in silence; each vowel of an utterance must
+// still sound with its own formants, the one after a pause too.
+TEST_F(Synthesis, EachVowelOfAnUtteranceHasItsOwnFormants) {
+    struct Stretch {
+        VowelCase vowel;
+        double from, to;  // ms; the vowel sounds over the last 300
+    };
+    constexpr Stretch stretches[] = {
+        {{"i", 270, 2190}, 0, 400}, {{"a", 750, 1200}, 400, 800}, {{"u", 270, 1020}, 800, 1400}};
+    steady(1400, {{AV, 58}});
+    for (const Stretch& s : stretches) {
+        put_param_value(F1, s.vowel.f1, s.from, s.to);
+        put_param_value(F2, s.vowel.f2, s.from, s.to);
+    }
+    put_param_value(AV, 0, 800, 1100);  // long enough for the filters to fall silent
+    synthesize_span(1400);
+    for (const Stretch& s : stretches) {
+        const std::vector<double> peaks = formants(spoken(s.to - 250, s.to - 50), rate);
+        ASSERT_GE(peaks.size(), 2u) << s.vowel.vowel;
+        EXPECT_NEAR(peaks[0], s.vowel.f1, 0.1 * s.vowel.f1) << s.vowel.vowel;
+        EXPECT_NEAR(peaks[1], s.vowel.f2, 0.1 * s.vowel.f2) << s.vowel.vowel;
+    }
+    EXPECT_LT(rms(spoken(1000, 1100)), 1) << "the pause";
+}
+
 TEST_F(Synthesis, PitchFollowsItsTrack) {
     steady(1000, {{AV, 58}});
     put_param_ramp(F0, 900, 1800, 0, 1000);

@@ -99,8 +99,11 @@ bool verb_context_test(Word w) {
            after.spelled("the", "a", "an", "it", "them", "him", "her", "me", "us", "up", "down", "in", "out");
 }
 
-bool ContextTests::holds(LexiconTest test, Argument) const {
+bool ContextTests::holds(LexiconTest test, Argument argument) const {
     switch (test) {
+        // closed, using: the letters after the root, within the word
+        case LexiconTest::followed_by:
+            return root_right_ && root_right_ < word_.right() && inp.after(root_right_, argument.text());
         case LexiconTest::det_context_test: return det_context_test(word_);
         case LexiconTest::verb_context_test: return verb_context_test(word_);
         case LexiconTest::adj_context_test: return adj_context_test(word_);

@@ -25,11 +25,13 @@ bool verb_context_test(Word w);
 // The tests that lexicon readings name, asked of one word.
 class ContextTests final : public LexiconTests {
 public:
-    explicit ContextTests(Word w) : word_(w) {}
+    // `root_right` ends the root that is looked up, when letters of the word may follow it.
+    explicit ContextTests(Word w, Mark root_right = {}) : word_(w), root_right_(root_right) {}
     bool holds(LexiconTest test, Argument argument) const override;
 
 private:
     Word word_;
+    Mark root_right_;
 };
 
 }  // namespace tavorin::lexicon

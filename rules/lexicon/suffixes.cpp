@@ -78,6 +78,16 @@ bool noun_al(Mark left, Mark right, Mark) {
 }
 
 bool long_stem(Mark left, Mark right, Mark) { return inp.count(left, right) >= 4; }
+
+// movement, payment, government; not document or instrument, whose stems end in another vowel.
+bool ment_stem(Mark left, Mark right, Mark end) {
+    return long_stem(left, right, end) && !inp.before(right, chars("aiou"));
+}
+
+// basically, dramatically: -ally after -ic.
+bool after_ic(Mark left, Mark right, Mark) {
+    return inp.count(left, right) >= 4 && inp.before(right, lit("ic"));
+}
 bool stem_of_three(Mark left, Mark right, Mark) { return inp.count(left, right) >= 3; }
 bool known_stem(Mark left, Mark right, Mark) { return known(left, right); }
 
@@ -90,7 +100,7 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"fulness", {false, false, true}},              // wakefulness
     {"ness", {false, false, true}, stem_of_three},  // happiness, kindness
     {"less", {false, false, true}, stem_of_three},  // merciless, careless
-    {"ment", {false, false, true}, long_stem},      // merriment, not moment
+    {"ment", {false, false, true}, ment_stem},      // merriment, not moment
     {"ful", {false, false, true}},                  // beautiful, careful
     {"ship", {}, long_stem},                        // friendship, not worship
     {"hood", {}, long_stem},                        // childhood
@@ -98,6 +108,7 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"ably", {true, true, true}, known_stem},       // noticeably
 };
 constexpr SuffixCase adverb_suffixes[] = {
+    {"ally", {}, after_ic},
     {"ly", {false, false, true}, adverb_ending},
 };
 constexpr SuffixCase inflections[] = {

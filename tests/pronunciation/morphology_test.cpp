@@ -96,5 +96,55 @@ TEST_F(Morphology, ReadsAHomographRootByItsSuffix) {
     });
 }
 
+struct HomographCase {
+    const char* sentence;
+    int word;  // counted from 0
+    const char* transcription;
+};
+
+// Each homograph in a sentence that tells its reading, as far as its neighbours show it.
+TEST_F(Morphology, HomographsFollowTheirContext) {
+    constexpr HomographCase cases[] = {
+        {"I like to read books.", 3, "`[r1id]"},
+        {"I have read it.", 2, "`[r1Ed]"},
+        {"She read the letter yesterday.", 1, "`[r1Ed]"},
+        {"She will lead the team.", 2, "`[l1id]"},
+        {"The pipe is made of lead.", 5, "`[l1Ed]"},
+        {"A lead pipe.", 1, "`[l1Ed]"},
+        {"They live in Ohio.", 1, "`[l1Iv]"},
+        {"We saw a live show.", 3, "`[l1Yv]"},
+        {"Wind the clock.", 0, "`[w1Ynd]"},
+        {"The wind is cold.", 1, "`[w1Ind]"},
+        {"Please close the door.", 1, "`[kl1oz]"},
+        {"They are close friends.", 2, "`[kl1os]"},
+        {"I use a pen.", 1, "`[y1uz]"},
+        {"The use of force.", 1, "`[y1us]"},
+        {"Wait a minute.", 2, "`[m1I.n0xt]"},
+        {"Do not tear the page.", 2, "`[t1er]"},
+        {"A tear ran down her cheek.", 1, "`[t1ir]"},
+        {"He will bow to the queen.", 2, "`[b1W]"},
+        {"She tied a bow in her hair.", 3, "`[b1o]"},
+        {"We record the song.", 1, "`[r0I.k1crd]"},
+        {"He broke the record.", 3, "`[r1E.k0Rd]"},
+        {"I will present the award.", 2, "`[pr0I.z1Ent]"},
+        {"The present was nice.", 1, "`[pr1E.z0xnt]"},
+        {"They object to the plan.", 1, "`[0xb.J1Ekt]"},
+        {"The object is red.", 1, "`[1ab.J0Ekt]"},
+        {"Separate the eggs.", 0, "`[s1E.p0R.2et]"},
+        {"They live in separate rooms.", 3, "`[s1E.pr0xt]"},
+        {"The allied forces won.", 1, "`[1A.l2Yd]"},
+        {"She allied herself with them.", 1, "`[0x.l1Yd]"},
+        {"A leaden sky.", 1, "`[l1E.d0N]"},
+    };
+    for (const HomographCase& c : cases) {
+        const std::string all = transcription_of(c.sentence);
+        std::size_t start = 0;
+        for (int k = 0; k < c.word && start != std::string::npos; ++k) start = all.find(' ', start + 1);
+        ASSERT_NE(start, std::string::npos) << c.sentence;
+        if (c.word > 0) ++start;
+        EXPECT_EQ(all.substr(start, all.find(' ', start) - start), c.transcription) << c.sentence;
+    }
+}
+
 }  // namespace
 }  // namespace tavorin::tests

@@ -22,6 +22,10 @@ bool ing_form_test(Word w);                              // running, making
 bool adj_context_test(Word w);
 bool verb_context_test(Word w);
 
+// The root-entry context rules: whether the words around a homograph's root want its noun or its verb
+// reading ("the record", "to record", "records"). Leaves the verdict in `verdict.context_reading`.
+void root_entry_common(Word w, Mark left, Mark right);
+
 // The tests that lexicon readings name, asked of one word.
 class ContextTests final : public LexiconTests {
 public:

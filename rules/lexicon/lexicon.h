@@ -28,6 +28,13 @@ struct Analysis {
 };
 inline RuleGlobals<Analysis> analysis;
 
+// The verdict of the last context test on a homograph.
+enum class ContextReading : std::int16_t { none = 0, noun = 1, verb = 2, adj = 3 };
+struct ContextVerdict {
+    ContextReading context_reading = ContextReading::none;
+};
+inline RuleGlobals<ContextVerdict> verdict;
+
 // Leaves the word under morphs, and phones over those that a lexicon knows.
 void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to);
 

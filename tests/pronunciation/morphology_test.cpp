@@ -126,6 +126,9 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"She tied a bow in her hair.", 3, "`[b1o]"},
         {"We record the song.", 1, "`[r0I.k1crd]"},
         {"He broke the record.", 3, "`[r1E.k0Rd]"},
+        {"They record it.", 1, "`[r0I.k1crd]"},          // after a pronoun
+        {"It is on record.", 3, "`[r1E.k0Rd]"},          // after a preposition
+        {"Recording the song.", 0, "`[r0I.k1cr.F0IG]"},  // a verb ending on the root
         {"I will present the award.", 2, "`[pr0I.z1Ent]"},
         {"The present was nice.", 1, "`[pr1E.z0xnt]"},
         {"They object to the plan.", 1, "`[0xb.J1Ekt]"},

@@ -6,8 +6,9 @@
 namespace tavorin::lexicon {
 namespace {
 
-constexpr Lexicon root_lexicons[] = {Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2, Lexicon::roots3,
-                                     Lexicon::roots4,  Lexicon::roots5,  Lexicon::pnames, Lexicon::places};
+constexpr Lexicon root_lexicons[] = {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b,
+                                     Lexicon::roots2,  Lexicon::roots3,  Lexicon::roots4,
+                                     Lexicon::roots5,  Lexicon::pnames,  Lexicon::places};
 
 constexpr std::string_view vowels = "aeiou";
 
@@ -46,8 +47,10 @@ bool silent_e_dropped(std::string_view stem) {
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
     for (const std::string_view ending :
-         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur",   "iv",   "ov",   "fus", "ccus", "mus", "yz",
-          "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet", "ap",  "as",   "ed"})
+         {"at",   "iz",   "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "fus",
+          "ccus", "mus",  "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet",
+          "elet", "mpet", "ap", "as", "ed", "ot", "il", "eg", "ig", "ug"})  // promoted, compiled, alleged,
+                                                                            // obliged, deluged
         if (stem.ends_with(ending)) return true;
     return false;
 }

@@ -49,6 +49,8 @@ bool comparative(Mark left, Mark right, Mark) {
     if (n < 2) return false;
     const bool doubled = stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]);
     const bool y_as_i = stem[n - 1] == 'i' && !is_vowel(stem[n - 2]);
+    // Not after a word of the word lexicon: "shoulder" is no comparative of "should".
+    if (look_up(Lexicon::english_words, left, right)) return false;
     return doubled || y_as_i || known(left, right);
 }
 
@@ -91,6 +93,12 @@ bool after_ic(Mark left, Mark right, Mark) {
 bool stem_of_three(Mark left, Mark right, Mark) { return inp.count(left, right) >= 3; }
 bool known_stem(Mark left, Mark right, Mark) { return known(left, right); }
 
+// readable, lovable; not notable or capable, whose stems are too short to be roots of their own.
+bool able_stem(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    return stem.size() >= 4 ? known(left, right) : find_root(stem + "e").has_value();
+}
+
 // Each stripper's cases, longest spelling first where one ends another.
 constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"ability", {true, true, true}, known_stem},    // readability, reliability
@@ -104,8 +112,8 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"ful", {false, false, true}},                  // beautiful, careful
     {"ship", {}, long_stem},                        // friendship, not worship
     {"hood", {}, long_stem},                        // childhood
-    {"able", {true, true, true}, known_stem},       // lovable, forgettable, reliable
-    {"ably", {true, true, true}, known_stem},       // noticeably
+    {"able", {true, true, true}, able_stem},        // lovable, forgettable, reliable
+    {"ably", {true, true, true}, able_stem},        // noticeably
 };
 constexpr SuffixCase adverb_suffixes[] = {
     {"ally", {}, after_ic},

@@ -145,8 +145,6 @@ void root_entry_common(Word w, Mark left, Mark right) {
         reading = ContextReading::noun;  // "some record sales"
     } else if (after.is(det)) {
         reading = ContextReading::verb;  // "record the song"
-    } else if (!root_ends_word && inp.within(word).after(right, lit("ings"))) {
-        reading = ContextReading::noun;  // recordings
     } else if (before.is(Subcat::subj, Subcat::subj_obj)) {
         reading = ContextReading::verb;
     } else if (before.is(verb) || before.is(Subcat::ing) || adj_word_test(w) || after.is(adj)) {

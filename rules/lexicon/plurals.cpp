@@ -26,7 +26,9 @@ bool e_of_stem(Mark left, Mark right) {
 
 Rule plural_exception(Mark left, Mark right) {
     analysis.plural_test_active = true;
-    const bool exception = in_list(List::no_plural, left, right) ||
+    // Dallas, Thomas, Texas: a name of the lexicons, or a capitalised word in -as
+    const bool name_in_as = inp.after(left, capital) && inp.before(right, lit("as"));
+    const bool exception = name_in_as || in_list(List::no_plural, left, right) ||
                            in_list(List::latin_es_plural, left, right) ||
                            look_up(Lexicon::pnames, left, right) || look_up(Lexicon::places, left, right);
     analysis.plural_test_active = false;
@@ -40,9 +42,10 @@ void plural_ending(Mark left, Mark right, Mark end) {
     }
     morph.insert(right, end, MorphName::suf);
     analysis.stem_lookup_pending = true;
-    const bool own_syllable = inp.spans(right, end, lit("es")) ||
-                              inp.before(right, one_of("ch", "sh", "ge", "ce", "se", "ze")) ||
-                              inp.before(right, chars("sxz"));
+    // boxes, churches, judges, niches
+    const bool own_syllable = inp.spans(right, end, lit("es")) || inp.before(right, one_of("ch", "sh")) ||
+                              inp.before(right, chars("sxz")) ||
+                              inp.before(right, (one_of("ch", "sh") | chars("gcszx")) >> 'e');
     if (own_syllable)
         phone.insert(right, end, {X, z});
     else

@@ -62,7 +62,8 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             // a vowel and two consonants, not a digraph: reappear, readmit, reinvent
             return inp.after(
                 stem, vowel_letter >> (consonant_letter & !chars("y")) >> (consonant_letter & !chars("h")));
-        case Shape::misdeed: return vowel_first ? true : !first.is(chars("sc")) && stem_onset_check(stem);
+        case Shape::misdeed:  // misuse, misinform; not misery or misogyny
+            return vowel_first ? !first.is(chars("eo")) : !first.is(chars("sc")) && stem_onset_check(stem);
     }
     return false;
 }

@@ -134,8 +134,8 @@ constexpr SuffixCase ism_suffixes[] = {
     {"ish", {true, true, true}, known_stem},   // reddish, childish
 };
 constexpr SuffixCase ward_suffixes[] = {
-    {"wards", {}, stem_of_three},  // backwards
-    {"ward", {}, stem_of_three},   // homeward
+    {"wards", {}, long_stem},  // backwards, not towards
+    {"ward", {}, long_stem},   // homeward, not steward or awkward
 };
 constexpr SuffixCase verb_suffixes[] = {
     {"ize", {true, false, true}, known_stem},  // modernize

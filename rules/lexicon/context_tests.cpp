@@ -154,6 +154,8 @@ void root_entry_common(Word w, Mark left, Mark right) {
 
 bool ContextTests::holds(LexiconTest test, Argument argument) const {
     switch (test) {
+        case LexiconTest::lead_rule: return lead_reads_as_verb(word_, root_left_, root_right_);
+        case LexiconTest::live_rule: return live_reads_as_adjective(word_, root_left_, root_right_);
         case LexiconTest::root_entry_common: {
             root_entry_common(word_, word_.left(), root_right_);
             const std::string_view wanted = argument.text();

@@ -26,16 +26,21 @@ bool verb_context_test(Word w);
 // reading ("the record", "to record", "records"). Leaves the verdict in `verdict.context_reading`.
 void root_entry_common(Word w, Mark left, Mark right);
 
+// The rules that tell the readings of "lead" and "live", for the root left..right of the word.
+bool lead_reads_as_verb(Word w, Mark root_left, Mark root_right);
+bool live_reads_as_adjective(Word w, Mark root_left, Mark root_right);
+
 // The tests that lexicon readings name, asked of one word.
 class ContextTests final : public LexiconTests {
 public:
     // `root_right` ends the root that is looked up, when letters of the word may follow it.
-    explicit ContextTests(Word w, Mark root_right = {}) : word_(w), root_right_(root_right) {}
+    explicit ContextTests(Word w, Mark root_right = {}, Mark root_left = {})
+        : word_(w), root_left_(root_left), root_right_(root_right) {}
     bool holds(LexiconTest test, Argument argument) const override;
 
 private:
     Word word_;
-    Mark root_right_;
+    Mark root_left_, root_right_;
 };
 
 }  // namespace tavorin::lexicon

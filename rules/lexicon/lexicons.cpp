@@ -8,7 +8,7 @@ namespace {
 
 Rule apply_entry(const Entry& entry, Mark left, Mark right, Mark from) {
     const Word w = word.around(from);
-    const ContextTests tests(w, right);
+    const ContextTests tests(w, right, left);
     const auto reading = entry.reading(w, &tests);
     if (!reading) return fail;
     reading->insert_phones(left, right);

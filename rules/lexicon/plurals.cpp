@@ -7,9 +7,6 @@ namespace {
 
 using enum PhoneName;
 
-// The last letter of the stem, or an absent token.
-Char last_letter(Mark right) { return inp.before(right); }
-
 // "es" after these is a syllable of its own: boxes, churches, wishes, classes, buzzes.
 bool sibilant_cluster(Mark left, Mark right) {
     return inp.before(right, one_of("ch", "sh", "ss", "zz")) || inp.before(right, chars("xz")) ||

@@ -154,6 +154,9 @@ void root_entry_common(Word w, Mark left, Mark right) {
 
 bool ContextTests::holds(LexiconTest test, Argument argument) const {
     switch (test) {
+        // Polish, Nice, Reading: a capital that does not merely open the sentence
+        case LexiconTest::capitalised:
+            return inp.after(root_left_ ? root_left_ : word_.left(), capital) && !word_.begins(sentence);
         case LexiconTest::lead_rule: return lead_reads_as_verb(word_, root_left_, root_right_);
         case LexiconTest::live_rule: return live_reads_as_adjective(word_, root_left_, root_right_);
         case LexiconTest::root_entry_common: {

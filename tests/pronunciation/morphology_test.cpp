@@ -146,6 +146,13 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"The allied forces won.", 1, "`[1A.l2Yd]"},
         {"She allied herself with them.", 1, "`[0x.l1Yd]"},
         {"A leaden sky.", 1, "`[l1E.d0N]"},
+        {"We went to Nice in August.", 3, "`[n1is]"},  // a capital inside the sentence
+        {"A nice day.", 1, "`[n1Ys]"},
+        {"Nice work.", 0, "`[n1Ys]"},  // but not one that opens it
+        {"The Polish man.", 1, "`[p1o.l0IS]"},
+        {"Polish the shoes.", 0, "`[p1a.l0IS]"},
+        {"He lives in Reading.", 3, "`[r1E.F0IG]"},
+        {"An august body.", 1, "`[0c.g1Hst]"},
     };
     for (const HomographCase& c : cases) {
         const std::string all = transcription_of(c.sentence);

@@ -56,7 +56,7 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
         case Shape::vowel_rest: return vowel_first;
         case Shape::negative:
             // unimpeded and uninformed, but not unit, union or unique; not under or uneasy's "eas"
-            if (first.is('i')) return inp.after(stem, 'i' >> chars("nm") >> consonant_letter);
+            if (first.is('i')) return inp.after(stem, 'i' >> chars("nm"));  // unimaginable, uninformed
             return !inp.after(stem, lit("der")) && (vowel_first || stem_onset_check(stem));
         case Shape::again:
             // a vowel and two consonants, not a digraph: reappear, readmit, reinvent

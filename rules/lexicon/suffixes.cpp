@@ -96,6 +96,8 @@ bool known_stem(Mark left, Mark right, Mark) { return known(left, right); }
 // readable, lovable; not notable or capable, whose stems are too short to be roots of their own.
 bool able_stem(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
+    // changeable, noticeable: a silent e that the suffix keeps
+    if (stem.size() >= 5 && (stem.ends_with("ge") || stem.ends_with("ce"))) return true;
     return stem.size() >= 4 ? known(left, right) : find_root(stem + "e").has_value();
 }
 

@@ -19,6 +19,18 @@ bool e_of_stem(Mark left, Mark right) {
     return restores_silent_e(left, right);
 }
 
+// Vowel letters in two groups or more: "potato", "hero"; not "toe".
+bool several_syllables(Mark left, Mark right) {
+    int groups = 0;
+    bool in_vowels = false;
+    for (const Char c : inp.between(left, right)) {
+        const bool vowel = c.is(vowel_letter);
+        if (vowel && !in_vowels) ++groups;
+        in_vowels = vowel;
+    }
+    return groups >= 2;
+}
+
 }  // namespace
 
 Rule plural_exception(Mark left, Mark right) {
@@ -40,8 +52,8 @@ void plural_ending(Mark left, Mark right, Mark end) {
     morph.insert(right, end, MorphName::suf);
     analysis.stem_lookup_pending = true;
     // boxes, churches, judges, niches
-    const bool own_syllable = inp.spans(right, end, lit("es")) || inp.before(right, one_of("ch", "sh")) ||
-                              inp.before(right, chars("sxz")) ||
+    const bool own_syllable = (inp.spans(right, end, lit("es")) && !inp.before(right, lit("o"))) ||
+                              inp.before(right, one_of("ch", "sh")) || inp.before(right, chars("sxz")) ||
                               inp.before(right, (one_of("ch", "sh") | chars("gcszx")) >> 'e');
     if (own_syllable)
         phone.insert(right, end, {X, z});
@@ -85,6 +97,10 @@ Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
                 (in_list(List::no_insert_e, left, e) || !e_of_stem(left, e)))
                 before_s = e;
         }
+        // potatoes, heroes: the e of a stem of two syllables or more belongs to the ending; toes keep it.
+        if (Mark e; inp.before(before_s, at(e) >> 'e') && inp.before(e, lit("o")) &&
+                    several_syllables(left, e) && !in_list(List::not_suffix_es, from, to))
+            before_s = e;
     }
     right = before_s;
     plural_ending(left, right, orig);

@@ -6,8 +6,9 @@
 namespace tavorin::lexicon {
 namespace {
 
-constexpr Lexicon root_lexicons[] = {Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2, Lexicon::roots3,
-                                     Lexicon::roots4,  Lexicon::roots5,  Lexicon::pnames, Lexicon::places};
+constexpr Lexicon root_lexicons[] = {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b,
+                                     Lexicon::roots2,  Lexicon::roots3,  Lexicon::roots4,
+                                     Lexicon::roots5,  Lexicon::pnames,  Lexicon::places};
 
 constexpr std::string_view vowels = "aeiou";
 
@@ -24,8 +25,10 @@ int vowel_groups(std::string_view s) {
     return groups;
 }
 
+}  // namespace
+
 // The final e that "hoping", "hoped" and "hopes" have dropped.
-bool restores_e(std::string_view stem) {
+bool silent_e_dropped(std::string_view stem) {
     const std::size_t n = stem.size();
     if (n < 2) return false;
     const char last = stem[n - 1], before = stem[n - 2];
@@ -44,11 +47,17 @@ bool restores_e(std::string_view stem) {
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
     for (const std::string_view ending :
-         {"at", "iz", "is", "ut", "ud", "id", "ir", "ur",   "iv",   "ov",   "fus", "ccus", "mus", "yz",
-          "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet", "ap",  "as",   "ed"})
+         {"at",   "iz",   "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "fus",
+          "ccus", "mus",  "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet",
+          "elet", "mpet", "ap", "as", "ed", "ot", "il", "eg", "ig", "ug"})  // promoted, compiled, alleged,
+                                                                            // obliged, deluged
         if (stem.ends_with(ending)) return true;
     return false;
 }
+
+namespace {
+
+bool restores_e(std::string_view stem) { return silent_e_dropped(stem); }
 
 // The root that a suffix beginning with a vowel leaves: stopp -> stop, hop -> hope, carr(i) -> carry.
 std::string repair(std::string stem, bool vowel_suffix) {
@@ -150,9 +159,6 @@ std::optional<Compound> split_compound(std::string_view word) {
         if (!has_vowel(first)) continue;
         if (in_list(List::final_compound, second))
             return Compound{std::string(first), std::string(second), false};
-        // A first part of four letters or more that ends as words do: chairman, not human or specimen.
-        if (in_list(List::man_suffix, second) && cut >= 4 && (!is_vowel(first.back()) || first.back() == 'e'))
-            return Compound{std::string(first), std::string(second), true};
     }
     return std::nullopt;
 }

@@ -54,6 +54,9 @@ std::optional<Compound> split_compound(std::string_view word);
 // The American form of a British spelling: colour -> color, favourite -> favorite.
 std::string american_spelling(std::string_view root);
 
+// Whether a stem has lost a final silent e before a suffix: "hop" of "hoping", "plac" of "placed".
+bool silent_e_dropped(std::string_view stem);
+
 // Cuts at most three suffixes: "hopefully" is hope + ful + ly, "stopped" stop + ed.
 Parse cut_suffixes(std::string_view word);
 

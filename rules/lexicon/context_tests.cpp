@@ -1,5 +1,6 @@
 #include "rules/lexicon/context_tests.h"
 
+#include "rules/lexicon/lexicon.h"
 #include "rules/shared/state.h"
 
 namespace tavorin::lexicon {
@@ -79,7 +80,9 @@ bool ing_form_test(Word w) {
     return !unsuffixed(w) && (after_vowel_consonant(letters, "ing") || ends_in(letters, "eing"));
 }
 
-bool adj_context_test(Word w) {
+namespace {
+
+bool adj_context_holds(Word w) {
     const Word before = w[-1], after = w[+1];
     if (before.is(Subcat::poss) || before.is(adv) || before.is(Subcat::only, Subcat::too, Subcat::be))
         return true;
@@ -88,7 +91,17 @@ bool adj_context_test(Word w) {
     return before.spelled("very", "so", "too", "is", "are", "was", "were", "be", "been");
 }
 
-bool verb_context_test(Word w) {
+}  // namespace
+
+bool adj_context_test(Word w) {
+    const bool adjective = adj_context_holds(w);
+    verdict.context_reading = adjective ? ContextReading::adj : ContextReading::none;
+    return adjective;
+}
+
+namespace {
+
+bool verb_context_holds(Word w) {
     if (ing_form_test(w) || participle_form_test(w)) return true;  // presented, recording
     const Word before = w[-1], after = w[+1];
     if (before.is(aux) || before.is(Subcat::modal, Subcat::does, Subcat::inf)) return true;
@@ -99,8 +112,63 @@ bool verb_context_test(Word w) {
            after.spelled("the", "a", "an", "it", "them", "him", "her", "me", "us", "up", "down", "in", "out");
 }
 
-bool ContextTests::holds(LexiconTest test, Argument) const {
+}  // namespace
+
+bool verb_context_test(Word w) {
+    const bool verb = verb_context_holds(w);
+    verdict.context_reading = verb ? ContextReading::verb : ContextReading::none;
+    return verb;
+}
+
+void root_entry_common(Word w, Mark left, Mark right) {
+    auto& reading = verdict.context_reading;
+    reading = ContextReading::none;
+    const Word before = w[-1], after = w[+1];
+    // Skipping a "not" or an adverb: "to not record", "they often record".
+    const Word subject_side = before.is(not_, adv) ? w[-2] : before;
+    const bool root_ends_word = !right || right == w.right();
+    const bool letters_before = left && w.left() < left;
+    if (before.is(Subcat::only) && !w[-2]) {
+        reading = ContextReading::verb;  // "Only record it"
+    } else if (!root_ends_word && inp.within(word).after(right, word_in(List::verb_ending))) {
+        reading = ContextReading::verb;  // recording, recorded
+    } else if (letters_before && in_list(List::verb_prefix, w.left(), left)) {
+        reading = ContextReading::verb;  // rerecord, misrepresent
+    } else if (before.is(prep)) {
+        reading = ContextReading::noun;  // "on record"
+    } else if (subject_side.is(Subcat::inf, Subcat::modal, Subcat::does) || subject_side.is(pro, aux, dem)) {
+        // "to record", "they record"; in a strong question "do you record?" the noun is likelier
+        reading = inton_phr.around(w.left()).is(PhraseType::strong_question) ? ContextReading::noun
+                  : root_ends_word                                           ? ContextReading::verb
+                                                                             : ContextReading::none;
+    } else if (before.is(quant) && after.is(noun, adj)) {
+        reading = ContextReading::noun;  // "some record sales"
+    } else if (after.is(det)) {
+        reading = ContextReading::verb;  // "record the song"
+    } else if (before.is(Subcat::subj, Subcat::subj_obj)) {
+        reading = ContextReading::verb;
+    } else if (before.is(verb) || before.is(Subcat::ing) || adj_word_test(w) || after.is(adj)) {
+        reading = ContextReading::noun;  // "broke the record", "a new record"
+    }
+}
+
+bool ContextTests::holds(LexiconTest test, Argument argument) const {
     switch (test) {
+        // Polish, Nice, Reading: a capital that does not merely open the sentence
+        case LexiconTest::capitalised:
+            return inp.after(root_left_ ? root_left_ : word_.left(), capital) && !word_.begins(sentence);
+        case LexiconTest::lead_rule: return lead_reads_as_verb(word_, root_left_, root_right_);
+        case LexiconTest::live_rule: return live_reads_as_adjective(word_, root_left_, root_right_);
+        case LexiconTest::root_entry_common: {
+            root_entry_common(word_, word_.left(), root_right_);
+            const std::string_view wanted = argument.text();
+            const ContextReading got = verdict.context_reading;
+            return (wanted == "noun" && got == ContextReading::noun) ||
+                   (wanted == "verb" && got == ContextReading::verb);
+        }
+        // closed, using: the letters after the root, within the word
+        case LexiconTest::followed_by:
+            return root_right_ && root_right_ < word_.right() && inp.after(root_right_, argument.text());
         case LexiconTest::det_context_test: return det_context_test(word_);
         case LexiconTest::verb_context_test: return verb_context_test(word_);
         case LexiconTest::adj_context_test: return adj_context_test(word_);

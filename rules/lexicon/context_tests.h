@@ -22,14 +22,25 @@ bool ing_form_test(Word w);                              // running, making
 bool adj_context_test(Word w);
 bool verb_context_test(Word w);
 
+// The root-entry context rules: whether the words around a homograph's root want its noun or its verb
+// reading ("the record", "to record", "records"). Leaves the verdict in `verdict.context_reading`.
+void root_entry_common(Word w, Mark left, Mark right);
+
+// The rules that tell the readings of "lead" and "live", for the root left..right of the word.
+bool lead_reads_as_verb(Word w, Mark root_left, Mark root_right);
+bool live_reads_as_adjective(Word w, Mark root_left, Mark root_right);
+
 // The tests that lexicon readings name, asked of one word.
 class ContextTests final : public LexiconTests {
 public:
-    explicit ContextTests(Word w) : word_(w) {}
+    // `root_right` ends the root that is looked up, when letters of the word may follow it.
+    explicit ContextTests(Word w, Mark root_right = {}, Mark root_left = {})
+        : word_(w), root_left_(root_left), root_right_(root_right) {}
     bool holds(LexiconTest test, Argument argument) const override;
 
 private:
     Word word_;
+    Mark root_left_, root_right_;
 };
 
 }  // namespace tavorin::lexicon

@@ -19,8 +19,21 @@ struct Analysis {
     bool lexicon_entry_used = false;
     bool compound_found = false;
     bool stem_lookup_pending = false;
+    bool stem_found = false;            // a stem has been accepted: nothing more is cut
+    bool suffix_stress_flag = false;    // a suffix that takes the stress was cut: "employee", "Japanese"
+    bool suffix_syllable_flag = false;  // a suffix that bears on syllable division was cut
+    bool restored_e_flag = false;       // a silent e was put back after a consonant and y: "stylist"
+    bool lex_prefix_seen = false;
+    bool plural_test_active = false;  // the name lexicons are asked only whether they know a word
 };
 inline RuleGlobals<Analysis> analysis;
+
+// The verdict of the last context test on a homograph.
+enum class ContextReading : std::int16_t { none = 0, noun = 1, verb = 2, adj = 3 };
+struct ContextVerdict {
+    ContextReading context_reading = ContextReading::none;
+};
+inline RuleGlobals<ContextVerdict> verdict;
 
 // Leaves the word under morphs, and phones over those that a lexicon knows.
 void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to);

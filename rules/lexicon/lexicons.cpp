@@ -8,12 +8,14 @@ namespace {
 
 Rule apply_entry(const Entry& entry, Mark left, Mark right, Mark from) {
     const Word w = word.around(from);
-    const ContextTests tests(w);
+    const ContextTests tests(w, right, left);
     const auto reading = entry.reading(w, &tests);
     if (!reading) return fail;
     reading->insert_phones(left, right);
     reading->set_fields(w);
-    if (const auto stress = (*reading)[Attribute::stress]) analysis.word_stress_pattern = stress->text();
+    const auto stress = (*reading)[Attribute::stress];
+    if (stress) analysis.word_stress_pattern = stress->text();
+    if (reading->has_phones()) give_stress(left, right, stress ? stress->text() : "1");
     return ok;
 }
 
@@ -31,6 +33,15 @@ Rule english_words_lexicon(Mark from, Mark right) {
     if (!apply_entry(*entry, from, right, from)) return fail;
     mark_dictionary_root(from, right);
     return ok;
+}
+
+void give_stress(Mark left, Mark right, std::string_view pattern) {
+    std::size_t k = 0;
+    for (const Phone p : phone.between(left, right)) {
+        if (!p.vowel()) continue;
+        p->stress = static_cast<std::int16_t>(k < pattern.size() ? pattern[k] - '0' : 0);
+        ++k;
+    }
 }
 
 void mark_dictionary_root(Mark left, Mark right) {

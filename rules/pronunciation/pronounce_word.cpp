@@ -266,6 +266,72 @@ bool covered_by_phones(Mark left, Mark right) {
     return reached != left && reached == right;
 }
 
+// The word was cut into a prefix, a suffix or two roots.
+bool cut_into_morphs(Mark left, Mark right) {
+    int morphs = 0;
+    for (const Morph m : morph.between(left, right)) {
+        if (!m.is(MorphName::root)) return true;
+        ++morphs;
+    }
+    return morphs > 1;
+}
+
+bool is_stressed_vowel(const Sound& s, int stress) { return s.vowel() && s.stress == stress; }
+
+// Each morph with its phones, or with those of its letters; the suffixes voiced by what precedes them.
+Sounds morph_by_morph(Mark left, Mark right, Word w) {
+    Sounds sounds;
+    std::size_t first_suffix = std::string::npos;
+    std::vector<std::size_t> root_starts;
+    std::vector<std::size_t> prefix_ends;
+    for (const Morph m : morph.between(left, right)) {
+        const std::string letters = lower_letters(m.left(), m.right());
+        Sounds part = covered_by_phones(m.left(), m.right()) ? sounds_in_chart(m.left(), m.right(), true)
+                      : m.is(MorphName::root)                ? analysed(letters, w)
+                                                             : sounded_out(letters);
+        if (m.is(MorphName::suf)) {
+            if (first_suffix == std::string::npos) first_suffix = sounds.size();
+            const PhoneName last = sounds.empty() ? x : sounds.back().name;
+            if (!part.empty() && voiceless(last)) {
+                if (part.front().name == z) part.front().name = s;  // cats
+                if (part.front().name == d) part.front().name = t;  // stopped
+            }
+            // younger, longest: the g comes back
+            if (!part.empty() && last == G && (part.front().name == R || part.front().name == x) &&
+                inp.spans(m.left(), m.right(), one_of("er", "est")))
+                part.insert(part.begin(), {g, 0});
+        } else if (m.is(MorphName::root)) {
+            root_starts.push_back(sounds.size());
+        }
+        sounds.insert(sounds.end(), part.begin(), part.end());
+        if (m.is(MorphName::pre)) prefix_ends.push_back(sounds.size());
+    }
+    // The second root of a compound yields its stress to the first: "blackboard".
+    for (std::size_t r = 1; r < root_starts.size(); ++r) {
+        const std::size_t end =
+            r + 1 < root_starts.size() ? root_starts[r + 1] : std::min(first_suffix, sounds.size());
+        for (std::size_t k = root_starts[r]; k < end; ++k)
+            if (sounds[k].vowel() && sounds[k].stress == 1) sounds[k].stress = 2;
+    }
+    // A suffix that takes the stress: "Japanese", "readability".
+    if (first_suffix != std::string::npos &&
+        std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(first_suffix), sounds.end(),
+                    [](const Sound& s) { return is_stressed_vowel(s, 1); }))
+        for (std::size_t k = 0; k < first_suffix; ++k)
+            if (sounds[k].vowel() && sounds[k].stress == 1) sounds[k].stress = 2;
+    // A prefix's stress gives way to a stress right after it: "rewrite", but "reappear".
+    for (const std::size_t end : prefix_ends) {
+        const auto last_vowel =
+            std::find_if(sounds.rbegin() + static_cast<std::ptrdiff_t>(sounds.size() - end), sounds.rend(),
+                         [](const Sound& s) { return s.vowel(); });
+        const auto next_vowel = std::find_if(sounds.begin() + static_cast<std::ptrdiff_t>(end), sounds.end(),
+                                             [](const Sound& s) { return s.vowel(); });
+        if (last_vowel != sounds.rend() && next_vowel != sounds.end() && next_vowel->stress == 1)
+            last_vowel->stress = 0;
+    }
+    return sounds;
+}
+
 }  // namespace
 
 void pronounce_word(Mark left, Mark right) {
@@ -280,7 +346,10 @@ void pronounce_word(Mark left, Mark right) {
             syllable.insert(marks[span.first], marks[span.last], span.stress);
     } else {
         Sounds sounds;
-        if (!phone.adjacent(left, right)) {
+        if (cut_into_morphs(left, right)) {
+            sounds = morph_by_morph(left, right, word.around(left));
+            ensure_stressed_vowel(sounds);
+        } else if (!phone.adjacent(left, right)) {
             sounds = sounds_in_chart(left, right, false);
             const std::string_view pattern = lexicon::analysis.word_stress_pattern;
             apply_stress_pattern(pattern.empty() ? "1" : pattern, sounds);

@@ -1,0 +1,95 @@
+// Two words written as one: "blackboard", "nightfall", "YouTube", each part looked up by itself.
+#include "rules/lexicon/steps.h"
+
+namespace tavorin::lexicon {
+namespace {
+
+// Letter-to-sound will pronounce it.
+void unknown_part(Mark left, Mark right) {
+    morph.insert(left, right, MorphName::root);
+    ++analysis.lexicon_hits;
+}
+
+bool only_consonants(Mark left, Mark right) { return !inp.contains(left, right, !consonant_letter); }
+
+}  // namespace
+
+void split_at_mark(Mark from, Mark left, Mark right, Mark to, Mark split) {
+    if (Mark second_right = right; !lookup_word(split, second_right, from, to)) unknown_part(split, right);
+    if (Mark first_right = split; !lookup_word(left, first_right, from, to)) unknown_part(left, split);
+    analysis.compound_found = true;
+    if (!morph.starting_at(left).is(DictAssigned::yes)) {
+        Mark stem_left = left, stem_right = right;
+        if (plural_analysis(from, stem_left, stem_right, to)) {
+            Mark found_right = stem_right;
+            lookup_word(stem_left, found_right, from, to);
+        }
+    }
+}
+
+Rule compounds_lexicon(Mark left, Mark right, Mark from, Mark to) {
+    const auto entry = look_up(Lexicon::compounds, left, right);
+    if (!entry || !entry->split || !(left < entry->split) || !(entry->split < right)) return fail;
+    analysis.compound_found = true;
+    split_at_mark(from, left, right, to, entry->split);
+    return ok;
+}
+
+// YouTube, PowerPoint: a capital inside a word of small letters, before two small letters.
+Rule capital_split_point(Mark left, Out<Mark> split) {
+    Frame frame{split};
+    Mark found;
+    if (!inp.after(left, any_char >> lower_case >> lower_case >> many(lower_case) >> at(found) >> capital >>
+                             lower_case >> lower_case))
+        return fail;
+    split = found;
+    return ok;
+}
+
+Rule split_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
+    Frame frame{left, right};
+    if (analysis.lexicon_entry_used) return ok;
+    // fireman, Englishman: the -man of a listed stem, or of a name, is left to the suffixes.
+    if (Mark edge; inp.before(right, at(edge) >> 'm' >> chars("ae") >> 'n') && from < edge &&
+                   (in_list(List::man_suffix, from, edge) || inp.after(from, capital)))
+        return fail;
+    if (Mark edge; inp.before(right, at(edge) >> "woman") && inp.after(from, capital)) return fail;
+    if (Mark edge;
+        inp.before(right, at(edge) >> "land") && from < edge && in_list(List::land_suffix, from, edge))
+        return fail;
+    if (compounds_lexicon(left, right, from, to)) return ok;
+    if (in_list(List::not_compound, left, right)) return fail;
+    if (Mark split; capital_split_point(left, split) && split < right) {
+        split_at_mark(from, left, right, to, split);
+        return ok;
+    }
+    // The longest known final part that leaves a first part of three letters with a vowel.
+    const int letters = inp.count(left, right);
+    Mark split = left;
+    for (int k = 0; k < 3 && split; ++k) split = inp.after(split).right();
+    for (int first = 3; split && letters - first >= 3; ++first, split = inp.after(split).right()) {
+        if (!in_list(List::final_compound, split, right) || only_consonants(left, split)) continue;
+        split_at_mark(from, left, right, to, split);
+        return ok;
+    }
+    return fail;
+}
+
+Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
+    Frame frame{left, right};
+    if (morph.starting_at(left).is(DictAssigned::yes)) return fail;
+    if (in_list(List::not_compound, left, right)) return fail;
+    // The longest known first part whose rest has a vowel and three letters or more.
+    Mark split = right;
+    for (int k = 0; k < 3 && split; ++k) split = inp.before(split).left();
+    for (; split && left < split; split = inp.before(split).left()) {
+        if (inp.count(left, split) < 3) break;
+        if (!inp.contains(split, right, vowel_letter | 'y')) continue;
+        if (!in_list(List::initial_compound, left, split)) continue;
+        split_at_mark(from, left, right, to, split);
+        return ok;
+    }
+    return fail;
+}
+
+}  // namespace tavorin::lexicon

@@ -1,0 +1,226 @@
+// Prefixes cut from the front of a word, each under a morph of its own with its phones from the
+// prod_prefixes lexicon: "un" + "happy", "over" + "look", "mis" + "under" + "stand".
+#include <string>
+
+#include "rules/lexicon/steps.h"
+
+namespace tavorin::lexicon {
+namespace {
+
+// Prefixes that are cut by the shape of what follows them, in the order they are tried.
+enum class Shape {
+    rest_of_three,   // under, anti: any rest of three letters or more
+    consonant_rest,  // over, inter, super: a rest that begins with a consonant
+    vowel_rest,      // dis, pre: disagree, preexisting
+    negative,        // un, non: unable, nonprofit; not unique, under, uncle
+    again,           // re: reappear, readjust; not reach, reason
+    misdeed,         // mis: misplace, misuse; not mission, misery
+};
+
+struct Prefix {
+    std::string_view spelling;
+    Shape shape;
+    int shortest_rest;
+};
+
+constexpr Prefix first_class[] = {
+    {"counter", Shape::rest_of_three, 3}, {"under", Shape::rest_of_three, 3},
+    {"inter", Shape::consonant_rest, 4},  {"super", Shape::consonant_rest, 4},
+    {"multi", Shape::rest_of_three, 4},   {"anti", Shape::rest_of_three, 4},
+    {"semi", Shape::rest_of_three, 4},    {"over", Shape::consonant_rest, 3},
+    {"non", Shape::negative, 4},          {"mis", Shape::misdeed, 4},
+    {"dis", Shape::vowel_rest, 4},        {"pre", Shape::vowel_rest, 4},
+    {"un", Shape::negative, 4},           {"re", Shape::again, 5},
+};
+
+// Learned prefixes, cut only where their lists say: "hydrocarbon", "monoxide".
+constexpr std::string_view second_class[] = {"electro", "pseudo", "hydro", "hyper", "macro",
+                                             "micro",   "thermo", "ultra", "hypo",  "mono",
+                                             "poly",    "tele",   "bio",   "geo",   "neo"};
+
+// A list of word beginnings holds a beginning of the stretch that is at least so many letters long.
+bool begins_with_listed(List list, Mark start, Mark right, int shortest) {
+    int letters = 0;
+    for (const Char c : inp.between(start, right))
+        if (++letters >= shortest && in_list(list, start, c.right())) return true;
+    return false;
+}
+
+bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
+    const Char first = inp.after(stem);
+    const bool vowel_first = first.is(vowel_letter);
+    if (!inp.contains(stem, right, vowel_letter | 'y')) return false;
+    switch (prefix.shape) {
+        case Shape::rest_of_three: return true;
+        case Shape::consonant_rest: return !vowel_first && stem_onset_check(stem);
+        case Shape::vowel_rest: return vowel_first;
+        case Shape::negative:
+            // unimpeded and uninformed, but not unit, union or unique; not under or uneasy's "eas"
+            if (first.is('i')) return inp.after(stem, 'i' >> chars("nm"));  // unimaginable, uninformed
+            return !inp.after(stem, lit("der")) && (vowel_first || stem_onset_check(stem));
+        case Shape::again:
+            // a vowel and two consonants, not a digraph: reappear, readmit, reinvent
+            return inp.after(
+                stem, vowel_letter >> (consonant_letter & !chars("y")) >> (consonant_letter & !chars("h")));
+        case Shape::misdeed:  // misuse, misinform; not misery or misogyny
+            return vowel_first ? !first.is(chars("eo")) : !first.is(chars("sc")) && stem_onset_check(stem);
+    }
+    return false;
+}
+
+Rule prod_prefixes_lexicon(Mark start, Mark stem) {
+    const auto entry = look_up(Lexicon::prod_prefixes, start, stem);
+    if (!entry) return fail;
+    const Reading reading = entry->first_reading();
+    if (!reading.has_phones()) return fail;
+    reading.insert_phones(start, stem);
+    const auto stress = reading[Attribute::stress];
+    give_stress(start, stem, stress ? stress->text() : "");
+    return ok;
+}
+
+}  // namespace
+
+Rule prefix_morph_step(Mark from, Mark start, InOut<Mark> stem, Mark right) {
+    Frame frame{stem};
+    // un + "nn": a rest of one letter, or one letter twice, is no stem.
+    if (Char c; inp.spans(stem, right, the(c) >> maybe(same(c)))) {
+        stem = from;
+        return ok;
+    }
+    morph.insert(start, stem, MorphName::pre);
+    ++analysis.prefixes_stripped;
+    prod_prefixes_lexicon(start, stem);
+    analysis.stem_lookup_pending = true;
+    return ok;
+}
+
+bool stem_onset_check(Mark stem) {
+    Mark vowel;
+    if (!inp.after(stem, some(consonant_letter) >> at(vowel) >> (vowel_letter | 'y'))) return false;
+    const std::string run = text_between(stem, vowel);
+    if (run.size() == 1) return true;
+    if (run.size() == 2 && (run[1] == 'r' || run[1] == 'l') && run[0] != 'r' && run[0] != 'l') return true;
+    for (const std::string_view cluster : {"ch", "sh", "th", "wh", "ph", "qu", "sc", "sk", "sm", "sn", "sp",
+                                           "st", "sw", "tw", "dw", "gn", "kn", "wr"})
+        if (run == cluster) return true;
+    for (const std::string_view cluster : {"str", "spr", "scr", "spl", "thr", "shr", "squ", "sch"})
+        if (run == cluster) return true;
+    return false;
+}
+
+Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
+    Frame frame{left, right};
+    Mark start = left;
+    analysis.stem_lookup_pending = false;
+    const auto rest_found = [&] {
+        Mark rest_right = right;
+        return analysis.stem_lookup_pending && lookup_word(start, rest_right, from, to);
+    };
+
+    // First class: cut by the shape of the rest, one after another.
+    for (bool again = true; again;) {
+        again = false;
+        for (const Prefix& prefix : first_class) {
+            Mark stem;
+            if (!inp.after(start, prefix.spelling >> at(stem))) continue;
+            if (rest_found()) return ok;
+            if (stem == right || inp.count(stem, right) < prefix.shortest_rest) break;
+            if (prefix.spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
+            if (begins_with_listed(List::no_prefix1_strip, start, right, 4)) break;
+            if (!begins_with_listed(List::strip_prefix1, start, right, 5) &&
+                !shape_allows(prefix, stem, right))
+                break;
+            Mark cut = stem;
+            prefix_morph_step(from, start, cut, right);
+            if (cut == from) return fail;
+            start = left = cut;
+            again = true;
+            break;
+        }
+    }
+
+    // Second class: only before the roots of their lists, or in the words listed whole.
+    for (const std::string_view spelling : second_class) {
+        Mark stem;
+        if (!inp.after(start, spelling >> at(stem)) || stem == right) continue;
+        if (rest_found()) return ok;
+        if (begins_with_listed(List::no_prefix2_strip, start, right, 4)) break;
+        if (!in_list(List::chemical_roots, stem, right) &&
+            !begins_with_listed(List::strip_prefix2, start, right, 5))
+            break;
+        Mark cut = stem;
+        prefix_morph_step(from, start, cut, right);
+        if (cut != from) start = left = cut;
+        break;
+    }
+
+    // a- before a consonant: "ablaze", "aground".
+    if (Mark stem; inp.after(start, 'a' >> at(stem) >> consonant_letter >> times(4, any_char)) &&
+                   begins_with_listed(List::strip_prefix_a, start, right, 7)) {
+        Mark cut = stem;
+        prefix_morph_step(from, start, cut, right);
+        if (cut != from) left = cut;
+    }
+    return ok;
+}
+
+Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
+    Frame frame{left};
+    using enum PhoneName;
+    if (Char c; inp.spans(left, right, the(c) >> maybe(same(c)))) return fail;
+    if (in_list(List::no_prefix2_strip, left, right) || in_list(List::lex_prefix, left, right)) return fail;
+
+    const auto own_prefix = [&](Mark stem, std::initializer_list<PhoneName> phones, bool seen) {
+        morph.insert(left, stem, MorphName::pre);
+        if (seen) analysis.lex_prefix_seen = true;
+        ++analysis.prefixes_stripped;
+        phone.insert(left, stem, phones);
+        give_stress(left, stem, "");
+        left = stem;
+        return ok;
+    };
+
+    // be- before a word of its own: "become", "befriend", "behold".
+    if (Mark stem; inp.after(left, "be" >> at(stem)) && inp.count(stem, right) >= 3) {
+        Mark rest_right = right;
+        if (in_list(List::lex_prefix, stem, right)) {
+            Mark cut = stem;
+            prefix_morph_step(from, left, cut, right);
+            left = stem;
+            return ok;
+        }
+        if (english_words_lexicon(stem, rest_right) || lookup_word(stem, rest_right, from, to)) {
+            analysis.lexicon_entry_used = true;
+            Mark cut = stem;
+            prefix_morph_step(from, left, cut, right);
+            left = stem;
+            return ok;
+        }
+    }
+    // a- before one syllable: "aloud", "ashore", "astride".
+    if (Mark onset; inp.after(left, 'a' >> at(onset) >> consonant_letter) && stem_onset_check(onset) &&
+                    inp.count(onset, right) >= 4 && !in_list(List::no_prefix2_strip, left, right) &&
+                    (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(onset, right)))
+        return own_prefix(onset, {x}, true);
+    // co- before a word of its own: "coexist", "coworker".
+    if (Mark stem; inp.after(left, "co" >> at(stem)) && in_list(List::lex_pre_strip, left, right))
+        return own_prefix(stem, {k, o}, true);
+    // bi- and tri-: "biweekly", "trilingual".
+    for (const auto& [spelling, phones] :
+         {std::pair{std::string_view("tri"), std::initializer_list<PhoneName>{t, r, Y}},
+          std::pair{std::string_view("bi"), std::initializer_list<PhoneName>{b, Y}}}) {
+        Mark stem;
+        if (!inp.after(left, spelling >> at(stem)) || !in_list(List::lex_pre_strip, left, right)) continue;
+        morph.insert(left, stem, MorphName::pre);
+        ++analysis.prefixes_stripped;
+        analysis.stem_lookup_pending = true;
+        phone.insert(left, stem, phones);
+        give_stress(left, stem, "");
+        left = stem;
+        return ok;
+    }
+    return fail;
+}
+
+}  // namespace tavorin::lexicon

@@ -1,0 +1,342 @@
+// Suffixes cut from the end of a word one at a time, the stem's spelling repaired after each cut, and the
+// stem looked up again: "hopefully" is hope + ful + ly, "happiness" happy + ness, "stopped" stop + ed.
+#include <string>
+
+#include "rules/lexicon/affixes.h"
+#include "rules/lexicon/steps.h"
+#include "rules/shared/boundaries.h"
+
+namespace tavorin::lexicon {
+namespace {
+
+// The repairs that a cut calls for.
+struct Repairs {
+    bool e = false, doubled = false, y = false;
+};
+
+// How a case decides whether its cut may stand. `left`..`right` is the stem, `right`..`end` the suffix.
+using Condition = bool (*)(Mark left, Mark right, Mark end);
+
+struct SuffixCase {
+    std::string_view spelling;
+    Repairs repairs;
+    Condition condition = nullptr;
+    bool syllable = false;  // bears on the division of syllables: "ion", "ing"
+};
+
+std::string lower_text(Mark left, Mark right) {
+    std::string text = text_between(left, right);
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool is_vowel(char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; }
+
+// A root that a lexicon knows, as spelled or with its e: "big" of "bigger", "nice" of "nicer".
+bool known(Mark left, Mark right) {
+    const std::string stem = lower_text(left, right);
+    return find_root(stem) || find_root(stem + "e");
+}
+
+// The repairs leave alone a stem that is a word as it stands: "hop" of "hoping", if it were listed.
+bool known_as_spelled(Mark left, Mark right) { return find_root(lower_text(left, right)).has_value(); }
+
+// "bigger", "happier", "nicer", "longest": -er and -est need evidence, since "water" and "forest" have none.
+bool comparative(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    const std::size_t n = stem.size();
+    if (n < 2) return false;
+    const bool doubled = stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]);
+    const bool y_as_i = stem[n - 1] == 'i' && !is_vowel(stem[n - 2]);
+    // Not after a word of the word lexicon: "shoulder" is no comparative of "should".
+    if (look_up(Lexicon::english_words, left, right)) return false;
+    return doubled || y_as_i || known(left, right);
+}
+
+// need, indeed, hundred: no past ending.
+bool past_ending(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    const std::size_t n = stem.size();
+    return n >= 2 && stem[n - 1] != 'e' &&
+           !(stem[n - 1] == 'r' && !is_vowel(stem[n - 2]) && stem[n - 2] != 'r');
+}
+
+// "quickly", "happily", "possibly"; not "reply", "ugly", "family" or "supply".
+bool adverb_ending(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    const std::size_t n = stem.size();
+    if (n < 2) return false;
+    if (stem[n - 1] == 'i') return n >= 4 && !(is_vowel(stem[n - 3]) && !is_vowel(stem[n - 4]));
+    if (stem[n - 1] == 'p') return false;
+    return stem[n - 1] != 'g' || stem.ends_with("ng");
+}
+
+// Only after a root that has lost its e: arrival, refusal, proposal; not animal or natural.
+bool noun_al(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    return stem.size() >= 4 && std::string_view("vsz").find(stem.back()) != std::string_view::npos &&
+           silent_e_dropped(stem);
+}
+
+bool long_stem(Mark left, Mark right, Mark) { return inp.count(left, right) >= 4; }
+
+// movement, payment, government; not document or instrument, whose stems end in another vowel.
+bool ment_stem(Mark left, Mark right, Mark end) {
+    return long_stem(left, right, end) && !inp.before(right, chars("aiou"));
+}
+
+// basically, dramatically: -ally after -ic.
+bool after_ic(Mark left, Mark right, Mark) {
+    return inp.count(left, right) >= 4 && inp.before(right, lit("ic"));
+}
+bool stem_of_three(Mark left, Mark right, Mark) { return inp.count(left, right) >= 3; }
+bool known_stem(Mark left, Mark right, Mark) { return known(left, right); }
+
+// readable, lovable; not notable or capable, whose stems are too short to be roots of their own.
+bool able_stem(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    // changeable, noticeable: a silent e that the suffix keeps
+    if (stem.size() >= 5 && (stem.ends_with("ge") || stem.ends_with("ce"))) return true;
+    return stem.size() >= 4 ? known(left, right) : find_root(stem + "e").has_value();
+}
+
+// Each stripper's cases, longest spelling first where one ends another.
+constexpr SuffixCase noun_and_adjective_suffixes[] = {
+    {"ability", {true, true, true}, known_stem},    // readability, reliability
+    {"fully", {false, false, true}},                // hopefully, beautifully
+    {"lessly", {false, false, true}},               // carelessly
+    {"lessness", {false, false, true}},             // helplessness
+    {"fulness", {false, false, true}},              // wakefulness
+    {"ness", {false, false, true}, stem_of_three},  // happiness, kindness
+    {"less", {false, false, true}, stem_of_three},  // merciless, careless
+    {"ment", {false, false, true}, ment_stem},      // merriment, not moment
+    {"ful", {false, false, true}},                  // beautiful, careful
+    {"ship", {}, long_stem},                        // friendship, not worship
+    {"hood", {}, long_stem},                        // childhood
+    {"able", {true, true, true}, able_stem},        // lovable, forgettable, reliable
+    {"ably", {true, true, true}, able_stem},        // noticeably
+};
+constexpr SuffixCase adverb_suffixes[] = {
+    {"ally", {}, after_ic},
+    {"ly", {false, false, true}, adverb_ending},
+};
+constexpr SuffixCase inflections[] = {
+    {"ing", {true, true, true}, nullptr, true},
+    {"est", {true, true, true}, comparative},
+    {"ed", {true, true, true}, past_ending},
+    {"er", {true, true, true}, comparative},
+};
+constexpr SuffixCase al_suffixes[] = {
+    {"al", {true, false, true}, noun_al},
+};
+constexpr SuffixCase ism_suffixes[] = {
+    {"ism", {true, false, true}, known_stem},  // heroism
+    {"ist", {true, false, true}, known_stem},  // stylist
+    {"ish", {true, true, true}, known_stem},   // reddish, childish
+};
+constexpr SuffixCase ward_suffixes[] = {
+    {"wards", {}, long_stem},  // backwards, not towards
+    {"ward", {}, long_stem},   // homeward, not steward or awkward
+};
+constexpr SuffixCase verb_suffixes[] = {
+    {"ize", {true, false, true}, known_stem},  // modernize
+    {"ise", {true, false, true}, known_stem},  // modernise
+};
+
+// Tests of the letters before a suffix, asked by the readings of the suffixes lexicon.
+class StemTests final : public LexiconTests {
+public:
+    explicit StemTests(Mark right) : right_(right) {}
+    bool holds(LexiconTest test, Argument argument) const override {
+        if (test != LexiconTest::stem_ends) return false;
+        const std::string_view ending = argument.text();
+        Mark start = right_;
+        for (std::size_t k = 0; k < ending.size(); ++k) start = inp.before(start).left();
+        return start && lower_text(start, right_) == ending;
+    }
+
+private:
+    Mark right_;
+};
+
+int depth_of_cuts = 0;  // stacked suffixes: "carelessly" is care + less + ly
+
+Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> right, Mark to, Mark end);
+
+}  // namespace
+
+bool restores_silent_e(Mark left, Mark right) { return silent_e_dropped(lower_text(left, right)); }
+
+Rule suffixes_lexicon(Mark left, Mark right, int n, Mark to) {
+    const auto entry = look_up(Lexicon::suffixes, left, right);
+    if (!entry) return fail;
+    if (n == 1) return ok;
+    const StemTests tests(left);
+    const auto reading = entry->reading(word.around(to), &tests);
+    if (!reading) return fail;
+    reading->insert_phones(left, right);
+    const auto stress = (*reading)[Attribute::stress];
+    give_stress(left, right, stress ? stress->text() : "");
+    if (stress) analysis.suffix_stress_flag = true;
+    return ok;
+}
+
+Rule accept_stem(Mark left, Mark right) {
+    const Mark wl = word.snap_left(left), wr = word.snap_right(right);
+    Mark stem_right = right;
+    if (morph.after(left).is(DictAssigned::yes) || lookup_word(left, stem_right, wl, wr) ||
+        in_list(List::no_suffix_strip, left, right)) {
+        analysis.stem_found = true;
+        return ok;
+    }
+    return fail;
+}
+
+// stopp(ing) -> stop, but "fill" and "kiss" stay as they are.
+Rule undouble_consonant(Mark left, Mark right) {
+    Char first, last;
+    if (!inp.before(right, the(first) >> the(last, consonant_letter)) || first->name != last->name) return ok;
+    if (first.left() == left) return ok;
+    if (last.is(chars("lsf")) && !in_list(List::do_two_to_one, left, last.left())) return fail;
+    if (known_as_spelled(left, right) || in_list(List::no_two_to_one, left, right)) return fail;
+    inp.insert(first.left(), right, *last);
+    return ok;
+}
+
+// carri(ed) -> carry
+Rule restore_final_y(Mark left, Mark right) {
+    const Char last = inp.before(right);
+    if (!last.is('i') || last.left() == left) return fail;
+    if (known_as_spelled(left, right) || in_list(List::no_i_to_y, left, right)) return fail;
+    inp.insert(last.left(), right, "y");
+    return ok;
+}
+
+// hop(ing) -> hope
+Rule restore_silent_e(Mark left, Mark right) {
+    const auto put_e = [&] { inp.insert_before(right, "e"); };
+    if (in_list(List::do_insert_e, left, right)) {
+        put_e();
+        return ok;
+    }
+    if (known_as_spelled(left, right) || in_list(List::no_insert_e, left, right)) return fail;
+    if (!restores_silent_e(left, right) && !find_root(lower_text(left, right) + "e")) return fail;
+    // sty(l)ist: a consonant and y before the e
+    if (inp.before(right, consonant_letter >> 'y' >> consonant_letter)) analysis.restored_e_flag = true;
+    put_e();
+    return ok;
+}
+
+Rule restore_stem_spelling(Mark left, InOut<Mark> right, InOut<Mark> end, Mark to, Repairs repairs) {
+    Frame frame{right, end};
+    // A stem of one letter, or none, or without a vowel letter or y: the cut is no suffix.
+    if (inp.count(left, right) <= 1) return fail;
+    if (!inp.contains(left, right, vowel_letter | 'y')) return fail;
+    if (!suffixes_lexicon(right, end, 0, to)) {
+        right = end;
+    } else {
+        if (repairs.e) restore_silent_e(left, right);
+        if (repairs.doubled) undouble_consonant(left, right);
+        if (repairs.y) restore_final_y(left, right);
+        morph.insert(right, end, MorphName::suf);
+        end = right;
+    }
+    analysis.stem_lookup_pending = true;
+    accept_stem(left, right);
+    return ok;
+}
+
+namespace {
+
+Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
+    Frame frame{right};
+    if (analysis.stem_found) return fail;
+    for (const SuffixCase& suffix : cases) {
+        Mark edge;
+        if (!inp.before(end, at(edge) >> suffix.spelling) || !(left < edge)) continue;
+        if (suffix.condition && !suffix.condition(left, edge, end)) continue;
+        Mark stem_right = edge, suffix_end = end;
+        if (!restore_stem_spelling(left, stem_right, suffix_end, to, suffix.repairs)) return fail;
+        if (suffix.syllable && stem_right != end) analysis.suffix_syllable_flag = true;
+        right = stem_right;
+        // A further suffix, once the cut has moved the stem's end: "hopeful" + ly.
+        if (stem_right != end && !analysis.stem_found && depth_of_cuts < 3) {
+            ++depth_of_cuts;
+            Mark further = stem_right;
+            if (suffix_analysis(from, left, further, to)) right = further;
+            --depth_of_cuts;
+        }
+        return ok;
+    }
+    return fail;
+}
+
+}  // namespace
+
+Rule strip_suffix_1(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
+    Frame frame{right};
+    if (analysis.stem_found) return fail;
+    // actress, princess: the ess lexicon says where to cut, or that the word stays whole.
+    if (const auto entry = look_up(Lexicon::ess_suffix, left, end)) {
+        if (entry->branch == 2) return fail;
+        if (entry->branch == 1 && entry->split) {
+            Mark stem_right = entry->split, suffix_end = end;
+            if (restore_stem_spelling(left, stem_right, suffix_end, to, {})) right = stem_right;
+        }
+        return ok;
+    }
+    // fireman, chairmen; England, Maryland: endings of no stress after a stem of their lists.
+    for (const std::string_view ending : {"man", "men", "land"}) {
+        Mark edge;
+        if (!inp.before(end, at(edge) >> ending) || !(left < edge)) continue;
+        const List stems = ending == "land" ? List::land_suffix : List::man_suffix;
+        const bool capital = ending != "land" && inp.after(from, Letcase::upper);
+        if (!in_list(stems, from, edge) && !capital) continue;
+        Mark stem_right = edge, suffix_end = end;
+        if (!restore_stem_spelling(left, stem_right, suffix_end, to, {})) return fail;
+        right = stem_right;
+        return ok;
+    }
+    return strip(noun_and_adjective_suffixes, from, left, right, to, end);
+}
+
+Rule strip_suffix_2(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
+    return strip(adverb_suffixes, from, left, right, to, end);
+}
+Rule strip_suffix_3(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
+    return strip(inflections, from, left, right, to, end);
+}
+Rule strip_suffix_4(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
+    return strip(al_suffixes, from, left, right, to, end);
+}
+Rule strip_suffix_5(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
+    return strip(ism_suffixes, from, left, right, to, end);
+}
+Rule strip_suffix_6(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
+    return strip(ward_suffixes, from, left, right, to, end);
+}
+Rule strip_suffix_7(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
+    return strip(verb_suffixes, from, left, right, to, end);
+}
+
+Rule suffix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
+    Frame frame{left, right};
+    if (analysis.stem_lookup_pending) {
+        Mark stem_right = right;
+        if (lookup_word(left, stem_right, from, to)) return fail;
+    }
+    if (in_list(List::no_suffix_strip, left, right)) return fail;
+    const Mark end = right;
+    for (const auto stripper : {strip_suffix_1, strip_suffix_2, strip_suffix_3, strip_suffix_4,
+                                strip_suffix_5, strip_suffix_6, strip_suffix_7}) {
+        Mark cut = right;
+        if (stripper(from, left, cut, to, end)) {
+            right = cut;
+            break;
+        }
+    }
+    return ok;
+}
+
+}  // namespace tavorin::lexicon

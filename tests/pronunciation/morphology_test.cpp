@@ -1,0 +1,170 @@
+// Words cut into their prefixes, roots and suffixes, and each morph pronounced.
+#include "tests/support/speaker.h"
+
+namespace tavorin::tests {
+namespace {
+
+class Morphology : public SpeakerTest {
+protected:
+    // "un- happy* -ness": the morphs of the first word, with the letters under each after any repair of
+    // the stem; a star marks a root that a lexicon pronounced.
+    std::string morphs_of(const std::string& text) {
+        std::string shown;
+        speak(text, Milestone::spoken, [&] {
+            const Word w = word.after(input_ptr);
+            for (const Morph m : morph.between(w.left(), w.right())) {
+                if (!shown.empty()) shown += ' ';
+                const std::string letters = text_between(m.left(), m.right());
+                if (m.is(MorphName::pre))
+                    shown += letters + "-";
+                else if (m.is(MorphName::suf))
+                    shown += "-" + letters;
+                else
+                    shown += letters + (m.is(DictAssigned::yes) ? "*" : "");
+            }
+        });
+        return shown;
+    }
+
+    void expect_transcriptions(std::initializer_list<std::pair<const char*, const char*>> cases) {
+        for (const auto& [text, transcription] : cases)
+            EXPECT_EQ(transcription_of(text), transcription) << text;
+    }
+};
+
+TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"cats", "cat -s"},
+        {"boxes", "box -es"},
+        {"roses", "rose -s"},    // the e belongs to the stem
+        {"cities", "city -s"},   // ie back to y
+        {"movies", "movie -s"},  // but not here
+        {"potatoes", "potato -es"},
+        {"toes", "toe* -s"},
+        {"John's", "john* -'s"},       // a name of the lexicons
+        {"hoping", "hope -ing"},       // the silent e restored
+        {"hopping", "hop -ing"},       // the doubled consonant made single
+        {"carried", "carry -ed"},      // i back to y
+        {"produced", "produce* -ed"},  // a root of the lexicons
+        {"happiness", "happy -ness"},
+        {"carelessly", "care -lessly"},
+        {"lovingly", "love* -ing -ly"},  // stacked suffixes
+        {"friendships", "friend* -ship -s"},
+        {"unhappily", "un- happy -ly"},  // a prefix, then a suffix
+        {"misunderstanding", "mis- under- stand -ing"},
+        {"fireman", "fire -man"},
+        {"highland", "high -land"},
+        {"homeland", "home land"},  // a compound: land keeps its vowel
+        {"actress", "actr -ess"},
+        {"princess", "princess"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+}
+
+TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
+    for (const char* text : {"water", "forest", "family", "reason", "under", "uncle", "need", "species",
+                             "glass", "virus", "sing", "James"})
+        EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
+}
+
+// The phones of a root from the lexicon, then those of its affixes, voiced and stressed by the root.
+TEST_F(Morphology, PronouncesEachMorph) {
+    expect_transcriptions({
+        {"loved", "`[l1Hvd]"},
+        {"gives", "`[g1Ivz]"},
+        {"stopped", "`[st1apt]"},
+        {"wanted", "`[w1an.t0Xd]"},
+        {"judges", "`[J1H.J0Xz]"},
+        {"younger", "`[y1HG.g0R]"},
+        {"carelessly", "`[k1er.l0x.sl0i]"},
+        {"unhappy", "`[0xn.h1A.p0i]"},
+        {"reappear", "`[r2i.0x.p1ir]"},  // re- keeps a stress before an unstressed syllable
+        {"rewrite", "`[r0i.r1Yt]"},      // and gives it up before a stressed one
+        {"misunderstanding", "`[m2I.s2Hn.d0R.st1An.d0IG]"},
+        {"fireman", "`[f1Yr.m0xn]"},
+        {"England", "`[1IG.gl0xnd]"},
+    });
+}
+
+// A homograph's root before a suffix takes the reading of that form.
+TEST_F(Morphology, ReadsAHomographRootByItsSuffix) {
+    expect_transcriptions({
+        {"closed", "`[kl1ozd]"},
+        {"closely", "`[kl1o.sl0i]"},
+        {"using", "`[y1u.z0IG]"},
+        {"user", "`[y1u.z0R]"},
+        {"living", "`[l1I.v0IG]"},
+        {"estimated", "`[1E.st0x.m2e.F0Xd]"},
+    });
+}
+
+struct HomographCase {
+    const char* sentence;
+    int word;  // counted from 0
+    const char* transcription;
+};
+
+// Each homograph in a sentence that tells its reading, as far as its neighbours show it.
+TEST_F(Morphology, HomographsFollowTheirContext) {
+    constexpr HomographCase cases[] = {
+        {"I like to read books.", 3, "`[r1id]"},
+        {"I have read it.", 2, "`[r1Ed]"},
+        {"She read the letter yesterday.", 1, "`[r1Ed]"},
+        {"She will lead the team.", 2, "`[l1id]"},
+        {"The pipe is made of lead.", 5, "`[l1Ed]"},
+        {"A lead pipe.", 1, "`[l1Ed]"},
+        {"Heavier than lead.", 2, "`[l1Ed]"},
+        {"She took the lead.", 3, "`[l1id]"},
+        {"The lead singer.", 1, "`[l1id]"},
+        {"They live in Ohio.", 1, "`[l1Iv]"},
+        {"We saw a live show.", 3, "`[l1Yv]"},
+        {"Where do you live?", 3, "`[l1Iv]"},
+        {"It is live.", 2, "`[l1Yv]"},
+        {"Their lives changed.", 1, "`[l1Yvz]"},
+        {"He lives here.", 1, "`[l1Ivz]"},
+        {"Livestock.", 0, "`[l1Yv.st2ak]"},
+        {"Wind the clock.", 0, "`[w1Ynd]"},
+        {"The wind is cold.", 1, "`[w1Ind]"},
+        {"Please close the door.", 1, "`[kl1oz]"},
+        {"They are close friends.", 2, "`[kl1os]"},
+        {"I use a pen.", 1, "`[y1uz]"},
+        {"The use of force.", 1, "`[y1us]"},
+        {"Wait a minute.", 2, "`[m1I.n0xt]"},
+        {"Do not tear the page.", 2, "`[t1er]"},
+        {"A tear ran down her cheek.", 1, "`[t1ir]"},
+        {"He will bow to the queen.", 2, "`[b1W]"},
+        {"She tied a bow in her hair.", 3, "`[b1o]"},
+        {"We record the song.", 1, "`[r0I.k1crd]"},
+        {"He broke the record.", 3, "`[r1E.k0Rd]"},
+        {"They record it.", 1, "`[r0I.k1crd]"},          // after a pronoun
+        {"It is on record.", 3, "`[r1E.k0Rd]"},          // after a preposition
+        {"Recording the song.", 0, "`[r0I.k1cr.F0IG]"},  // a verb ending on the root
+        {"I will present the award.", 2, "`[pr0I.z1Ent]"},
+        {"The present was nice.", 1, "`[pr1E.z0xnt]"},
+        {"They object to the plan.", 1, "`[0xb.J1Ekt]"},
+        {"The object is red.", 1, "`[1ab.J0Ekt]"},
+        {"Separate the eggs.", 0, "`[s1E.p0R.2et]"},
+        {"They live in separate rooms.", 3, "`[s1E.pr0xt]"},
+        {"The allied forces won.", 1, "`[1A.l2Yd]"},
+        {"She allied herself with them.", 1, "`[0x.l1Yd]"},
+        {"A leaden sky.", 1, "`[l1E.d0N]"},
+        {"We went to Nice in August.", 3, "`[n1is]"},  // a capital inside the sentence
+        {"A nice day.", 1, "`[n1Ys]"},
+        {"Nice work.", 0, "`[n1Ys]"},  // but not one that opens it
+        {"The Polish man.", 1, "`[p1o.l0IS]"},
+        {"Polish the shoes.", 0, "`[p1a.l0IS]"},
+        {"He lives in Reading.", 3, "`[r1E.F0IG]"},
+        {"An august body.", 1, "`[0c.g1Hst]"},
+    };
+    for (const HomographCase& c : cases) {
+        const std::string all = transcription_of(c.sentence);
+        std::size_t start = 0;
+        for (int k = 0; k < c.word && start != std::string::npos; ++k) start = all.find(' ', start + 1);
+        ASSERT_NE(start, std::string::npos) << c.sentence;
+        if (c.word > 0) ++start;
+        EXPECT_EQ(all.substr(start, all.find(' ', start) - start), c.transcription) << c.sentence;
+    }
+}
+
+}  // namespace
+}  // namespace tavorin::tests

@@ -100,6 +100,32 @@ Sounds sounded_out(std::string_view letters) {
     Sounds sounds = spell_out(letters);
     assign_stress(letters, sounds);
     reduce_vowels(sounds);
+    make_syllabic_n(sounds);
+    return sounds;
+}
+
+// The stress of a root that the rules misplace, from the stress lexicons: "develop" 010, "minister" 100.
+// The homographs of multi_stress take theirs from the context: "a record", "to record".
+std::optional<std::string_view> listed_stress(std::string_view root, Word w) {
+    const lexicon::ContextTests tests(w);
+    for (const Lexicon stress_lexicon :
+         {Lexicon::multi_stress, Lexicon::except_stress1, Lexicon::except_stress2}) {
+        const auto entry = look_up(stress_lexicon, root);
+
+        const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
+        const auto pattern = reading ? (*reading)[Attribute::stress] : std::nullopt;
+        if (pattern) return pattern->text();
+    }
+    return std::nullopt;
+}
+
+// The letters sounded out, with a stress that an entry or the stress lexicons give, else the rules'.
+Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pattern) {
+    if (!pattern) return sounded_out(letters);
+    Sounds sounds = spell_out(letters);
+    apply_stress_pattern(*pattern, sounds);
+    reduce_vowels(sounds);
+    make_syllabic_n(sounds);
     return sounds;
 }
 
@@ -107,7 +133,10 @@ Sounds sounded_out(std::string_view letters) {
 Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Word w) {
     const lexicon::ContextTests tests(w);
     const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
-    if (!reading || !reading->has_phones()) return sounded_out(root);
+    if (!reading || !reading->has_phones()) {
+        const auto own = reading ? (*reading)[Attribute::stress] : std::nullopt;
+        return sounded_out(root, own ? std::optional(own->text()) : listed_stress(root, w));
+    }
     Sounds sounds = sounds_of(*reading);
     const auto pattern = (*reading)[Attribute::stress];
     apply_stress_pattern(pattern ? pattern->text() : "1", sounds);
@@ -242,6 +271,7 @@ void put_in_chart(Mark left, Mark right, const Sounds& sounds) {
     std::size_t k = 0;
     for (const Phone p : phone.between(left, right)) {
         if (sounds[k].syllabic) p.set(PhoneClass::vow, Sonority::son);
+        if (k > 0 && sounds[k - 1].name == glottal_stop) p.set(AfterGlot::yes);  // its onset is glottal
         marks.push_back(p.right());
         ++k;
     }
@@ -289,6 +319,7 @@ void pronounce_word(Mark left, Mark right) {
             sounds = analysed(lower_letters(left, right), word.around(left));
             ensure_stressed_vowel(sounds);
         }
+        glottalise(sounds);
         put_in_chart(left, right, sounds);
     }
     origin.clear();

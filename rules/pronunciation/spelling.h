@@ -34,6 +34,12 @@ void apply_stress_pattern(std::string_view pattern, Sounds& sounds);
 // The vowels of unstressed syllables weaken: "about" has a schwa, "doctor" an r-coloured one.
 void reduce_vowels(Sounds& sounds);
 
+// After t or d the schwa of a last syllable goes into its n: "button", "sudden", "certain".
+void make_syllabic_n(Sounds& sounds);
+
+// t before a syllabic n closes with the glottis: "button", "mountain", "certain".
+void glottalise(Sounds& sounds);
+
 // Makes sure of a vowel and a primary stress.
 void ensure_stressed_vowel(Sounds& sounds);
 

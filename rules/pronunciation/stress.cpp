@@ -358,6 +358,30 @@ void reduce_vowels(Sounds& sounds) {
     }
 }
 
+// "mountain" and "garden" too, but not "London", whose d after n keeps its schwa.
+void make_syllabic_n(Sounds& sounds) {
+    const std::size_t size = sounds.size();
+    if (size < 4 || sounds[size - 1].name != n || sounds[size - 2].name != x || sounds[size - 2].stress != 0)
+        return;
+    const PhoneName before = sounds[size - 3].name;
+    const Sound& earlier = sounds[size - 4];
+    if ((before != t && before != d) ||
+        !(earlier.vowel() || earlier.name == r || earlier.name == l || (earlier.name == n && before == t)))
+        return;
+    sounds[size - 1].syllabic = true;
+    sounds[size - 1].stress = 0;
+    sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(size) - 2);
+}
+
+void glottalise(Sounds& sounds) {
+    for (std::size_t k = 1; k + 1 < sounds.size(); ++k) {
+        const Sound &before = sounds[k - 1], &after = sounds[k + 1];
+        if (sounds[k].name != t || after.name != n || !after.syllabic || after.stress != 0) continue;
+        if (before.vowel() || before.name == r || before.name == l || before.name == n)
+            sounds[k].name = glottal_stop;
+    }
+}
+
 void ensure_stressed_vowel(Sounds& sounds) {
     if (std::ranges::none_of(sounds, &Sound::vowel)) {
         // A string of consonants: a schwa after the first, as in "hmm" or "shh".

@@ -62,6 +62,32 @@ TEST_F(Transcribing, ConnectedSpeech) {
     });
 }
 
+// A last-syllable stress yields to a stressed word after it, but not at the phrase's end; t before a
+// syllabic n is a glottal stop.
+TEST_F(Transcribing, ShiftsStressAndGlottalises) {
+    expect_transcriptions({
+        {"thirteen men", "`[T1R.t2in] `[m1En]"},
+        {"she is thirteen", "`[S1i] `[1Iz] `[T2R.t1in]"},
+        {"afternoon tea", "`[1Af.t0R.n2un] `[t1i]"},
+        {"the afternoon", "`[D0i] `[2Af.t0R.n1un]"},
+        {"button", "`[b1H.?0N]"},
+        {"mountains", "`[m1Wn.?0Nz]"},
+        {"sudden", "`[s1H.d0N]"},
+        {"written", "`[r1I.?0N]"},
+    });
+}
+
+// Stress that only the lexicons know: homographs by their context, and roots the rules misplace, with
+// the forms made from them.
+TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
+    expect_transcriptions({
+        {"an insult", "`[0xn] `[1In.s0xlt]"},
+        {"to insult", "`[t0u] `[0In.s1Hlt]"},
+        {"the overflow", "`[D0i] `[1o.v0R.fl2o]"},
+        {"it will overflow", "`[1It] `[w1Il] `[2o.v0R.fl1o]"},
+    });
+}
+
 // Homographs read by their neighbours, while the word classes are unknown.
 TEST_F(Transcribing, ReadsHomographsByTheirContext) {
     expect_transcriptions({

@@ -171,7 +171,7 @@ std::size_t negative_prefix(std::string_view letters) {
     const std::string_view rest = letters.substr(length);
     const bool in_or_im = rest.size() > 2 && (rest[1] == 'n' || rest[1] == 'm') &&
                           std::string_view("aeiouy").find(rest[2]) == std::string_view::npos;
-    if ((rest[0] == 'i' && !in_or_im) || rest.starts_with("der") || rest.starts_with("e")) return 0;
+    if ((rest[0] == 'i' && !in_or_im) || rest.starts_with("der")) return 0;
     return rest.find_first_of("aeiouy") != std::string_view::npos ? length : 0;
 }
 
@@ -187,10 +187,28 @@ bool again_prefix(std::string_view letters) {
 
 Sounds analysed(std::string_view letters, Word w);
 
+// under- and over- before a participle keep a secondary stress and leave the primary to the root:
+// "underlying", "overwhelming", "overlooked", "undertaken". Gives the prefix's length, or 0.
+std::size_t participle_prefix(std::string_view letters) {
+    const std::size_t length = letters.starts_with("under") ? 5 : letters.starts_with("over") ? 4 : 0;
+    if (length == 0 || lexicon::find_root(letters)) return 0;
+    const bool participle = letters.ends_with("ing") || letters.ends_with("ed") || letters.ends_with("en");
+    const std::string_view rest = letters.substr(length);
+    if (!participle || rest.size() < 4 || rest.find_first_of("aeiouy") == std::string_view::npos) return 0;
+    return rest.find_first_of("aeiouy") + 3 < rest.size() ? length : 0;  // not "overed" or "undering"
+}
+
 // The root from its entry or its letters, then the suffixes.
 Sounds analysed(std::string_view letters, Word w) {
     if (const std::size_t length = negative_prefix(letters)) {
         Sounds sounds = length == 2 ? Sounds{{x, 0}, {n, 1}} : Sounds{{n, 0}, {a, 1, false, 2}, {n, 2}};
+        const Sounds rest = analysed(letters.substr(length), w);
+        sounds.insert(sounds.end(), rest.begin(), rest.end());
+        return sounds;
+    }
+    if (const std::size_t length = participle_prefix(letters)) {
+        Sounds sounds = length == 5 ? Sounds{{H, 0, false, 2}, {n, 1}, {d, 2}, {R, 3}}
+                                    : Sounds{{o, 0, false, 2}, {v, 1}, {R, 2}};
         const Sounds rest = analysed(letters.substr(length), w);
         sounds.insert(sounds.end(), rest.begin(), rest.end());
         return sounds;

@@ -85,9 +85,11 @@ constexpr Ending endings[] = {
     {"ique", Placement::on},
     {"esque", Placement::on},
     {"oon", Placement::on},
+    {"oo", Placement::on},  // taboo, kangaroo, shampoo
     {"aire", Placement::on},
     {"eur", Placement::on},
     {"ate", Placement::two_before},
+    {"ator", Placement::two_before},  // indicator, generator, administrator
     {"ize", Placement::two_before},
     {"ise", Placement::two_before},
     {"yze", Placement::two_before},
@@ -256,13 +258,24 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
     const int start = static_cast<int>(letters.size() - best->letters.size());
     const int before = v.before(start);
     if (before == 0) return weight_rule(letters, v, v.count());
+    // -ative after i, o or u and a consonant follows the -ate before it: "qualitative", "innovative",
+    // "cumulative"; otherwise the syllable before it is stressed: "conservative", "relative".
+    const bool light_ative = best->letters == "ative" && start >= 2 &&
+                             std::string_view("iou").find(letters[start - 2]) != std::string_view::npos &&
+                             std::string_view("aeiouy").find(letters[start - 1]) == std::string_view::npos;
+    if (light_ative && before >= 2) return std::max(0, before - 2);
     switch (best->placement) {
         case Placement::before: return before - 1;
         case Placement::on: return std::min(before, v.count() - 1);
-        case Placement::two_before:
+        case Placement::two_before: {
             if (before == 1 && best->letters != "ulty" && best->letters != "ature")
                 return weight_rule(letters, v, v.count());  // relate, surprise
+            // A heavy syllable just before -ory takes the stress: introductory, satisfactory; before -ary
+            // only in longer words: elementary, documentary; but momentary, military.
+            const bool ory = best->letters == "ory", ary = best->letters == "ary";
+            if ((ory || (ary && before >= 3)) && v.heavy(before - 1)) return before - 1;
             return std::max(0, before - 2);
+        }
         case Placement::level: break;
     }
     return weight_rule(letters.substr(0, start), v, before);
@@ -288,6 +301,10 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel > primary &&
         (letters.ends_with("ary") || (letters.ends_with("ory") && ending_vowel - primary >= 2)))
         sounds[v.at[ending_vowel]].stress = 2;
+    // So does the a of -ator: "indicator", "generator".
+    const int ator_vowel = v.before(static_cast<int>(letters.size()) - 3) - 1;
+    if (letters.ends_with("ator") && v.count() >= 3 && ator_vowel > primary + 1)
+        sounds[v.at[ator_vowel]].stress = 2;
     const std::string_view prefix = prefix_of(letters, v, weak_prefixes);
     add_secondary(sounds, v, primary,
                   !prefix.empty() && std::string_view("aeiou").find(prefix[0]) != std::string_view::npos);

@@ -49,6 +49,14 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"begin", "`[b0x.g1In]"},
         {"consider", "`[k0xn.s1I.F0R]"},
         {"blackboard", "`[bl1Ak.b2crd]"},
+        {"indicator", "`[1In.d0I.k2e.F0R]"},
+        {"qualitative", "`[kw1a.l0I.F0x.F0Iv]"},
+        {"conservative", "`[k0xn.s1R.v0x.F0Iv]"},
+        {"elementary", "`[2E.l0x.m1En.tr0i]"},
+        {"military", "`[m1I.l0I.t2E.r0i]"},
+        {"kangaroo", "`[k2AG.0x.r1u]"},
+        {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
+        {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},
     });
 }
 

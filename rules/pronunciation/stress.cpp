@@ -83,6 +83,7 @@ constexpr Ending endings[] = {
     {"ese", Placement::on},
     {"ette", Placement::on},
     {"ique", Placement::on},
+    {"igue", Placement::on},  // fatigue, intrigue
     {"esque", Placement::on},
     {"oon", Placement::on},
     {"oo", Placement::on},  // taboo, kangaroo, shampoo
@@ -219,7 +220,11 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count == 2 && v.sounds[v.at[0]].name == i && v.at[1] == v.at[0] + 1) return 1;
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
-        if (prefixed && v.heavy_final(1)) return 1;
+        // -al and -ant, and -stance, are never stressed after a prefix: "dental", "pregnant", "distance".
+        const bool weak_ending =
+            (letters.ends_with("al") && !letters.ends_with("eal") && !letters.ends_with("ial")) ||
+            letters.ends_with("ant") || letters.ends_with("stance");
+        if (prefixed && v.heavy_final(1) && !weak_ending) return 1;
         if (prefixed && letters.ends_with("ure") && !letters.ends_with("ssure")) return 1;  // ensure, endure
         // A final -er or -ur after one consonant is stressed after a prefix: refer, occur; not enter.
         const std::size_t n_letters = letters.size();

@@ -337,6 +337,17 @@ void reduce_vowels(Sounds& sounds) {
             continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.
         if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r) continue;
+        // The open first syllable of "remove", "decide", "prevent" and "event" keeps the vowel of "see".
+        if (s.name == E && k < stressed &&
+            std::ranges::none_of(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k),
+                                 &Sound::vowel) &&
+            k + 2 < sounds.size() && !sounds[k + 1].vowel() && !sounds[k + 1].doubled &&
+            (sounds[k + 2].vowel() ||
+             (k + 3 < sounds.size() && sounds[k + 3].vowel() &&
+              (sounds[k + 2].name == r || sounds[k + 2].name == l) && !sounds[k + 1].doubled))) {
+            s.name = i;
+            continue;
+        }
         const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
         const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();
         switch (s.name) {

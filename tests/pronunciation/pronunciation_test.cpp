@@ -46,7 +46,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"ability", "`[0x.b1I.l0I.F0i]"},
         {"organize", "`[1cr.g0x.n0Yz]"},
         {"government", "`[g1H.v0Rn.m0xnt]"},
-        {"begin", "`[b0x.g1In]"},
+        {"begin", "`[b0i.g1In]"},
         {"consider", "`[k0xn.s1I.F0R]"},
         {"blackboard", "`[bl1Ak.b2crd]"},
         {"indicator", "`[1In.d0I.k2e.F0R]"},

@@ -241,7 +241,21 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
             (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);  // observe, perform
         const bool weak_final = (letters.starts_with("sur") || letters.starts_with("pur")) &&
                                 (letters.ends_with("ace") || letters.ends_with("ose"));  // surface, purpose
-        return !prefix_of(letters, v, tense_prefixes).empty() && full && !weak_final ? 1 : 0;
+        if (!prefix_of(letters, v, tense_prefixes).empty() && full && !weak_final) return 1;
+        // A silent e after one consonant makes the last vowel long and stressed: "seduce", "equate",
+        // "dilute"; unless the first syllable is long too: "locate", "baseline".
+        const std::size_t n = letters.size();
+        const bool silent_e = n >= 4 && letters[n - 1] == 'e' &&
+                              std::string_view("aeiouy").find(letters[n - 2]) == std::string_view::npos &&
+                              std::string_view("aeiouy").find(letters[n - 3]) != std::string_view::npos &&
+                              std::string_view("aeiouy").find(letters[n - 4]) == std::string_view::npos;
+        constexpr std::string_view long_finals[] = {"uce", "ute", "ude", "ume", "use", "ene", "ete", "eme",
+                                                    "ere", "ire", "ite", "ide", "ipe", "ope", "ode", "ose",
+                                                    "ote", "ane", "ade", "aze", "ize"};
+        const bool long_final =
+            silent_e && std::ranges::any_of(long_finals, [&](std::string_view e) { return letters.ends_with(e); });
+        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name)) return 1;
+        return 0;
     }
     const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
                              letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant

@@ -58,6 +58,10 @@ void add_suffix(Sounds& sounds, Suffix suffix) {
             break;
         case Suffix::ing: add({I, G}); break;
         case Suffix::ly:  // especially, fully: one l
+            // The -al of "logically" and "basically" is silent before -ly.
+            if (sounds.size() >= 3 && last == l && sounds[sounds.size() - 2].name == x &&
+                sounds[sounds.size() - 3].name == k)
+                sounds.erase(sounds.end() - 2);
             last == l ? add({i}) : add({l, i});
             break;
         case Suffix::ness: add({n, x, s}); break;

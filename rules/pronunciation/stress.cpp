@@ -249,11 +249,12 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
                               std::string_view("aeiouy").find(letters[n - 2]) == std::string_view::npos &&
                               std::string_view("aeiouy").find(letters[n - 3]) != std::string_view::npos &&
                               std::string_view("aeiouy").find(letters[n - 4]) == std::string_view::npos;
-        constexpr std::string_view long_finals[] = {"uce", "ute", "ude", "ume", "use", "ene", "ete", "eme",
-                                                    "ere", "ire", "ite", "ide", "ipe", "ope", "ode", "ose",
-                                                    "ote", "ane", "ade", "aze", "ize"};
-        const bool long_final =
-            silent_e && std::ranges::any_of(long_finals, [&](std::string_view e) { return letters.ends_with(e); });
+        constexpr std::string_view long_finals[] = {"uce", "ute", "ude", "ume", "use", "ene", "ete",
+                                                    "eme", "ere", "ire", "ite", "ide", "ipe", "ope",
+                                                    "ode", "ose", "ote", "ane", "ade", "aze", "ize"};
+        const bool long_final = silent_e && std::ranges::any_of(long_finals, [&](std::string_view e) {
+                                    return letters.ends_with(e);
+                                });
         if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name)) return 1;
         return 0;
     }

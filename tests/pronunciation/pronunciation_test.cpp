@@ -50,7 +50,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"consider", "`[k0xn.s1I.F0R]"},
         {"blackboard", "`[bl1Ak.b2crd]"},
         {"indicator", "`[1In.d0I.k2e.F0R]"},
-        {"qualitative", "`[kw1a.l0I.F0x.F0Iv]"},
+        {"speculative", "`[sp1E.ky0u.l0x.F0Iv]"},
         {"conservative", "`[k0xn.s1R.v0x.F0Iv]"},
         {"elementary", "`[2E.l0x.m1En.tr0i]"},
         {"military", "`[m1I.l0I.t2E.r0i]"},

@@ -20,6 +20,11 @@ struct Sound {
 };
 using Sounds = std::vector<Sound>;
 
+// Whether the letters begin like an English stem: consonants that may start a word ("pr", "str", "sk",
+// "th"), then a vowel or y. Tells "a-pron" from "ap-titude", and a prefix from a stem that only looks like
+// one.
+bool stem_onset_check(std::string_view letters);
+
 // The sounds of a stretch of lower-case letters, by the rules of data/spelling_rules.txt. Letters that no
 // rule covers are silent.
 Sounds spell_out(std::string_view letters);

@@ -57,6 +57,9 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"kangaroo", "`[k2AG.0x.r1u]"},
         {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
         {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},
+        {"return", "`[r0i.t1Rn]"},  // a prefix before the beginning of a stem
+        {"reckon", "`[r1E.k0xn]"},  // none: no stem begins with ck
+        {"subtle", "`[s1H.F0xl]"},
     });
 }
 

@@ -17,7 +17,7 @@ constexpr std::string_view front_letters = "eiy";
 struct Element {
     std::string_view letters;  // the letters it accepts; empty for the edge
     bool repeated = false;
-    bool stem_onset = false;  // O: consonants that begin a stem, and the vowel after them
+    bool stem_onset = false;  // O: consonants that begin a stem
 };
 using Context = std::vector<Element>;
 
@@ -58,8 +58,8 @@ bool matches(const Context& context, std::size_t element, std::string_view word,
     if (e.stem_onset) {
         if (!inside || step < 0 || !stem_onset_check(word.substr(static_cast<std::size_t>(index))))
             return false;
-        const std::size_t vowel = word.find_first_of("aeiouy", static_cast<std::size_t>(index));
-        return matches(context, element + 1, word, static_cast<int>(vowel) + 1, step);
+        const std::size_t vowel = word.find_first_of("aeiouy", static_cast<std::size_t>(index) + 1);
+        return matches(context, element + 1, word, static_cast<int>(vowel), step);
     }
     if (e.letters.empty()) return !inside && matches(context, element + 1, word, index, step);
     const bool fits = inside && e.letters.find(word[index]) != std::string_view::npos;

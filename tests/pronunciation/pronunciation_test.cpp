@@ -60,6 +60,9 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"return", "`[r0i.t1Rn]"},  // a prefix before the beginning of a stem
         {"reckon", "`[r1E.k0xn]"},  // none: no stem begins with ck
         {"subtle", "`[s1H.F0xl]"},
+        {"tomato", "`[t0x.m1e.F0o]"},  // a vowel before a last a, o or i
+        {"christina", "`[kr0I.st1i.n0x]"},
+        {"camera", "`[k1A.m0R.0x]"},
     });
 }
 

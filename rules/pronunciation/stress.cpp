@@ -382,6 +382,8 @@ void reduce_vowels(Sounds& sounds) {
         if ((s.name == E || s.name == A) && k + 3 == sounds.size() &&
             (sounds[k + 1].name == PhoneName::k || sounds[k + 1].name == p) && sounds[k + 2].name == t)
             continue;
+        // A last -all keeps its vowel: "recall", "install", "overall".
+        if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.
         if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r) continue;
         // The open first syllable of "remove", "decide", "prevent" and "event" keeps the vowel of "see".

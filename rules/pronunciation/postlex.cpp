@@ -20,11 +20,16 @@ void weak_form(Word w) {
         w.stress() >= accented)
         return;
     for (const Phone p : phone.under(w)) {
-        if (!p.vowel() || p.is(x, R, i, I)) continue;
-        const Syllable unit = syllable.around(p);
-        p.rename(p.is(u) && w.spelled("to") ? u : x);
-        unit->name = 0;
+        if (!p.vowel()) continue;
+        syllable.around(p)->name = 0;
+        if (!p.is(x, R, i, I)) p.rename(p.is(u) && w.spelled("to") ? u : x);
     }
+    // After a consonant inside a phrase "him", "his", "her" and "have" lose their h: "tell him", "must
+    // have"; but "saw her", "I have".
+    if (!w.in(List::funct_h_delete) || w.begins_phrase() || !w.prev()) return;
+    const Phone first = phone.after(w.left());
+    if (first.is(h) && first.next().vowel() && phone.before(w.prev().right()).consonant())
+        phone.erase(first.left(), first.right());
 }
 
 // The vowel before a vowel: "the apple" with the vowel of "see", "to eat" with that of "two".

@@ -73,6 +73,9 @@ TEST_F(Transcribing, ConnectedSpeech) {
         {"bread and jam", "`[br1EF] `[0xnd] `[J1Am]"},
         {"what is it for?", "`[w1Ht] `[1Iz] `[1It] `[f1cr]"},
         {"water", "`[w1c.F0R]"},
+        {"give him his book", "`[g1Iv] `[0Im] `[0Iz] `[b1Uk]"},  // the h goes after a consonant
+        {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},      // not after a vowel
+        {"I must have seen it.", "`[1Y] `[m0xst] `[0xv] `[s1in] `[1It]"},
     });
 }
 
@@ -81,7 +84,7 @@ TEST_F(Transcribing, ConnectedSpeech) {
 TEST_F(Transcribing, ShiftsStressAndGlottalises) {
     expect_transcriptions({
         {"thirteen men", "`[T1R.t2in] `[m1En]"},
-        {"she is thirteen", "`[S1i] `[1Iz] `[T2R.t1in]"},
+        {"she is thirteen", "`[S0i] `[1Iz] `[T2R.t1in]"},
         {"afternoon tea", "`[1Af.t0R.n2un] `[t1i]"},
         {"the afternoon", "`[D0i] `[2Af.t0R.n1un]"},
         {"button", "`[b1H.?0N]"},

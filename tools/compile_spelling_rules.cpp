@@ -25,8 +25,8 @@ void check_context(const Line& line, std::string_view context) {
             i = close;
         } else if (c == '*') {
             if (i == 0 || context[i - 1] == '*' || context[i - 1] == ' ') line.fail("* follows nothing");
-        } else if (c != ' ' &&
-                   !((c >= 'a' && c <= 'z') || c == '\'' || c == '#' || c == 'C' || c == 'V' || c == 'F')) {
+        } else if (c != ' ' && !((c >= 'a' && c <= 'z') || c == '\'' || c == '#' || c == 'C' || c == 'V' ||
+                                 c == 'F' || c == 'O')) {
             line.fail(std::string("unknown sign in a context: ") + c);
         }
     }

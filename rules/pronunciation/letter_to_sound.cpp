@@ -1,4 +1,5 @@
 // Applies the ordered letter-to-sound rules of data/spelling_rules.txt.
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -16,6 +17,7 @@ constexpr std::string_view front_letters = "eiy";
 struct Element {
     std::string_view letters;  // the letters it accepts; empty for the edge
     bool repeated = false;
+    bool stem_onset = false;  // O: consonants that begin a stem
 };
 using Context = std::vector<Element>;
 
@@ -31,6 +33,7 @@ Context parse_context(std::string_view text) {
         Element element;
         switch (sign) {
             case '#': break;
+            case 'O': element.stem_onset = true; break;
             case 'C': element.letters = consonant_letters; break;
             case 'V': element.letters = vowel_letters; break;
             case 'F': element.letters = front_letters; break;
@@ -52,6 +55,12 @@ bool matches(const Context& context, std::size_t element, std::string_view word,
     if (element == context.size()) return true;
     const Element& e = context[element];
     const bool inside = index >= 0 && index < static_cast<int>(word.size());
+    if (e.stem_onset) {
+        if (!inside || step < 0 || !stem_onset_check(word.substr(static_cast<std::size_t>(index))))
+            return false;
+        const std::size_t vowel = word.find_first_of("aeiouy", static_cast<std::size_t>(index) + 1);
+        return matches(context, element + 1, word, static_cast<int>(vowel), step);
+    }
     if (e.letters.empty()) return !inside && matches(context, element + 1, word, index, step);
     const bool fits = inside && e.letters.find(word[index]) != std::string_view::npos;
     if (!e.repeated) return fits && matches(context, element + 1, word, index + step, step);
@@ -79,7 +88,25 @@ const std::array<std::vector<CompiledRule>, 128>& rules_by_letter() {
     return *table;
 }
 
+bool consonant_letter(char c) { return consonant_letters.find(c) != std::string_view::npos; }
+
 }  // namespace
+
+bool stem_onset_check(std::string_view letters) {
+    std::size_t run = 0;
+    while (run < letters.size() && consonant_letter(letters[run]) && !(run > 0 && letters[run] == 'y')) ++run;
+    if (run == 0 || run == letters.size()) return false;  // a vowel or y must follow the consonants
+    const std::string_view cluster = letters.substr(0, run);
+    if (run == 1) return true;
+    // A consonant and h, r, l or w: thin, shape, when, phone, price, clean, twin, dwell.
+    constexpr std::string_view two[] = {"th", "sh", "ch", "wh", "ph", "bl", "br", "cl", "cr", "dr",
+                                        "fl", "fr", "gl", "gr", "pl", "pr", "tr", "tw", "dw", "sw",
+                                        "kn", "wr", "sc", "sk", "sl", "sm", "sn", "sp", "st", "sq"};
+    if (run == 2) return std::ranges::find(two, cluster) != std::end(two);
+    // s, a stop and r or l: strong, spring, splash, scream; and "thr", "shr", "squ".
+    constexpr std::string_view three[] = {"str", "spr", "spl", "scr", "thr", "shr", "sch", "chr", "phr"};
+    return run == 3 && std::ranges::find(three, cluster) != std::end(three);
+}
 
 bool Sound::vowel() const { return syllabic || phone_value(name).class_ == PhoneClass::vow; }
 

@@ -1,5 +1,8 @@
-// The changes of connected speech: weak forms, "the" and "to" before a vowel, flaps, and the layout of
-// affricates, diphthongs and nuclei that the back end reads.
+// The changes of connected speech: weak forms, "the" and "to" before a vowel, stress shift, flaps, and
+// the layout of affricates, diphthongs and nuclei that the back end reads.
+#include <algorithm>
+#include <vector>
+
 #include "rules/pronunciation/pronunciation.h"
 
 namespace tavorin::pronunciation {
@@ -17,11 +20,16 @@ void weak_form(Word w) {
         w.stress() >= accented)
         return;
     for (const Phone p : phone.under(w)) {
-        if (!p.vowel() || p.is(x, R, i, I)) continue;
-        const Syllable unit = syllable.around(p);
-        p.rename(p.is(u) && w.spelled("to") ? u : x);
-        unit->name = 0;
+        if (!p.vowel()) continue;
+        syllable.around(p)->name = 0;
+        if (!p.is(x, R, i, I)) p.rename(p.is(u) && w.spelled("to") ? u : x);
     }
+    // After a consonant inside a phrase "him", "his", "her" and "have" lose their h: "tell him", "must
+    // have"; but "saw her", "I have".
+    if (!w.in(List::funct_h_delete) || w.begins_phrase() || !w.prev()) return;
+    const Phone first = phone.after(w.left());
+    if (first.is(h) && first.next().vowel() && phone.before(w.prev().right()).consonant())
+        phone.erase(first.left(), first.right());
 }
 
 // The vowel before a vowel: "the apple" with the vowel of "see", "to eat" with that of "two".
@@ -31,6 +39,25 @@ void before_vowel(Word w) {
     const Phone last = phone.before(w.right());
     if (w.spelled("the") && last.is(x)) last.rename(i);
     if (w.spelled("to") && last.is(x)) last.rename(u);
+}
+
+// A word stressed on its last syllable gives way to a stressed first syllable after it: "thirteen men",
+// "Chinese food", "afternoon tea". Its earlier full syllable takes the primary stress. The phrase's last
+// word, and a word more prominent than the next, keep theirs: "she is thirteen", "THIRTEEN, not twelve".
+void shift_stress(Word w) {
+    const Word after = w[+1];
+    if (!after || w.ends_phrase() || w.stress() > after.stress() || w.stress() == 0) return;
+    std::vector<Syllable> own;
+    for (const Syllable unit : syllable.between(w.left(), w.right())) own.push_back(unit);
+    if (own.size() < 2 || own.back()->name != 1) return;
+    const Syllable first_after = syllable.after(after.left());
+    if (!first_after || first_after->name != 1) return;
+    const auto earlier = std::ranges::find_if(own, [](Syllable unit) { return unit->name == 2; });
+    if (earlier == own.end() && !w.in(List::eng_stress_shift_numbers)) return;
+    const Syllable target = earlier != own.end() ? *earlier : own.front();
+    if (target == own.back()) return;
+    target->name = 1;
+    own.back()->name = 2;
 }
 
 // t and d between a vowel (or r) and an unstressed vowel are tapped: water, ladder, get it.
@@ -63,6 +90,7 @@ void postlex_rules(Mark from, Mark to) {
         weak_form(w);
         if (w.next()) before_vowel(w);
     }
+    for (const Word w : word.between(from, to)) shift_stress(w);
     for (const Phone p : phone.between(from, to)) flap(p);
     for (const Phone part : phone.between(from, to)) split_in_two(part);
     for (const Syllable unit : syllable.between(from, to)) {

@@ -58,6 +58,10 @@ void add_suffix(Sounds& sounds, Suffix suffix) {
             break;
         case Suffix::ing: add({I, G}); break;
         case Suffix::ly:  // especially, fully: one l
+            // The -al of "logically" and "basically" is silent before -ly.
+            if (sounds.size() >= 3 && last == l && sounds[sounds.size() - 2].name == x &&
+                sounds[sounds.size() - 3].name == k)
+                sounds.erase(sounds.end() - 2);
             last == l ? add({i}) : add({l, i});
             break;
         case Suffix::ness: add({n, x, s}); break;
@@ -100,6 +104,32 @@ Sounds sounded_out(std::string_view letters) {
     Sounds sounds = spell_out(letters);
     assign_stress(letters, sounds);
     reduce_vowels(sounds);
+    make_syllabic_n(sounds);
+    return sounds;
+}
+
+// The stress of a root that the rules misplace, from the stress lexicons: "develop" 010, "minister" 100.
+// The homographs of multi_stress take theirs from the context: "a record", "to record".
+std::optional<std::string_view> listed_stress(std::string_view root, Word w) {
+    const lexicon::ContextTests tests(w);
+    for (const Lexicon stress_lexicon :
+         {Lexicon::multi_stress, Lexicon::except_stress1, Lexicon::except_stress2}) {
+        const auto entry = look_up(stress_lexicon, root);
+
+        const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
+        const auto pattern = reading ? (*reading)[Attribute::stress] : std::nullopt;
+        if (pattern) return pattern->text();
+    }
+    return std::nullopt;
+}
+
+// The letters sounded out, with a stress that an entry or the stress lexicons give, else the rules'.
+Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pattern) {
+    if (!pattern) return sounded_out(letters);
+    Sounds sounds = spell_out(letters);
+    apply_stress_pattern(*pattern, sounds);
+    reduce_vowels(sounds);
+    make_syllabic_n(sounds);
     return sounds;
 }
 
@@ -107,7 +137,10 @@ Sounds sounded_out(std::string_view letters) {
 Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Word w) {
     const lexicon::ContextTests tests(w);
     const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
-    if (!reading || !reading->has_phones()) return sounded_out(root);
+    if (!reading || !reading->has_phones()) {
+        const auto own = reading ? (*reading)[Attribute::stress] : std::nullopt;
+        return sounded_out(root, own ? std::optional(own->text()) : listed_stress(root, w));
+    }
     Sounds sounds = sounds_of(*reading);
     const auto pattern = (*reading)[Attribute::stress];
     apply_stress_pattern(pattern ? pattern->text() : "1", sounds);
@@ -142,7 +175,7 @@ std::size_t negative_prefix(std::string_view letters) {
     const std::string_view rest = letters.substr(length);
     const bool in_or_im = rest.size() > 2 && (rest[1] == 'n' || rest[1] == 'm') &&
                           std::string_view("aeiouy").find(rest[2]) == std::string_view::npos;
-    if ((rest[0] == 'i' && !in_or_im) || rest.starts_with("der") || rest.starts_with("e")) return 0;
+    if ((rest[0] == 'i' && !in_or_im) || rest.starts_with("der")) return 0;
     return rest.find_first_of("aeiouy") != std::string_view::npos ? length : 0;
 }
 
@@ -158,10 +191,28 @@ bool again_prefix(std::string_view letters) {
 
 Sounds analysed(std::string_view letters, Word w);
 
+// under- and over- before a participle keep a secondary stress and leave the primary to the root:
+// "underlying", "overwhelming", "overlooked", "undertaken". Gives the prefix's length, or 0.
+std::size_t participle_prefix(std::string_view letters) {
+    const std::size_t length = letters.starts_with("under") ? 5 : letters.starts_with("over") ? 4 : 0;
+    if (length == 0 || lexicon::find_root(letters)) return 0;
+    const bool participle = letters.ends_with("ing") || letters.ends_with("ed") || letters.ends_with("en");
+    const std::string_view rest = letters.substr(length);
+    if (!participle || rest.size() < 4 || rest.find_first_of("aeiouy") == std::string_view::npos) return 0;
+    return rest.find_first_of("aeiouy") + 3 < rest.size() ? length : 0;  // not "overed" or "undering"
+}
+
 // The root from its entry or its letters, then the suffixes.
 Sounds analysed(std::string_view letters, Word w) {
     if (const std::size_t length = negative_prefix(letters)) {
         Sounds sounds = length == 2 ? Sounds{{x, 0}, {n, 1}} : Sounds{{n, 0}, {a, 1, false, 2}, {n, 2}};
+        const Sounds rest = analysed(letters.substr(length), w);
+        sounds.insert(sounds.end(), rest.begin(), rest.end());
+        return sounds;
+    }
+    if (const std::size_t length = participle_prefix(letters)) {
+        Sounds sounds = length == 5 ? Sounds{{H, 0, false, 2}, {n, 1}, {d, 2}, {R, 3}}
+                                    : Sounds{{o, 0, false, 2}, {v, 1}, {R, 2}};
         const Sounds rest = analysed(letters.substr(length), w);
         sounds.insert(sounds.end(), rest.begin(), rest.end());
         return sounds;
@@ -242,6 +293,7 @@ void put_in_chart(Mark left, Mark right, const Sounds& sounds) {
     std::size_t k = 0;
     for (const Phone p : phone.between(left, right)) {
         if (sounds[k].syllabic) p.set(PhoneClass::vow, Sonority::son);
+        if (k > 0 && sounds[k - 1].name == glottal_stop) p.set(AfterGlot::yes);  // its onset is glottal
         marks.push_back(p.right());
         ++k;
     }
@@ -358,6 +410,7 @@ void pronounce_word(Mark left, Mark right) {
             sounds = analysed(lower_letters(left, right), word.around(left));
             ensure_stressed_vowel(sounds);
         }
+        glottalise(sounds);
         put_in_chart(left, right, sounds);
     }
     origin.clear();

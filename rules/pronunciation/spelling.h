@@ -20,6 +20,11 @@ struct Sound {
 };
 using Sounds = std::vector<Sound>;
 
+// Whether the letters begin like an English stem: consonants that may start a word ("pr", "str", "sk",
+// "th"), then a vowel or y. Tells "a-pron" from "ap-titude", and a prefix from a stem that only looks like
+// one.
+bool stem_onset_check(std::string_view letters);
+
 // The sounds of a stretch of lower-case letters, by the rules of data/spelling_rules.txt. Letters that no
 // rule covers are silent.
 Sounds spell_out(std::string_view letters);
@@ -33,6 +38,12 @@ void apply_stress_pattern(std::string_view pattern, Sounds& sounds);
 
 // The vowels of unstressed syllables weaken: "about" has a schwa, "doctor" an r-coloured one.
 void reduce_vowels(Sounds& sounds);
+
+// After t or d the schwa of a last syllable goes into its n: "button", "sudden", "certain".
+void make_syllabic_n(Sounds& sounds);
+
+// t before a syllabic n closes with the glottis: "button", "mountain", "certain".
+void glottalise(Sounds& sounds);
 
 // Makes sure of a vowel and a primary stress.
 void ensure_stressed_vowel(Sounds& sounds);

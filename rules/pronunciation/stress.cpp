@@ -83,11 +83,14 @@ constexpr Ending endings[] = {
     {"ese", Placement::on},
     {"ette", Placement::on},
     {"ique", Placement::on},
+    {"igue", Placement::on},  // fatigue, intrigue
     {"esque", Placement::on},
     {"oon", Placement::on},
+    {"oo", Placement::on},  // taboo, kangaroo, shampoo
     {"aire", Placement::on},
     {"eur", Placement::on},
     {"ate", Placement::two_before},
+    {"ator", Placement::two_before},  // indicator, generator, administrator
     {"ize", Placement::two_before},
     {"ise", Placement::two_before},
     {"yze", Placement::two_before},
@@ -107,6 +110,36 @@ constexpr Ending endings[] = {
     {"ency", Placement::level},
     {"ancy", Placement::level},
     {"ing", Placement::level},
+    // Words that end in a vowel after a vowel and one consonant, most of them names and loans, stress
+    // that vowel: banana, Christina, tomato, casino, martini, Dakota, umbrella, vanilla, agenda.
+    {"ana", Placement::on},
+    {"ina", Placement::on},
+    {"ena", Placement::on},
+    {"ona", Placement::on},
+    {"ita", Placement::on},
+    {"ata", Placement::on},
+    {"ota", Placement::on},
+    {"osa", Placement::on},
+    {"isa", Placement::on},
+    {"esa", Placement::on},
+    {"oma", Placement::on},
+    {"ola", Placement::on},
+    {"ella", Placement::on},
+    {"etta", Placement::on},
+    {"illa", Placement::on},
+    {"enda", Placement::on},
+    {"anda", Placement::on},
+    {"ado", Placement::on},
+    {"ano", Placement::on},
+    {"ino", Placement::on},
+    {"ero", Placement::on},
+    {"ito", Placement::on},
+    {"ato", Placement::on},
+    {"edo", Placement::on},
+    {"ando", Placement::on},
+    {"endo", Placement::on},
+    {"ento", Placement::on},
+    {"ini", Placement::on},
     {"self", Placement::on},
     {"selves", Placement::on},
 };
@@ -197,6 +230,8 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
         if (prefix.size() >= letters.size() ||
             std::string_view("aeiou").find(letters[prefix.size()]) != std::string_view::npos)
             continue;
+        // What follows must begin like a stem: "re-turn", "in-struct"; not "reckon", "depth", "subtle".
+        if (!stem_onset_check(letters.substr(prefix.size()))) continue;
         // a- and e- only as in "about", "event", "agree": then a tense vowel or a closed syllable.
         if (prefix.size() == 1) {
             const bool onset = second_vowel_letter == 2 ||
@@ -217,7 +252,11 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count == 2 && v.sounds[v.at[0]].name == i && v.at[1] == v.at[0] + 1) return 1;
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
-        if (prefixed && v.heavy_final(1)) return 1;
+        // -al and -ant, and -stance, are never stressed after a prefix: "dental", "pregnant", "distance".
+        const bool weak_ending =
+            (letters.ends_with("al") && !letters.ends_with("eal") && !letters.ends_with("ial")) ||
+            letters.ends_with("ant") || letters.ends_with("stance");
+        if (prefixed && v.heavy_final(1) && !weak_ending) return 1;
         if (prefixed && letters.ends_with("ure") && !letters.ends_with("ssure")) return 1;  // ensure, endure
         // A final -er or -ur after one consonant is stressed after a prefix: refer, occur; not enter.
         const std::size_t n_letters = letters.size();
@@ -234,7 +273,22 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
             (second + 1 < v.sounds.size() && v.sounds[second + 1].name == r);  // observe, perform
         const bool weak_final = (letters.starts_with("sur") || letters.starts_with("pur")) &&
                                 (letters.ends_with("ace") || letters.ends_with("ose"));  // surface, purpose
-        return !prefix_of(letters, v, tense_prefixes).empty() && full && !weak_final ? 1 : 0;
+        if (!prefix_of(letters, v, tense_prefixes).empty() && full && !weak_final) return 1;
+        // A silent e after one consonant makes the last vowel long and stressed: "seduce", "equate",
+        // "dilute"; unless the first syllable is long too: "locate", "baseline".
+        const std::size_t n = letters.size();
+        const bool silent_e = n >= 4 && letters[n - 1] == 'e' &&
+                              std::string_view("aeiouy").find(letters[n - 2]) == std::string_view::npos &&
+                              std::string_view("aeiouy").find(letters[n - 3]) != std::string_view::npos &&
+                              std::string_view("aeiouy").find(letters[n - 4]) == std::string_view::npos;
+        constexpr std::string_view long_finals[] = {"uce", "ute", "ude", "ume", "use", "ene", "ete",
+                                                    "eme", "ere", "ire", "ite", "ide", "ipe", "ope",
+                                                    "ode", "ose", "ote", "ane", "ade", "aze", "ize"};
+        const bool long_final = silent_e && std::ranges::any_of(long_finals, [&](std::string_view e) {
+                                    return letters.ends_with(e);
+                                });
+        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name)) return 1;
+        return 0;
     }
     const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
                              letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant
@@ -256,13 +310,24 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
     const int start = static_cast<int>(letters.size() - best->letters.size());
     const int before = v.before(start);
     if (before == 0) return weight_rule(letters, v, v.count());
+    // -ative after i, o or u and a consonant follows the -ate before it: "qualitative", "innovative",
+    // "cumulative"; otherwise the syllable before it is stressed: "conservative", "relative".
+    const bool light_ative = best->letters == "ative" && start >= 2 &&
+                             std::string_view("iou").find(letters[start - 2]) != std::string_view::npos &&
+                             std::string_view("aeiouy").find(letters[start - 1]) == std::string_view::npos;
+    if (light_ative && before >= 2) return std::max(0, before - 2);
     switch (best->placement) {
         case Placement::before: return before - 1;
         case Placement::on: return std::min(before, v.count() - 1);
-        case Placement::two_before:
+        case Placement::two_before: {
             if (before == 1 && best->letters != "ulty" && best->letters != "ature")
                 return weight_rule(letters, v, v.count());  // relate, surprise
+            // A heavy syllable just before -ory takes the stress: introductory, satisfactory; before -ary
+            // only in longer words: elementary, documentary; but momentary, military.
+            const bool ory = best->letters == "ory", ary = best->letters == "ary";
+            if ((ory || (ary && before >= 3)) && v.heavy(before - 1)) return before - 1;
             return std::max(0, before - 2);
+        }
         case Placement::level: break;
     }
     return weight_rule(letters.substr(0, start), v, before);
@@ -288,6 +353,10 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel > primary &&
         (letters.ends_with("ary") || (letters.ends_with("ory") && ending_vowel - primary >= 2)))
         sounds[v.at[ending_vowel]].stress = 2;
+    // So does the a of -ator: "indicator", "generator".
+    const int ator_vowel = v.before(static_cast<int>(letters.size()) - 3) - 1;
+    if (letters.ends_with("ator") && v.count() >= 3 && ator_vowel > primary + 1)
+        sounds[v.at[ator_vowel]].stress = 2;
     const std::string_view prefix = prefix_of(letters, v, weak_prefixes);
     add_secondary(sounds, v, primary,
                   !prefix.empty() && std::string_view("aeiou").find(prefix[0]) != std::string_view::npos);
@@ -313,8 +382,21 @@ void reduce_vowels(Sounds& sounds) {
         if ((s.name == E || s.name == A) && k + 3 == sounds.size() &&
             (sounds[k + 1].name == PhoneName::k || sounds[k + 1].name == p) && sounds[k + 2].name == t)
             continue;
+        // A last -all keeps its vowel: "recall", "install", "overall".
+        if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.
         if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r) continue;
+        // The open first syllable of "remove", "decide", "prevent" and "event" keeps the vowel of "see".
+        if (s.name == E && k < stressed &&
+            std::ranges::none_of(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k),
+                                 &Sound::vowel) &&
+            k + 2 < sounds.size() && !sounds[k + 1].vowel() && !sounds[k + 1].doubled &&
+            (sounds[k + 2].vowel() ||
+             (k + 3 < sounds.size() && sounds[k + 3].vowel() &&
+              (sounds[k + 2].name == r || sounds[k + 2].name == l) && !sounds[k + 1].doubled))) {
+            s.name = i;
+            continue;
+        }
         const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
         const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();
         switch (s.name) {
@@ -355,6 +437,30 @@ void reduce_vowels(Sounds& sounds) {
                 break;
             default: break;
         }
+    }
+}
+
+// "mountain" and "garden" too, but not "London", whose d after n keeps its schwa.
+void make_syllabic_n(Sounds& sounds) {
+    const std::size_t size = sounds.size();
+    if (size < 4 || sounds[size - 1].name != n || sounds[size - 2].name != x || sounds[size - 2].stress != 0)
+        return;
+    const PhoneName before = sounds[size - 3].name;
+    const Sound& earlier = sounds[size - 4];
+    if ((before != t && before != d) ||
+        !(earlier.vowel() || earlier.name == r || earlier.name == l || (earlier.name == n && before == t)))
+        return;
+    sounds[size - 1].syllabic = true;
+    sounds[size - 1].stress = 0;
+    sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(size) - 2);
+}
+
+void glottalise(Sounds& sounds) {
+    for (std::size_t k = 1; k + 1 < sounds.size(); ++k) {
+        const Sound &before = sounds[k - 1], &after = sounds[k + 1];
+        if (sounds[k].name != t || after.name != n || !after.syllabic || after.stress != 0) continue;
+        if (before.vowel() || before.name == r || before.name == l || before.name == n)
+            sounds[k].name = glottal_stop;
     }
 }
 

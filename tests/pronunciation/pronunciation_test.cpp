@@ -46,9 +46,23 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"ability", "`[0x.b1I.l0I.F0i]"},
         {"organize", "`[1cr.g0x.n0Yz]"},
         {"government", "`[g1H.v0Rn.m0xnt]"},
-        {"begin", "`[b0x.g1In]"},
+        {"begin", "`[b0i.g1In]"},
         {"consider", "`[k0xn.s1I.F0R]"},
         {"blackboard", "`[bl1Ak.b2crd]"},
+        {"indicator", "`[1In.d0I.k2e.F0R]"},
+        {"speculative", "`[sp1E.ky0u.l0x.F0Iv]"},
+        {"conservative", "`[k0xn.s1R.v0x.F0Iv]"},
+        {"elementary", "`[2E.l0x.m1En.tr0i]"},
+        {"military", "`[m1I.l0I.t2E.r0i]"},
+        {"kangaroo", "`[k2AG.0x.r1u]"},
+        {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
+        {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},
+        {"return", "`[r0i.t1Rn]"},  // a prefix before the beginning of a stem
+        {"reckon", "`[r1E.k0xn]"},  // none: no stem begins with ck
+        {"subtle", "`[s1H.F0xl]"},
+        {"tomato", "`[t0x.m1e.F0o]"},  // a vowel before a last a, o or i
+        {"christina", "`[kr0I.st1i.n0x]"},
+        {"camera", "`[k1A.m0R.0x]"},
     });
 }
 
@@ -59,6 +73,35 @@ TEST_F(Transcribing, ConnectedSpeech) {
         {"bread and jam", "`[br1EF] `[0xnd] `[J1Am]"},
         {"what is it for?", "`[w1Ht] `[1Iz] `[1It] `[f1cr]"},
         {"water", "`[w1c.F0R]"},
+        {"give him his book", "`[g1Iv] `[0Im] `[0Iz] `[b1Uk]"},  // the h goes after a consonant
+        {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},      // not after a vowel
+        {"I must have seen it.", "`[1Y] `[m0xst] `[0xv] `[s1in] `[1It]"},
+    });
+}
+
+// A last-syllable stress yields to a stressed word after it, but not at the phrase's end; t before a
+// syllabic n is a glottal stop.
+TEST_F(Transcribing, ShiftsStressAndGlottalises) {
+    expect_transcriptions({
+        {"thirteen men", "`[T1R.t2in] `[m1En]"},
+        {"she is thirteen", "`[S0i] `[1Iz] `[T2R.t1in]"},
+        {"afternoon tea", "`[1Af.t0R.n2un] `[t1i]"},
+        {"the afternoon", "`[D0i] `[2Af.t0R.n1un]"},
+        {"button", "`[b1H.?0N]"},
+        {"mountains", "`[m1Wn.?0Nz]"},
+        {"sudden", "`[s1H.d0N]"},
+        {"written", "`[r1I.?0N]"},
+    });
+}
+
+// Stress that only the lexicons know: homographs by their context, and roots the rules misplace, with
+// the forms made from them.
+TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
+    expect_transcriptions({
+        {"an insult", "`[0xn] `[1In.s0xlt]"},
+        {"to insult", "`[t0u] `[0In.s1Hlt]"},
+        {"the overflow", "`[D0i] `[1o.v0R.fl2o]"},
+        {"it will overflow", "`[1It] `[w1Il] `[2o.v0R.fl1o]"},
     });
 }
 

@@ -2,6 +2,7 @@
 // syllables and its stress.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "rules/lexicon/affixes.h"
 #include "rules/lexicon/context_tests.h"
@@ -381,6 +382,10 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         if (last_vowel != sounds.rend() && next_vowel != sounds.end() && next_vowel->stress == 1)
             last_vowel->stress = 0;
     }
+    // A whole word that the stress lexicons list keeps their stress however it was cut: "the overflow".
+    if (const auto pattern = listed_stress(lower_letters(left, right), w);
+        pattern && std::cmp_equal(std::ranges::count_if(sounds, &Sound::vowel), pattern->size()))
+        apply_stress_pattern(*pattern, sounds);
     return sounds;
 }
 

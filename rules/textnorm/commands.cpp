@@ -125,6 +125,8 @@ Rule command_kind(Mark cmd, Out<Mark> end) {
     } else {
         return fail;
     }
+    // "`this" is no command: the letter would be lost
+    if (!command_end_test(e)) return fail;
     end = e;
     if (inp.after(e).is(punct)) boundary.phrase_end_marker = kind;
     return ok;
@@ -260,6 +262,25 @@ Rule command_word_accent(Mark from, Mark cmd, Mark end) {
     return ok;
 }
 
+// `ls -l' and `quoted': a backquote that opens a quotation closed by an apostrophe soon after it. No
+// command holds an apostrophe; a quotation with blanks in it starts with a word that has no digit ("`p500 the
+// dogs' bones" is a pause).
+bool opens_quotation(Mark cmd) {
+    constexpr int longest_quotation = 40;
+    Mark at = cmd;
+    bool blank_seen = false, digit_in_first_word = false;
+    for (int count = 0; count < longest_quotation; ++count) {
+        const Char c = inp.after(at);
+        if (!c || c.is(command_opener) || (count == 0 && c.is(blank))) return false;
+        if (c.is(apostrophe) && !c.prev().is(blank) && !c.next().is(letter))
+            return count > 0 && !(blank_seen && digit_in_first_word);
+        if (c.is(blank)) blank_seen = true;
+        if (c.is(digit) && !blank_seen) digit_in_first_word = true;
+        at = c.right();
+    }
+    return false;
+}
+
 }  // namespace
 
 bool command_end_test(Mark p) {
@@ -286,6 +307,11 @@ Rule annotation_reader(Mark from, Out<Mark> end) {
     const Mark cmd = inp.after(from).right();
     // `[ opens phonetic input, and `` is no command.
     if (inp.after(cmd).is(chars("[`"))) return fail;
+    if (opens_quotation(cmd)) {
+        end = cmd;
+        stretch.token_kind = TokenKind::punctuation;  // silent, as an opening quote is
+        return ok;
+    }
     if (slash_run_speller(from, end) || command_switches(from, cmd, end) || command_word_stress(cmd, end) ||
         command_kind(cmd, end))
         return ok;

@@ -179,11 +179,20 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
     stretch.token_kind = TokenKind::punctuation;  // silent, unless end_recogniser says it
     if (c.is('\x93', '\x91')) {                   // opening quotes
         if (blank_after) end_recogniser(from, to);
-    } else if (c.is('*')) {  // *bold* is silent; a * b and doc/* are said
-        const bool opens = blank_before && c.next().is(letter);
+    } else if (c.is('*')) {  // *bold* and **bold** are silent; a * b and doc/* are said
+        inp.after(from, run_of('*') >> at(to));
+        const Char after = inp.after(to);
+        const bool opens = blank_before && after.is(letter);
         const bool closes = walk.prev_token_kind == TokenKind::letters && c.prev().is(letter) &&
-                            (blank_after || c.next().is(punct));
-        if (!opens && !closes) end_recogniser(from, to);
+                            (spaced(after) || after.is(punct));
+        // "  * Fix the build": a bullet starts the text or an indented line
+        const bool bullet = spaced(after) && (!c.prev() || stretch.after_two_blanks);
+        if (bullet) {
+            if (word.before(word.snap_left(from)) && !at_phrase_start(from))
+                boundary.boundary_class = BoundaryClass::comma;
+        } else if (!opens && !closes) {
+            end_recogniser(from, to);
+        }
     } else if (c.is('\x94')) {  // closing quote
         if (blank_before) end_recogniser(from, to);
     } else if (c.is('"')) {

@@ -98,7 +98,8 @@ constexpr Fold folds[] = {
 }  // namespace
 
 Rule acronyms(Mark from, Mark to) {
-    if (inp.before(to).is('s') && inp.before(to).is(lower_case)) to = inp.before(to).left();  // CPUs
+    const bool plural = inp.before(to).is('s') && inp.before(to).is(lower_case);
+    if (plural) to = inp.before(to).left();  // CPUs
     if (in_list(List::eng_word_acronyms, from, to)) return fail;
     if (in_list(List::eng_acros, from, to)) return ok;
     bool all_consonants = true, all_vowels = true;
@@ -109,6 +110,10 @@ Rule acronyms(Mark from, Mark to) {
         ++length;
     }
     if (all_consonants || all_vowels) return ok;
+    // CIDs, URIs: a short run of capitals with a small plural ending is written as an acronym, however it
+    // could be said. Words that are read so are listed.
+    constexpr int longest_plural_acronym = 5;
+    if (plural && length <= longest_plural_acronym) return ok;
     if (length >= 7) return fail;
     const std::string letters = text_between(from, to);
     for (const std::string_view pair : foreign_pairs)

@@ -92,6 +92,8 @@ Rule single_letter_step(Mark from, InOut<Mark> to) {
 
     stretch.last_letter_run = LetterRun::single_letter;
     end_recogniser(from, to);
+    // a.txt, x.org: a name and its extension, not an initial
+    if (inp.after(to, '.' >> letter >> letter)) return ok;
     if (!abbrev_period_rule(from, to, {}) && disk_word_before(from)) inp.after(to, ':' >> at(to));
     return ok;
 }

@@ -103,11 +103,34 @@ Rule digit_punct_recogniser(Mark from, Out<Mark> to) {
     return ok;
 }
 
+// ====, ****, ~~~~: a line drawn under a title or between sections is a pause, as a run of dashes is.
+bool rule_line(Mark from, Out<Mark> to) {
+    constexpr int shortest_rule = 3;
+    const Char c = inp.after(from);
+    if (!c.is(chars("=*~#+_"))) return false;
+    Mark end;
+    if (!inp.after(from, run_of(as_test(c.character())) >> at(end)) ||
+        inp.spans(from, end, times(0, shortest_rule - 1, any_char)) || inp.after(end).is(letter, digit) ||
+        inp.before(from).is(letter, digit))
+        return false;
+    to = end;
+    return true;
+}
+
 Rule mark_run_recogniser(Mark from, Out<Mark> to) {
+    if (Mark end; rule_line(from, end)) {
+        to = end;
+        if (at_text_end(to) && !word.before(word.snap_left(from))) return end_recogniser(from, to), ok;
+        if (!inp.after(to).is(punct) && !at_phrase_start(from)) {
+            stretch.token_kind = TokenKind::dash;
+            to = close_with_boundary(skip_closers(to));
+        }
+        return ok;
+    }
     if (!inp.after(from, run_of(dash) >> at(to))) return fail;
     if (at_text_end(to) && !word.before(word.snap_left(from))) {
         end_recogniser(from, to);
-    } else if (inp.spans(from, to, !as_test(em_dash))) {
+    } else if (inp.spans(from, to, !as_test(em_dash)) && inp.after(from).right() == to) {
         digit_mark_run(from, to);
     } else {
         run_close(from, to);

@@ -49,6 +49,7 @@ struct StretchState {
     int digit_string_state = 0;  // 1 while the amount in hand is exactly one
     bool singular_flag = false;
     bool measure_context_flag = false;
+    bool after_two_blanks = false;  // the text goes on after a line break or a wide gap
 };
 inline RuleGlobals<StretchState> stretch;
 

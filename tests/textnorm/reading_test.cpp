@@ -117,6 +117,21 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), spoken(expected)) << text;
 }
 
+TEST_F(Reading, ReadsManualsAndChangeLogs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"see a.txt-b; x.org", "see A dot T X T B X dot org"},
+        {"CIDs, PIDs and IDs; LANs; the CI build", "C I dee's P I dee's and I dee's lans the C I build"},
+        {"run `ls -l' or `quoted' and `v' now", "run L S dash L or quoted and V now"},
+        {"Use `q, then `this", "use then backquote T H I S"},
+        {"`p500 the dogs' bones", "the dogs bones"},
+        {"Title ------ text  ====  more", "title text more"},
+        {"  * Update the thing  * Fix **that**", "update the thing fix that"},
+        {"a * b; doc/*", "a star B doc slash star"},
+        {"[ $n -eq 4 ]; Eq. 3", "dollar N dash eq four equation three"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), spoken(expected)) << text;
+}
+
 TEST_F(Reading, KeepsThePhraseWhereAnAbbreviationJoinsIt) {
     EXPECT_EQ(words_of("Austin, TX 78712", true), "austin texas seven eight seven one two.");
     EXPECT_EQ(words_of("Call Dr. Smith now.", true), "call doctor smith now.");

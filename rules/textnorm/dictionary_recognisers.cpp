@@ -78,6 +78,8 @@ Rule extension_recogniser(Mark from) {
         return fail;
     if (modes.rule_mode != rule_mode_default) return fail;
     inp.insert(from, point_end, " dot ");
+    // SITE.COM, README.TXT: written in capitals, the letters give way to small ones, which the list knows
+    if (inp.spans(point_end, end, some(capital))) letcase_rules(point_end, end);
     if (!in_list(List::three_letter_extensions, point_end, end)) {
         letcase_rules(point_end, end);
         // notes.txt's: the spelled letters end a word before whatever follows them

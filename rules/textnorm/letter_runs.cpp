@@ -113,6 +113,15 @@ Rule letter_run_recogniser(Mark from, Out<Mark> to) {
     final_apostrophe_rule(from, to);
 
     Mark limit;  // the end of a possessive 's, while the rules look at the word without it
+    // base64, python3, glib2: a word with a number glued to it; abc12 and x86 are spelled
+    constexpr int shortest_word_before_digits = 4;
+    if (inp.after(to).is(digit) &&
+        !inp.spans(from, to, times(0, shortest_word_before_digits - 1, any_char)) &&
+        !inp.spans(from, to, some(letter & !apostrophe) >> apostrophe >> many(letter)) &&
+        sounds_english(from, to)) {
+        ensure_boundary(to);
+        if (inp.before(to).is(blank)) to = inp.before(to).left();
+    }
     if (!punct_test(to)) {
         end_recogniser_spelled(from, to);  // abc12
     } else if (!letter_word_step(from, to, limit)) {

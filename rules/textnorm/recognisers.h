@@ -123,6 +123,9 @@ Rule apostrophe_s_test(Mark from, Out<Mark> to);
 Rule joined_letter_run(Mark from, InOut<Mark> to);
 Rule accented_letters(Mark from, Mark to);
 
+// The letters have a vowel and a consonant, and could begin and end an English word: "base", "glib".
+bool sounds_english(Mark from, Mark to);
+
 // Commands and the host's dictionaries
 
 Rule annotation_reader(Mark from, Out<Mark> to);

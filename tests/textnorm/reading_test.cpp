@@ -128,6 +128,9 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"  * Update the thing  * Fix **that**", "update the thing fix that"},
         {"a * b; doc/*", "a star B doc slash star"},
         {"[ $n -eq 4 ]; Eq. 3", "dollar N dash eq four equation three"},
+        {"FILE.COM; a.out; core.log", "file dot com A dot out core dot log"},
+        {"base64, python3 and glib2; gtk2, sha256",
+         "base sixty four python three and glib two G T K two S H A two hundred fifty six"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), spoken(expected)) << text;
 }

@@ -66,6 +66,13 @@ void set_resume_after(Mark end) {
 
 bool spaced(Char c) { return !c || c.is(blank); }
 
+// "  * Fix the build", "  \x95 Provide a name": a bullet starts the text or an indented line.
+bool bullet(Char c, Char after) { return spaced(after) && (!c.prev() || stretch.after_two_blanks); }
+
+void pause_before_bullet(Mark from) {
+    if (word.before(word.snap_left(from)) && !at_phrase_start(from)) boundary.boundary_class = BoundaryClass::comma;
+}
+
 }  // namespace
 
 // notes.txt, site.com
@@ -78,8 +85,8 @@ Rule extension_recogniser(Mark from) {
         return fail;
     if (modes.rule_mode != rule_mode_default) return fail;
     inp.insert(from, point_end, " dot ");
-    // SITE.COM, README.TXT: written in capitals, the letters give way to small ones, which the list knows
-    if (inp.spans(point_end, end, some(capital))) letcase_rules(point_end, end);
+    // SITE.COM, Boutell.Com: capitals give way to small letters, which the list knows
+    letcase_rules(point_end, end);
     if (!in_list(List::three_letter_extensions, point_end, end)) {
         letcase_rules(point_end, end);
         // notes.txt's: the spelled letters end a word before whatever follows them
@@ -187,14 +194,13 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
         const bool opens = blank_before && after.is(letter);
         const bool closes = walk.prev_token_kind == TokenKind::letters && c.prev().is(letter) &&
                             (spaced(after) || after.is(punct));
-        // "  * Fix the build": a bullet starts the text or an indented line
-        const bool bullet = spaced(after) && (!c.prev() || stretch.after_two_blanks);
-        if (bullet) {
-            if (word.before(word.snap_left(from)) && !at_phrase_start(from))
-                boundary.boundary_class = BoundaryClass::comma;
+        if (bullet(c, after)) {
+            pause_before_bullet(from);
         } else if (!opens && !closes) {
             end_recogniser(from, to);
         }
+    } else if (c.is('\x95', '\xB7') && bullet(c, c.next())) {
+        pause_before_bullet(from);
     } else if (c.is('\x94')) {  // closing quote
         if (blank_before) end_recogniser(from, to);
     } else if (c.is('"')) {

@@ -262,21 +262,36 @@ Rule command_word_accent(Mark from, Mark cmd, Mark end) {
     return ok;
 }
 
-// `ls -l' and `quoted': a backquote that opens a quotation closed by an apostrophe soon after it. No
-// command holds an apostrophe; a quotation with blanks in it starts with a word that has no digit ("`p500 the
-// dogs' bones" is a pause).
+constexpr int longest_quotation = 40;
+
+// `ls -l', `quoted' and `dgettext()`: a backquote that opens a quotation closed soon after it by an
+// apostrophe or another backquote. No command holds either; a quotation with blanks in it starts with a word
+// that has no digit ("`p500 the dogs' bones" is a pause).
 bool opens_quotation(Mark cmd) {
-    constexpr int longest_quotation = 40;
     Mark at = cmd;
     bool blank_seen = false, digit_in_first_word = false;
     for (int count = 0; count < longest_quotation; ++count) {
         const Char c = inp.after(at);
-        if (!c || c.is(command_opener) || (count == 0 && c.is(blank))) return false;
-        if (c.is(apostrophe) && !c.prev().is(blank) && !c.next().is(letter))
-            return count > 0 && !(blank_seen && digit_in_first_word);
+        if (!c || (count == 0 && c.is(blank))) return false;
+        const bool closes = c.is(command_opener) || (c.is(apostrophe) && !c.next().is(letter));
+        if (closes && !c.prev().is(blank)) return count > 0 && !(blank_seen && digit_in_first_word);
+        if (c.is(command_opener)) return false;
         if (c.is(blank)) blank_seen = true;
         if (c.is(digit) && !blank_seen) digit_in_first_word = true;
         at = c.right();
+    }
+    return false;
+}
+
+// The backquote that closes `dgettext()`: a word stands before it, and an opening backquote not long before.
+bool closes_quotation(Mark from) {
+    if (inp.before(from).is(blank) || !inp.before(from)) return false;
+    Mark at = from;
+    for (int count = 0; count < longest_quotation; ++count) {
+        const Char c = inp.before(at);
+        if (!c) return false;
+        if (c.is(command_opener)) return opens_quotation(c.right());
+        at = c.left();
     }
     return false;
 }
@@ -317,7 +332,10 @@ Rule annotation_reader(Mark from, Out<Mark> end) {
         return ok;
     end = command_text_end(cmd);
     if (end == cmd) {
-        end_recogniser(from, end);
+        if (closes_quotation(from))
+            stretch.token_kind = TokenKind::punctuation;
+        else
+            end_recogniser(from, end);
         return ok;
     }
     for (const auto command : {command_phrasing, command_pause, annotation_command, command_flags,

@@ -70,7 +70,8 @@ bool spaced(Char c) { return !c || c.is(blank); }
 bool bullet(Char c, Char after) { return spaced(after) && (!c.prev() || stretch.after_two_blanks); }
 
 void pause_before_bullet(Mark from) {
-    if (word.before(word.snap_left(from)) && !at_phrase_start(from)) boundary.boundary_class = BoundaryClass::comma;
+    if (word.before(word.snap_left(from)) && !at_phrase_start(from))
+        boundary.boundary_class = BoundaryClass::comma;
 }
 
 }  // namespace

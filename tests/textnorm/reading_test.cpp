@@ -129,6 +129,9 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"a * b; doc/*", "a star B doc slash star"},
         {"[ $n -eq 4 ]; Eq. 3", "dollar N dash eq four equation three"},
         {"FILE.COM; a.out; core.log", "file dot com A dot out core dot log"},
+        {"call `dgettext()` or `foo bar` here", "call dgettext or foo bar here"},
+        {"run ./configure or ../lib/x", "run dot slash configure or dot dot slash lib slash X"},
+        {"the SLA of YUV", "the S L A of Y U V"},
         {"base64, python3 and glib2; gtk2, sha256",
          "base sixty four python three and glib two G T K two S H A two hundred fifty six"},
     };

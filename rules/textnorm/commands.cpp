@@ -320,6 +320,11 @@ Rule annotation_reader(Mark from, Out<Mark> end) {
     Frame frame{end};
     if (!inp.after(from).is(command_opener)) return fail;
     const Mark cmd = inp.after(from).right();
+    // ``` fences a block of code, and is no command
+    if (inp.after(from, "```" >> many(as_test(command_opener)) >> at(end))) {
+        stretch.token_kind = TokenKind::punctuation;
+        return ok;
+    }
     // `[ opens phonetic input, and `` is no command.
     if (inp.after(cmd).is(chars("[`"))) return fail;
     if (opens_quotation(cmd)) {

@@ -132,6 +132,7 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"call `dgettext()` or `foo bar` here", "call dgettext or foo bar here"},
         {"run ./configure or ../lib/x", "run dot slash configure or dot dot slash lib slash X"},
         {"the SLA of YUV", "the S L A of Y U V"},
+        {"text ```bash more", "text bash more"},
         {"base64, python3 and glib2; gtk2, sha256",
          "base sixty four python three and glib two G T K two S H A two hundred fifty six"},
     };

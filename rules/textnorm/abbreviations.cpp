@@ -128,6 +128,7 @@ Rule abbreviations(Mark from, InOut<Mark> to) {
     Frame frame{to};
     const auto entry = look_up(Lexicon::eng_abbr, from, to);
     if (!entry || guarded_code(from, to)) return fail;
+    if (inp.after(to).is('_') || inp.before(from).is('_')) return fail;  // g_time_zone is a name
     const bool capitalised = inp.after(from).is(capital);
     AbbreviationContextTests context(from, to);
     const auto reading = entry->reading(Word(), &context);

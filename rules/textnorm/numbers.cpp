@@ -53,15 +53,15 @@ Rule letters_after_number(Mark start, Out<Mark> end) {
     Mark run_end;
     if (!inp.after(start, run_of(letter & !apostrophe) >> at(run_end)) || !punct_test(run_end)) return fail;
     end = run_end;
-    if (inp.spans(start, run_end, some(capital))) {
-        end_recogniser_spelled(start, run_end);
-        return ok;
-    }
-    // 5kg; 10am and 7q are read again as letters of their own
+    // 5kg, 64KB; 10am and 7q are read again as letters of their own; 4WD is spelled
+    const bool capitals = inp.spans(start, run_end, some(capital));
     const Mark letters = inp.insert_after(start, " ");
     Mark letters_end = run_end;
-    gate(abbreviations, letters, letters_end);
-    end = start;
+    if (gate(abbreviations, letters, letters_end) || !capitals) {
+        end = start;
+    } else {
+        end_recogniser_spelled(letters, run_end);
+    }
     return ok;
 }
 

@@ -133,6 +133,9 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"run ./configure or ../lib/x", "run dot slash configure or dot dot slash lib slash X"},
         {"the SLA of YUV", "the S L A of Y U V"},
         {"text ```bash more", "text bash more"},
+        {"64KB, 2 GiB and 4WD", "sixty four kilobytes two gibibytes and four W D"},
+        {"#262 g_time is ~10% faster",
+         "number two hundred sixty two G underscore time is about ten percent faster"},
         {"base64, python3 and glib2; gtk2, sha256",
          "base sixty four python three and glib two G T K two S H A two hundred fifty six"},
     };

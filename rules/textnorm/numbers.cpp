@@ -48,9 +48,16 @@ std::string_view last_word(std::string_view text) {
 }
 
 // The letters written directly after the number: 4WD, 5kg, 10am.
-Rule letters_after_number(Mark start, Out<Mark> end) {
+Rule letters_after_number(Mark number_start, Mark start, Out<Mark> end) {
     Frame frame{end};
     Mark run_end;
+    // 24x24, 1920x1080: a size; but 0x1F is a number in hexadecimal
+    const bool hexadecimal = text_is(number_start, start, "zero");
+    if (!hexadecimal && inp.after(start, chars("xX") >> at(run_end) >> digit)) {
+        inp.insert(start, run_end, " by ");
+        end = start;
+        return ok;
+    }
     if (!inp.after(start, run_of(letter & !apostrophe) >> at(run_end)) || !punct_test(run_end)) return fail;
     end = run_end;
     // 5kg, 64KB; 10am and 7q are read again as letters of their own; 4WD is spelled
@@ -202,7 +209,7 @@ Rule digit_recogniser(Mark from, Out<Mark> to) {
     to = end;
     if (number_mark_digits(from, to)) return ok;
     Mark after_letters;
-    if (letters_after_number(to, after_letters)) {
+    if (letters_after_number(from, to, after_letters)) {
         to = after_letters;
         return ok;
     }

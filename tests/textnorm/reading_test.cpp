@@ -134,6 +134,7 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"the SLA of YUV", "the S L A of Y U V"},
         {"text ```bash more", "text bash more"},
         {"64KB, 2 GiB and 4WD", "sixty four kilobytes two gibibytes and four W D"},
+        {"24x24 icons; 0x1F", "twenty four by twenty four icons zero X one F"},
         {"#262 g_time is ~10% faster",
          "number two hundred sixty two G underscore time is about ten percent faster"},
         {"base64, python3 and glib2; gtk2, sha256",

@@ -129,6 +129,7 @@ Rule abbreviations(Mark from, InOut<Mark> to) {
     const auto entry = look_up(Lexicon::eng_abbr, from, to);
     if (!entry || guarded_code(from, to)) return fail;
     if (inp.after(to).is('_') || inp.before(from).is('_')) return fail;  // g_time_zone is a name
+    if (prev_word_is(from, {"slash"})) return fail;                      // /etc is a path
     const bool capitalised = inp.after(from).is(capital);
     AbbreviationContextTests context(from, to);
     const auto reading = entry->reading(Word(), &context);

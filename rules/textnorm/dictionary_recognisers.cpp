@@ -48,7 +48,6 @@ Rule token_dictionary(Mark from, Mark to) {
     return ok;
 }
 
-// The host's user dictionary is to be asked before the token dictionary; only the latter is here yet.
 // The host's user dictionary first, in its volume for stretches of text.
 Rule host_dict_lookup(Mark from, Mark to) {
     constexpr int text_dict_volume = 0;

@@ -151,6 +151,9 @@ TEST_F(Reading, KeepsThePhraseWhereAnAbbreviationJoinsIt) {
     // The full stop after "viz." is a pause, not the sentence's end; at the end of the text it stays.
     EXPECT_EQ(words_of("Two, viz. this and that.", true), "two, namely, this and that.");
     EXPECT_EQ(words_of("He went viz.", true), "he went namely.");
+    // A name may follow "U.S."; a word that begins sentences ends the one before it.
+    EXPECT_EQ(words_of("Ask the U.S. Congress. In the U.S. It's big.", true),
+              "ask the you ess congress. in the you ess. it's big.");
 }
 
 TEST_F(Reading, SpellsWhatNoRuleClaims) {

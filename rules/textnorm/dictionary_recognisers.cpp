@@ -68,6 +68,25 @@ bool spaced(Char c) { return !c || c.is(blank); }
 // "  * Fix the build", "  \x95 Provide a name": a bullet starts the text or an indented line.
 bool bullet(Char c, Char after) { return spaced(after) && (!c.prev() || stretch.after_two_blanks); }
 
+// An opening angle bracket that pairs with a closing one, no blank between them: <name@example.org>,
+// <engine>. The closing bracket gives way to a silent one, as the words between may be rewritten before it is
+// reached. A bracket alone is said: a < b.
+bool opens_angle_brackets(Char c) {
+    constexpr int longest_bracketed = 80;
+    if (!c.is('<')) return false;
+    Char other = c.next();
+    for (int count = 0; other && !other.is(blank) && count < longest_bracketed; ++count) {
+        if (other.is('<')) return false;
+        if (other.is('>')) {
+            if (count == 0) return false;
+            inp.insert(other.left(), other.right(), "]");
+            return true;
+        }
+        other = other.next();
+    }
+    return false;
+}
+
 void pause_before_bullet(Mark from) {
     if (word.before(word.snap_left(from)) && !at_phrase_start(from))
         boundary.boundary_class = BoundaryClass::comma;
@@ -225,6 +244,8 @@ Rule symbol_run_recogniser(Mark from, Out<Mark> to) {
         if (spaced(c.next()) || c.next().is(digit)) end_recogniser(from, to);  // #5, but #hashtag
     } else if (c.is('~')) {
         end_recogniser(from, to);  // ~/notes
+    } else if (opens_angle_brackets(c)) {
+        // <jbicha@ubuntu.com>, <https://example.org>: the brackets only frame the address
     } else if (c.is('@', '&', '+', '=', '<', '>', '|', '\\', '^')) {
         end_recogniser(from, to);
     } else if (c.is('%')) {

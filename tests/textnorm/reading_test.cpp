@@ -136,6 +136,7 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"64KB, 2 GiB and 4WD", "sixty four kilobytes two gibibytes and four W D"},
         {"24x24 icons; 0x1F", "twenty four by twenty four icons zero X one F"},
         {"in /etc or /usr/etc, and so on, etc.", "in slash etc or slash usr slash etc and so on et cetera"},
+        {"Al <al@x.org> and <engine>, but a < b", "al al at X dot org and engine but a less than B"},
         {"#262 g_time is ~10% faster",
          "number two hundred sixty two G underscore time is about ten percent faster"},
         {"base64, python3 and glib2; gtk2, sha256",

@@ -126,7 +126,7 @@ Rule host_word_recogniser(Mark from) {
     for (Mark candidate = end; candidate && candidate != from; candidate = inp.before(candidate).left()) {
         if (candidate < from) return fail;
         if (!punct_test(candidate) || inp.before(candidate).is(blank)) continue;
-        if (inp.after(candidate, chars(",.") >> digit)) continue;  // 911 in 911,421
+        if (inp.after(candidate, chars(",./-") >> digit)) continue;  // 911 in 911,421; 9/11 in 9/11/2021
         if (host_dict_lookup(from, candidate)) {
             set_resume_after(candidate);
             return ok;

@@ -119,6 +119,8 @@ Rule acronyms(Mark from, Mark to) {
         ++length;
     }
     if (all_consonants || all_vowels) return ok;
+    // SE, CI: two capitals are letters; the words among them are listed (GO, IT)
+    if (length == 2) return ok;
     // CIDs, URIs: a short run of capitals with a small plural ending is written as an acronym, however it
     // could be said. Words that are read so are listed.
     constexpr int longest_plural_acronym = 5;

@@ -91,9 +91,10 @@ Rule single_letter_step(Mark from, InOut<Mark> to) {
     if (switches.spell_mode == SpellMode::off && inp.after(from, 'i' | 'a' >> no(chars(".:")))) return ok;
 
     stretch.last_letter_run = LetterRun::single_letter;
+    const bool small = inp.after(from).is(lower_case);
     end_recogniser(from, to);
-    // a.txt, x.org: a name and its extension, not an initial
-    if (inp.after(to, '.' >> letter >> letter)) return ok;
+    // a.txt, x.org, yat2m.c: a name and its extension, not an initial such as the J of J.R.R.
+    if (inp.after(to, '.' >> letter >> letter) || (small && inp.after(to, '.' >> letter))) return ok;
     if (!abbrev_period_rule(from, to, {}) && disk_word_before(from)) inp.after(to, ':' >> at(to));
     return ok;
 }

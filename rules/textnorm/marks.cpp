@@ -4,7 +4,7 @@
 namespace tavorin::textnorm {
 namespace {
 
-constexpr char em_dash = '\x97';
+constexpr char em_dash = '\x97', en_dash = '\x96';
 constexpr auto dash = chars("-\x97\x96\xAD");
 constexpr auto silent_character = chars("\xA0\x81\x9D\xA1\xBF'\"\x93\x94\xAB\xBB[]{}");
 constexpr auto currency_sign = chars("$\xA3\x80");
@@ -44,6 +44,13 @@ void run_close(Mark from, InOut<Mark> to) {
 // One hyphen.
 void digit_mark_run(Mark from, Mark to) {
     const Char before = inp.before(from);
+    if (inp.after(to).is(digit) && inp.after(from).is(en_dash) &&
+        walk.prev_token_kind == TokenKind::number) {  // 3.1\x963.4: a range
+        stretch.measure_context_flag = true;
+        end_recogniser(from, to);
+        stretch.measure_context_flag = false;
+        return;
+    }
     if (inp.after(to).is(digit)) {
         if (word.has(from) && walk.prev_token_kind != TokenKind::number) return;  // B-52
         if (!word.has(from)) stretch.number_state = NumberState::negative;        // -5, but 2.0-13

@@ -50,6 +50,7 @@ struct StretchState {
     bool singular_flag = false;
     bool measure_context_flag = false;
     bool after_two_blanks = false;  // the text goes on after a line break or a wide gap
+    bool glued_unit = false;        // 100m: the letters touch the number
 };
 inline RuleGlobals<StretchState> stretch;
 

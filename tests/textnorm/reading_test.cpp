@@ -137,6 +137,18 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"24x24 icons; 0x1F", "twenty four by twenty four icons zero X one F"},
         {"in /etc or /usr/etc, and so on, etc.", "in slash etc or slash usr slash etc and so on et cetera"},
         {"Al <al@x.org> and <engine>, but a < b", "al al at X dot org and engine but a less than B"},
+        {"the 2020\x96"
+         "2021 season; pp. 45\x96"
+         "67; 3.1\x96"
+         "3.4",
+         "the twenty twenty to twenty twenty one season pages forty five to sixty seven three point one to "
+         "three point four"},
+        {"on 9/11/2021; the 100m in 9.58s",
+         "on nine eleven twenty twenty one the one hundred meters in nine point five eight seconds"},
+        {"see x.y and yat2m.c; J.R.R. Tolkien", "see X dot Y and Y A T two M dot C J R R tolkien"},
+        {"1600 Pennsylvania Ave. NW, Washington, DC 20500",
+         "sixteen hundred pennsylvania avenue northwest washington D C two oh five oh oh"},
+        {"the iPhone SE; DO NOT GO TO IT", "the eye phone S E do not go to it"},
         {"#262 g_time is ~10% faster",
          "number two hundred sixty two G underscore time is about ten percent faster"},
         {"base64, python3 and glib2; gtk2, sha256",

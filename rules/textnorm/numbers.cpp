@@ -64,7 +64,8 @@ Rule letters_after_number(Mark number_start, Mark start, Out<Mark> end) {
     const bool capitals = inp.spans(start, run_end, some(capital));
     const Mark letters = inp.insert_after(start, " ");
     Mark letters_end = run_end;
-    const Temporarily glued{stretch.glued_unit, true};
+    // w3m: a number inside a name holds no unit
+    const Temporarily glued{stretch.glued_unit, walk.prev_token_kind != TokenKind::spelled};
     if (gate(abbreviations, letters, letters_end) || !capitals) {
         end = start;
     } else {

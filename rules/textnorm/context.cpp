@@ -75,6 +75,8 @@ void month_measure_context(Mark left, Mark right) {
     } else if (next_word_span(right, after_left, after_right) &&
                in_list(List::eng_measure_words, after_left, after_right)) {
         stretch.measure_context_flag = true;
+    } else if (inp.after(right).is('%')) {  // 10-20%
+        stretch.measure_context_flag = true;
     }
 }
 

@@ -234,10 +234,11 @@ Rule numbers(Mark from, Out<Mark> to) {
         read_cardinal(from, to);
     }
 
-    // 1990s, the 80s, 4's; but 5s is five seconds
+    // 1990s, the 80s, 4's, B-52s; but 5s is five seconds
     Mark plural_end;
+    const bool in_name = inp.before(from).is('-') && walk.prev_token_kind == TokenKind::spelled;
     const bool plural_form =
-        stretch.number_state == NumberState::year_in_pairs || inp.after(to, apostrophe) || decade;
+        stretch.number_state == NumberState::year_in_pairs || inp.after(to, apostrophe) || decade || in_name;
     if (plural_form && stretch.number_state != NumberState::ordinal &&
         inp.after(to, maybe(apostrophe) >> chars("sS") >> at(plural_end)) && punct_test(plural_end)) {
         Mark words_end = inp.before(to).right();

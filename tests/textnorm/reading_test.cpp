@@ -150,6 +150,8 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
          "sixteen hundred pennsylvania avenue northwest washington D C two oh five oh oh"},
         {"the iPhone SE; DO NOT GO TO IT", "the eye phone S E do not go to it"},
         {"w3m and usr/share/doc", "W three M and usr slash share slash doc"},
+        {"bake 20-25 min; 10-20% off; the B-52s",
+         "bake twenty to twenty five minutes ten to twenty percent off the B fifty twos"},
         {"#262 g_time is ~10% faster",
          "number two hundred sixty two G underscore time is about ten percent faster"},
         {"base64, python3 and glib2; gtk2, sha256",

@@ -87,8 +87,8 @@ bool disk_word_before(Mark from) { return word.before(word.snap_left(from)).in(L
 
 Rule single_letter_step(Mark from, InOut<Mark> to) {
     if (!inp.spans(from, to, any_char)) return fail;
-    // "I" and "a" are words, but "A." is an initial.
-    if (switches.spell_mode == SpellMode::off && inp.after(from, 'i' | 'a' >> no(chars(".:")))) return ok;
+    // "I" and "a" are words, but "A." is an initial and "(a)" a label.
+    if (switches.spell_mode == SpellMode::off && inp.after(from, 'i' | 'a' >> no(chars(".:)")))) return ok;
 
     stretch.last_letter_run = LetterRun::single_letter;
     const bool small = inp.after(from).is(lower_case);

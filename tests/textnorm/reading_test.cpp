@@ -152,6 +152,7 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"w3m and usr/share/doc", "W three M and usr slash share slash doc"},
         {"bake 20-25 min; 10-20% off; the B-52s",
          "bake twenty to twenty five minutes ten to twenty percent off the B fifty twos"},
+        {"items (a) and b); revenue of $3.2B", "items A and B revenue of three point two billion dollars"},
         {"#262 g_time is ~10% faster",
          "number two hundred sixty two G underscore time is about ten percent faster"},
         {"base64, python3 and glib2; gtk2, sha256",

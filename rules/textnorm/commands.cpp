@@ -266,34 +266,22 @@ constexpr int longest_quotation = 40;
 
 // `ls -l', `quoted' and `dgettext()`: a backquote that opens a quotation closed soon after it by an
 // apostrophe or another backquote. No command holds either; a quotation with blanks in it starts with a word
-// that has no digit ("`p500 the dogs' bones" is a pause).
-bool opens_quotation(Mark cmd) {
+// that has no digit ("`p500 the dogs' bones" is a pause). Gives the closing character.
+Char quotation_closer(Mark cmd) {
     Mark at = cmd;
     bool blank_seen = false, digit_in_first_word = false;
     for (int count = 0; count < longest_quotation; ++count) {
         const Char c = inp.after(at);
-        if (!c || (count == 0 && c.is(blank))) return false;
+        if (!c || (count == 0 && c.is(blank))) return {};
         const bool closes = c.is(command_opener) || (c.is(apostrophe) && !c.next().is(letter));
-        if (closes && !c.prev().is(blank)) return count > 0 && !(blank_seen && digit_in_first_word);
-        if (c.is(command_opener)) return false;
+        if (closes && !c.prev().is(blank))
+            return count > 0 && !(blank_seen && digit_in_first_word) ? c : Char();
+        if (c.is(command_opener)) return {};
         if (c.is(blank)) blank_seen = true;
         if (c.is(digit) && !blank_seen) digit_in_first_word = true;
         at = c.right();
     }
-    return false;
-}
-
-// The backquote that closes `dgettext()`: a word stands before it, and an opening backquote not long before.
-bool closes_quotation(Mark from) {
-    if (inp.before(from).is(blank) || !inp.before(from)) return false;
-    Mark at = from;
-    for (int count = 0; count < longest_quotation; ++count) {
-        const Char c = inp.before(at);
-        if (!c) return false;
-        if (c.is(command_opener)) return opens_quotation(c.right());
-        at = c.left();
-    }
-    return false;
+    return {};
 }
 
 }  // namespace
@@ -327,9 +315,12 @@ Rule annotation_reader(Mark from, Out<Mark> end) {
     }
     // `[ opens phonetic input, and `` is no command.
     if (inp.after(cmd).is(chars("[`"))) return fail;
-    if (opens_quotation(cmd)) {
+    if (const Char closer = quotation_closer(cmd)) {
+        // Both quotes are silent. The closing backquote gives way to a silent bracket now, as the words
+        // before it may be spelled and so rewritten by the time it is reached.
+        if (closer.is(command_opener)) inp.insert(closer.left(), closer.right(), "]");
         end = cmd;
-        stretch.token_kind = TokenKind::punctuation;  // silent, as an opening quote is
+        stretch.token_kind = TokenKind::punctuation;
         return ok;
     }
     if (slash_run_speller(from, end) || command_switches(from, cmd, end) || command_word_stress(cmd, end) ||
@@ -337,10 +328,7 @@ Rule annotation_reader(Mark from, Out<Mark> end) {
         return ok;
     end = command_text_end(cmd);
     if (end == cmd) {
-        if (closes_quotation(from))
-            stretch.token_kind = TokenKind::punctuation;
-        else
-            end_recogniser(from, end);
+        end_recogniser(from, end);
         return ok;
     }
     for (const auto command : {command_phrasing, command_pause, annotation_command, command_flags,

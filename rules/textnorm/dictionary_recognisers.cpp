@@ -65,8 +65,9 @@ void set_resume_after(Mark end) {
 
 bool spaced(Char c) { return !c || c.is(blank); }
 
-// "  * Fix the build", "  \x95 Provide a name": a bullet starts the text or an indented line.
-bool bullet(Char c, Char after) { return spaced(after) && (!c.prev() || stretch.after_two_blanks); }
+// "  * Fix the build", "  \x95 Provide a name": a bullet starts an indented line. The sentence before
+// may have gone from the chart, so the start of the text cannot be told from that of a sentence ("*.*").
+bool bullet(Char after) { return spaced(after) && stretch.after_two_blanks; }
 
 // An opening angle bracket that pairs with a closing one, no blank between them: <name@example.org>,
 // <engine>. The closing bracket gives way to a silent one, as the words between may be rewritten before it is
@@ -213,12 +214,12 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
         const bool opens = blank_before && after.is(letter);
         const bool closes = walk.prev_token_kind == TokenKind::letters && c.prev().is(letter) &&
                             (spaced(after) || after.is(punct));
-        if (bullet(c, after)) {
+        if (bullet(after)) {
             pause_before_bullet(from);
         } else if (!opens && !closes) {
             end_recogniser(from, to);
         }
-    } else if (c.is('\x95', '\xB7') && bullet(c, c.next())) {
+    } else if (c.is('\x95', '\xB7') && bullet(c.next())) {
         pause_before_bullet(from);
     } else if (c.is('\x94')) {  // closing quote
         if (blank_before) end_recogniser(from, to);

@@ -103,6 +103,7 @@ Rule extension_recogniser(Mark from) {
     if (!inp.after(from, '.' >> at(point_end) >> times(3, letter & !apostrophe) >> at(end)) ||
         !punct_test(end))
         return fail;
+    if (inp.after(end).is('@', '+')) return fail;  // jane.doe@example.org names a person
     if (modes.rule_mode != rule_mode_default) return fail;
     inp.insert(from, point_end, " dot ");
     // SITE.COM, Boutell.Com: capitals give way to small letters, which the list knows

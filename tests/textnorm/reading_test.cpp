@@ -131,6 +131,7 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"FILE.COM; a.out; core.log", "file dot com A dot out core dot log"},
         {"call `dgettext()` or `foo bar` or `x` here", "call dgettext or foo bar or X here"},
         {"copy *.* now", "copy star star now"},
+        {"mail bob.lee@x.org", "mail bob dot lee at X dot org"},
         {"run ./configure or ../lib/x", "run dot slash configure or dot dot slash lib slash X"},
         {"the SLA of YUV", "the S L A of Y U V"},
         {"text ```bash more", "text bash more"},

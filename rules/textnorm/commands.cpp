@@ -264,21 +264,37 @@ Rule command_word_accent(Mark from, Mark cmd, Mark end) {
 
 constexpr int longest_quotation = 40;
 
+// The commands made of letters alone: "`ra", "`un", "`tt", "`ah", "`vlark".
+bool letter_command(std::string_view word) {
+    constexpr std::string_view forms[] = {"t",  "tt",  "ttt", "q",   "un",  "ra", "rc",
+                                          "rw", "rna", "rnc", "rnw", "rny", "ry", "rsnext"};
+    if (std::ranges::find(forms, word) != std::end(forms)) return true;
+    if (word.size() == 2 && (word[0] == 'a' || word[0] == 'A') &&
+        std::string_view("lLhHsSrRfFdD").find(word[1]) != std::string_view::npos)
+        return true;
+    return std::ranges::any_of(stored_voices, [&](const StoredVoice& v) { return v.name.substr(1) == word; });
+}
+
 // `ls -l', `quoted' and `dgettext()`: a backquote that opens a quotation closed soon after it by an
-// apostrophe or another backquote. No command holds either; a quotation with blanks in it starts with a word
-// that has no digit ("`p500 the dogs' bones" is a pause). Gives the closing character.
+// apostrophe or another backquote. No command holds either; but a quotation with blanks in it must not start
+// with a command ("`p500 the dogs' bones" is a pause, "`vlark the kids' toys" a voice). Gives the closing
+// character.
 Char quotation_closer(Mark cmd) {
-    Mark at = cmd;
-    bool blank_seen = false, digit_in_first_word = false;
+    Mark at = cmd, first_word_end;
     for (int count = 0; count < longest_quotation; ++count) {
         const Char c = inp.after(at);
         if (!c || (count == 0 && c.is(blank))) return {};
         const bool closes = c.is(command_opener) || (c.is(apostrophe) && !c.next().is(letter));
-        if (closes && !c.prev().is(blank))
-            return count > 0 && !(blank_seen && digit_in_first_word) ? c : Char();
+        if (closes && !c.prev().is(blank)) {
+            if (count == 0) return {};
+            if (!first_word_end) return c;
+            const std::string first_word = text_between(cmd, first_word_end);
+            const bool command = letter_command(first_word) ||
+                                 std::ranges::any_of(first_word, [](char d) { return d >= '0' && d <= '9'; });
+            return command ? Char() : c;
+        }
         if (c.is(command_opener)) return {};
-        if (c.is(blank)) blank_seen = true;
-        if (c.is(digit) && !blank_seen) digit_in_first_word = true;
+        if (c.is(blank) && !first_word_end) first_word_end = c.left();
         at = c.right();
     }
     return {};

@@ -124,6 +124,7 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"run `ls -l' or `quoted' and `v' now", "run L S dash L or quoted and V now"},
         {"Use `q, then `this", "use then backquote T H I S"},
         {"`p500 the dogs' bones", "the dogs bones"},
+        {"`vlark the kids' toys", "the kids toys"},
         {"Title ------ text  ====  more", "title text more"},
         {"  * Update the thing  * Fix **that**", "update the thing fix that"},
         {"a * b; doc/*", "a star B doc slash star"},

@@ -287,11 +287,10 @@ Char quotation_closer(Mark cmd) {
         const bool closes = c.is(command_opener) || (c.is(apostrophe) && !c.next().is(letter));
         if (closes && !c.prev().is(blank)) {
             if (count == 0) return {};
-            if (!first_word_end) return c;
-            const std::string first_word = text_between(cmd, first_word_end);
-            const bool command = letter_command(first_word) ||
-                                 std::ranges::any_of(first_word, [](char d) { return d >= '0' && d <= '9'; });
-            return command ? Char() : c;
+            const std::string first_word = text_between(cmd, first_word_end ? first_word_end : c.left());
+            const bool digit_in_it =
+                std::ranges::any_of(first_word, [](char d) { return d >= '0' && d <= '9'; });
+            return letter_command(first_word) || (first_word_end && digit_in_it) ? Char() : c;
         }
         if (c.is(command_opener)) return {};
         if (c.is(blank) && !first_word_end) first_word_end = c.left();

@@ -65,7 +65,7 @@ void set_resume_after(Mark end) {
 
 bool spaced(Char c) { return !c || c.is(blank); }
 
-// "  * Fix the build", "  \x95 Provide a name": a bullet starts an indented line. The sentence before
+// "  * Fix the build": a star is a bullet where it starts an indented line. The sentence before
 // may have gone from the chart, so the start of the text cannot be told from that of a sentence ("*.*").
 bool bullet(Char after) { return spaced(after) && stretch.after_two_blanks; }
 
@@ -220,7 +220,8 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
         } else if (!opens && !closes) {
             end_recogniser(from, to);
         }
-    } else if (c.is('\x95', '\xB7') && bullet(c.next())) {
+    } else if (c.is('\x95', '\xB7') && spaced(c.next())) {
+        // the bullet sign marks an item wherever it stands, and the middle dot parts items: Home \xB7 About
         pause_before_bullet(from);
     } else if (c.is('\x94')) {  // closing quote
         if (blank_before) end_recogniser(from, to);

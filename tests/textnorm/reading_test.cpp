@@ -133,6 +133,7 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"call `dgettext()` or `foo bar` or `x` here", "call dgettext or foo bar or X here"},
         {"copy *.* now", "copy star star now"},
         {"mail bob.lee@x.org", "mail bob dot lee at X dot org"},
+        {"\x95 Draw lines 2px wide", "draw lines two pixels wide"},
         {"run ./configure or ../lib/x", "run dot slash configure or dot dot slash lib slash X"},
         {"the SLA of YUV", "the S L A of Y U V"},
         {"text ```bash more", "text bash more"},

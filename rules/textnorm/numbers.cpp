@@ -1,4 +1,5 @@
 // Numbers: the digits are replaced by the words that say them, and the walk reads those as words.
+#include <algorithm>
 #include <array>
 
 #include "rules/textnorm/number_words.h"
@@ -45,6 +46,23 @@ std::string group_words(int n) {
 std::string_view last_word(std::string_view text) {
     const auto blank = text.rfind(' ');
     return blank == std::string_view::npos ? text : text.substr(blank + 1);
+}
+
+// "Fri, 06 Apr 2018": a day of the month, padded with a zero, before the month's name or its first letters.
+bool padded_day_before_month(Mark from, Mark end) {
+    constexpr std::string_view months[] = {"january",   "february", "march",    "april",
+                                           "may",       "june",     "july",     "august",
+                                           "september", "october",  "november", "december"};
+    Mark start, month_end;
+    if (!inp.spans(from, end, '0' >> digit) ||
+        !inp.after(end, some(blank) >> at(start) >> run_of(letter) >> at(month_end) >> maybe('.') >>
+                            check(punct_test)))
+        return false;
+    std::string word = text_between(start, month_end);
+    for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return word == "sept" || std::ranges::any_of(months, [&](std::string_view month) {
+               return word == month || (word.size() == 3 && month.starts_with(word));
+           });
 }
 
 // The letters written directly after the number: 4WD, 5kg, 10am.
@@ -229,7 +247,10 @@ Rule numbers(Mark from, Out<Mark> to) {
     Mark end;
     if (inp.after(from, '0' >> many(digit) >> at(end))) {
         to = end;
-        say_digit_by_digit(from, end);  // 007
+        if (padded_day_before_month(from, end))
+            say(from, end, cardinal_words(digits_between(from, end)));
+        else
+            say_digit_by_digit(from, end);  // 007
     } else if (!(switches.year_mode && four_digit_year(from, to))) {
         read_cardinal(from, to);
     }

@@ -132,6 +132,7 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"FILE.COM; a.out; core.log", "file dot com A dot out core dot log"},
         {"call `dgettext()` or `foo bar` or `x` here", "call dgettext or foo bar or X here"},
         {"copy *.* now", "copy star star now"},
+        {"Fri, 06 Apr 2018; 007", "friday six april twenty eighteen zero zero seven"},
         {"mail bob.lee@x.org", "mail bob dot lee at X dot org"},
         {"\x95 Draw lines 2px wide", "draw lines two pixels wide"},
         {"run ./configure or ../lib/x", "run dot slash configure or dot dot slash lib slash X"},

@@ -1,4 +1,5 @@
 // Decides what a run of letters is: a word, an abbreviation, an acronym, or letters to be spelled.
+#include "rules/textnorm/number_words.h"
 #include "rules/textnorm/recognisers.h"
 
 namespace tavorin::textnorm {
@@ -130,7 +131,9 @@ Rule letter_run_recogniser(Mark from, Out<Mark> to) {
         gate(apostrophe_s_rules, from, to, limit);
         const bool settled =
             acronym_step(from, to) || joined_letter_run(from, to) || single_letter_step(from, to);
-        if (!settled && !has_vowel(from, to)) end_recogniser_spelled(from, to);
+        // /etc, /usr: a name in a path that no English word could be is spelled
+        const bool odd_name_in_path = prev_word_is(from, {"slash"}) && !sounds_english(from, to);
+        if (!settled && (!has_vowel(from, to) || odd_name_in_path)) end_recogniser_spelled(from, to);
         gate(accented_letters, from, to);
     }
     if (limit > to) to = limit;

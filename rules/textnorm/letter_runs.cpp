@@ -131,8 +131,11 @@ Rule letter_run_recogniser(Mark from, Out<Mark> to) {
         gate(apostrophe_s_rules, from, to, limit);
         const bool settled =
             acronym_step(from, to) || joined_letter_run(from, to) || single_letter_step(from, to);
-        // /etc, /usr: a name in a path that no English word could be is spelled
-        const bool odd_name_in_path = prev_word_is(from, {"slash"}) && !sounds_english(from, to);
+        // /etc, /usr: a name of three letters in a path that no English word could be is spelled. Longer
+        // names and doubled letters, whose endings the clusters know less well (shells, sbin, add), are read.
+        const std::string name = text_between(from, to);
+        const bool odd_name_in_path = prev_word_is(from, {"slash"}) && name.size() == 3 &&
+                                      name[1] != name[2] && !sounds_english(from, to);
         if (!settled && (!has_vowel(from, to) || odd_name_in_path)) end_recogniser_spelled(from, to);
         gate(accented_letters, from, to);
     }

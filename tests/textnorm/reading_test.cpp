@@ -140,8 +140,8 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"text ```bash more", "text bash more"},
         {"64KB, 2 GiB and 4WD", "sixty four kilobytes two gibibytes and four W D"},
         {"24x24 icons; 0x1F", "twenty four by twenty four icons zero X one F"},
-        {"in /etc or /usr/etc, and so on, etc.; and/or /bin",
-         "in slash E T C or slash U S R slash E T C and so on et cetera and slash or slash bin"},
+        {"in /etc or /usr/etc, and so on, etc.; and/or /bin/add",
+         "in slash E T C or slash U S R slash E T C and so on et cetera and slash or slash bin slash add"},
         {"Al <al@x.org> and <engine>, but a < b", "al al at X dot org and engine but a less than B"},
         {"the 2020\x96"
          "2021 season; pp. 45\x96"

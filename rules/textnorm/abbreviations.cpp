@@ -70,9 +70,10 @@ bool after_name_or_number(Mark from) {
     return inp.after(left).is(capital) && !at_phrase_start(from);
 }
 
-// "5 in." but not "5 in the box"
+// "5 in." and "100m in 9.58s", but not "5 in the box"
 bool unit_may_end(Mark to) {
-    return !inp.after(to, some(blank) >> lower_case) && !inp.after(to, '.' >> letter);  // not yat2m.c
+    if (inp.after(to, '.' >> letter)) return false;  // not yat2m.c
+    return stretch.glued_unit || !inp.after(to, some(blank) >> lower_case);
 }
 
 // "5 in." and "5 in," but not "3 in Vol. 2"
@@ -128,6 +129,8 @@ Rule abbreviations(Mark from, InOut<Mark> to) {
     Frame frame{to};
     const auto entry = look_up(Lexicon::eng_abbr, from, to);
     if (!entry || guarded_code(from, to)) return fail;
+    if (inp.after(to).is('_') || inp.before(from).is('_')) return fail;  // g_time_zone is a name
+    if (prev_word_is(from, {"slash"})) return fail;                      // /etc is a path
     const bool capitalised = inp.after(from).is(capital);
     AbbreviationContextTests context(from, to);
     const auto reading = entry->reading(Word(), &context);

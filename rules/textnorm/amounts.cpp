@@ -23,11 +23,11 @@ const Unit* unit_of(Currency currency) {
 struct Scale {
     std::string_view written, word;
 };
-// $2.5 million, $3bn, $40k
+// $2.5 million, $3bn, $40k, $3.2B
 constexpr Scale scales[] = {
-    {"thousand", "thousand"}, {"million", "million"}, {"billion", "billion"},
-    {"trillion", "trillion"}, {"k", "thousand"},      {"m", "million"},
-    {"mn", "million"},        {"bn", "billion"},      {"tn", "trillion"},
+    {"thousand", "thousand"}, {"million", "million"}, {"billion", "billion"}, {"trillion", "trillion"},
+    {"k", "thousand"},        {"m", "million"},       {"mn", "million"},      {"bn", "billion"},
+    {"tn", "trillion"},       {"b", "billion"},  // $3.2B
 };
 
 // "a $5 bill", "a $5-off coupon": the amount describes a noun.

@@ -17,7 +17,9 @@ public:
             case LexiconTest::digit_group:
                 return modes.aux_mode == aux_mode_default && stretch.number_state >= NumberState::telephone;
             case LexiconTest::before_digit: return c_.next().is(digit);  // #5
-            case LexiconTest::before_alnum: return c_.next().is(letter & !apostrophe, digit);
+            case LexiconTest::before_alnum:  // also ./configure and ../lib, which are paths
+                return c_.next().is(letter & !apostrophe, digit) ||
+                       (c_.is('.') && inp.after(c_.right(), maybe('.') >> '/'));
             case LexiconTest::before_extension: {
                 Mark end;
                 return inp.after(c_.right(), times(3, letter) >> at(end) >> check(punct_test)) &&

@@ -125,6 +125,8 @@ Rule command_kind(Mark cmd, Out<Mark> end) {
     } else {
         return fail;
     }
+    // "`this" is no command: the letter would be lost
+    if (!command_end_test(e)) return fail;
     end = e;
     if (inp.after(e).is(punct)) boundary.phrase_end_marker = kind;
     return ok;
@@ -260,6 +262,43 @@ Rule command_word_accent(Mark from, Mark cmd, Mark end) {
     return ok;
 }
 
+constexpr int longest_quotation = 40;
+
+// The commands made of letters alone: "`ra", "`un", "`tt", "`ah", "`vlark".
+bool letter_command(std::string_view word) {
+    constexpr std::string_view forms[] = {"t",  "tt",  "ttt", "q",   "un",  "ra", "rc",
+                                          "rw", "rna", "rnc", "rnw", "rny", "ry", "rsnext"};
+    if (std::ranges::find(forms, word) != std::end(forms)) return true;
+    if (word.size() == 2 && (word[0] == 'a' || word[0] == 'A') &&
+        std::string_view("lLhHsSrRfFdD").find(word[1]) != std::string_view::npos)
+        return true;
+    return std::ranges::any_of(stored_voices, [&](const StoredVoice& v) { return v.name.substr(1) == word; });
+}
+
+// `ls -l', `quoted' and `dgettext()`: a backquote that opens a quotation closed soon after it by an
+// apostrophe or another backquote. No command holds either; but a quotation with blanks in it must not start
+// with a command ("`p500 the dogs' bones" is a pause, "`vlark the kids' toys" a voice). Gives the closing
+// character.
+Char quotation_closer(Mark cmd) {
+    Mark at = cmd, first_word_end;
+    for (int count = 0; count < longest_quotation; ++count) {
+        const Char c = inp.after(at);
+        if (!c || (count == 0 && c.is(blank))) return {};
+        const bool closes = c.is(command_opener) || (c.is(apostrophe) && !c.next().is(letter));
+        if (closes && !c.prev().is(blank)) {
+            if (count == 0) return {};
+            const std::string first_word = text_between(cmd, first_word_end ? first_word_end : c.left());
+            const bool digit_in_it =
+                std::ranges::any_of(first_word, [](char d) { return d >= '0' && d <= '9'; });
+            return letter_command(first_word) || (first_word_end && digit_in_it) ? Char() : c;
+        }
+        if (c.is(command_opener)) return {};
+        if (c.is(blank) && !first_word_end) first_word_end = c.left();
+        at = c.right();
+    }
+    return {};
+}
+
 }  // namespace
 
 bool command_end_test(Mark p) {
@@ -284,8 +323,21 @@ Rule annotation_reader(Mark from, Out<Mark> end) {
     Frame frame{end};
     if (!inp.after(from).is(command_opener)) return fail;
     const Mark cmd = inp.after(from).right();
+    // ``` fences a block of code, and is no command
+    if (inp.after(from, "```" >> many(as_test(command_opener)) >> at(end))) {
+        stretch.token_kind = TokenKind::punctuation;
+        return ok;
+    }
     // `[ opens phonetic input, and `` is no command.
     if (inp.after(cmd).is(chars("[`"))) return fail;
+    if (const Char closer = quotation_closer(cmd)) {
+        // Both quotes are silent. The closing backquote gives way to a silent bracket now, as the words
+        // before it may be spelled and so rewritten by the time it is reached.
+        if (closer.is(command_opener)) inp.insert(closer.left(), closer.right(), "]");
+        end = cmd;
+        stretch.token_kind = TokenKind::punctuation;
+        return ok;
+    }
     if (slash_run_speller(from, end) || command_switches(from, cmd, end) || command_word_stress(cmd, end) ||
         command_kind(cmd, end))
         return ok;

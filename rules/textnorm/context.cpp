@@ -75,6 +75,8 @@ void month_measure_context(Mark left, Mark right) {
     } else if (next_word_span(right, after_left, after_right) &&
                in_list(List::eng_measure_words, after_left, after_right)) {
         stretch.measure_context_flag = true;
+    } else if (inp.after(right).is('%')) {  // 10-20%
+        stretch.measure_context_flag = true;
     }
 }
 
@@ -82,10 +84,12 @@ void month_measure_context(Mark left, Mark right) {
 Rule number_mark_digits(Mark from, InOut<Mark> to) {
     Frame frame{to};
     Mark hyphen_end, digits_end;
-    if (!inp.after(to, '-' >> at(hyphen_end) >> run_of(digit) >> at(digits_end))) return fail;
-    // 1990-1995, and 2007-2008 whose years are read as numbers
+    if (!inp.after(to, chars("-\x96") >> at(hyphen_end) >> run_of(digit) >> at(digits_end))) return fail;
+    // 1990-1995, and 2007-2008 whose years are read as numbers; an en dash always marks a range: pp. 45\x9667
     const bool year_like = stretch.number_state == NumberState::year_in_pairs || stretch.digit_count == 4;
-    if (year_like && inp.spans(hyphen_end, digits_end, times(4, digit)) && punct_test(digits_end)) {
+    const bool en_dash = inp.after(to).is('\x96');
+    if (en_dash ||
+        (year_like && inp.spans(hyphen_end, digits_end, times(4, digit)) && punct_test(digits_end))) {
         stretch.measure_context_flag = true;
     } else {
         month_measure_context(from, digits_end);

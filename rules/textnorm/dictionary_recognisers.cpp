@@ -64,6 +64,34 @@ void set_resume_after(Mark end) {
 
 bool spaced(Char c) { return !c || c.is(blank); }
 
+// "  * Fix the build": a star is a bullet where it starts an indented line. The sentence before
+// may have gone from the chart, so the start of the text cannot be told from that of a sentence ("*.*").
+bool bullet(Char after) { return spaced(after) && stretch.after_two_blanks; }
+
+// An opening angle bracket that pairs with a closing one, no blank between them: <name@example.org>,
+// <engine>. The closing bracket gives way to a silent one, as the words between may be rewritten before it is
+// reached. A bracket alone is said: a < b.
+bool opens_angle_brackets(Char c) {
+    constexpr int longest_bracketed = 80;
+    if (!c.is('<')) return false;
+    Char other = c.next();
+    for (int count = 0; other && !other.is(blank) && count < longest_bracketed; ++count) {
+        if (other.is('<')) return false;
+        if (other.is('>')) {
+            if (count == 0) return false;
+            inp.insert(other.left(), other.right(), "]");
+            return true;
+        }
+        other = other.next();
+    }
+    return false;
+}
+
+void pause_before_bullet(Mark from) {
+    if (word.before(word.snap_left(from)) && !at_phrase_start(from))
+        boundary.boundary_class = BoundaryClass::comma;
+}
+
 }  // namespace
 
 // notes.txt, site.com
@@ -74,8 +102,11 @@ Rule extension_recogniser(Mark from) {
     if (!inp.after(from, '.' >> at(point_end) >> times(3, letter & !apostrophe) >> at(end)) ||
         !punct_test(end))
         return fail;
+    if (inp.after(end).is('@', '+')) return fail;  // jane.doe@example.org names a person
     if (modes.rule_mode != rule_mode_default) return fail;
     inp.insert(from, point_end, " dot ");
+    // SITE.COM, Boutell.Com: capitals give way to small letters, which the list knows
+    letcase_rules(point_end, end);
     if (!in_list(List::three_letter_extensions, point_end, end)) {
         letcase_rules(point_end, end);
         // notes.txt's: the spelled letters end a word before whatever follows them
@@ -96,7 +127,7 @@ Rule host_word_recogniser(Mark from) {
     for (Mark candidate = end; candidate && candidate != from; candidate = inp.before(candidate).left()) {
         if (candidate < from) return fail;
         if (!punct_test(candidate) || inp.before(candidate).is(blank)) continue;
-        if (inp.after(candidate, chars(",.") >> digit)) continue;  // 911 in 911,421
+        if (inp.after(candidate, chars(",./-") >> digit)) continue;  // 911 in 911,421; 9/11 in 9/11/2021
         if (host_dict_lookup(from, candidate)) {
             set_resume_after(candidate);
             return ok;
@@ -177,11 +208,20 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
     stretch.token_kind = TokenKind::punctuation;  // silent, unless end_recogniser says it
     if (c.is('\x93', '\x91')) {                   // opening quotes
         if (blank_after) end_recogniser(from, to);
-    } else if (c.is('*')) {  // *bold* is silent; a * b and doc/* are said
-        const bool opens = blank_before && c.next().is(letter);
+    } else if (c.is('*')) {  // *bold* and **bold** are silent; a * b and doc/* are said
+        inp.after(from, run_of('*') >> at(to));
+        const Char after = inp.after(to);
+        const bool opens = blank_before && after.is(letter);
         const bool closes = walk.prev_token_kind == TokenKind::letters && c.prev().is(letter) &&
-                            (blank_after || c.next().is(punct));
-        if (!opens && !closes) end_recogniser(from, to);
+                            (spaced(after) || after.is(punct));
+        if (bullet(after)) {
+            pause_before_bullet(from);
+        } else if (!opens && !closes) {
+            end_recogniser(from, to);
+        }
+    } else if (c.is('\x95', '\xB7') && spaced(c.next())) {
+        // the bullet sign marks an item wherever it stands, and the middle dot parts items: Home \xB7 About
+        pause_before_bullet(from);
     } else if (c.is('\x94')) {  // closing quote
         if (blank_before) end_recogniser(from, to);
     } else if (c.is('"')) {
@@ -206,6 +246,8 @@ Rule symbol_run_recogniser(Mark from, Out<Mark> to) {
         if (spaced(c.next()) || c.next().is(digit)) end_recogniser(from, to);  // #5, but #hashtag
     } else if (c.is('~')) {
         end_recogniser(from, to);  // ~/notes
+    } else if (opens_angle_brackets(c)) {
+        // <jbicha@ubuntu.com>, <https://example.org>: the brackets only frame the address
     } else if (c.is('@', '&', '+', '=', '<', '>', '|', '\\', '^')) {
         end_recogniser(from, to);
     } else if (c.is('%')) {

@@ -95,10 +95,20 @@ constexpr Fold folds[] = {
     {"\xFE", "th"},
 };
 
+// Long runs are words; shorter ones need English clusters at both ends and no foreign pair.
+bool sounds_english(Mark from, Mark to, int length) {
+    if (length >= 7) return true;
+    const std::string letters = text_between(from, to);
+    for (const std::string_view pair : foreign_pairs)
+        if (letters.find(pair) != std::string::npos) return false;
+    return acronym_onset_test(from, to) && acronym_coda_test(from, to);
+}
+
 }  // namespace
 
 Rule acronyms(Mark from, Mark to) {
-    if (inp.before(to).is('s') && inp.before(to).is(lower_case)) to = inp.before(to).left();  // CPUs
+    const bool plural = inp.before(to).is('s') && inp.before(to).is(lower_case);
+    if (plural) to = inp.before(to).left();  // CPUs
     if (in_list(List::eng_word_acronyms, from, to)) return fail;
     if (in_list(List::eng_acros, from, to)) return ok;
     bool all_consonants = true, all_vowels = true;
@@ -109,12 +119,24 @@ Rule acronyms(Mark from, Mark to) {
         ++length;
     }
     if (all_consonants || all_vowels) return ok;
-    if (length >= 7) return fail;
-    const std::string letters = text_between(from, to);
-    for (const std::string_view pair : foreign_pairs)
-        if (letters.find(pair) != std::string::npos) return ok;
-    if (!acronym_onset_test(from, to)) return ok;
-    return acronym_coda_test(from, to) ? fail : ok;
+    // SE, CI: two capitals are letters; the words among them are listed (GO, IT)
+    if (length == 2) return ok;
+    // CIDs, URIs: a short run of capitals with a small plural ending is written as an acronym, however it
+    // could be said. Words that are read so are listed.
+    constexpr int longest_plural_acronym = 5;
+    if (plural && length <= longest_plural_acronym) return ok;
+    return sounds_english(from, to, length) ? fail : ok;
+}
+
+bool sounds_english(Mark from, Mark to) {
+    int length = 0;
+    bool vowel = false, consonant = false;
+    for (const Char c : inp.between(from, to)) {
+        vowel = vowel || c.is(LetterType::vow);
+        consonant = consonant || c.is(LetterType::con);
+        ++length;
+    }
+    return vowel && consonant && sounds_english(from, to, length);
 }
 
 Rule apostrophe_s_rules(Mark start, InOut<Mark> end, Out<Mark> suffix_end) {

@@ -1,4 +1,5 @@
 // Decides what a run of letters is: a word, an abbreviation, an acronym, or letters to be spelled.
+#include "rules/textnorm/number_words.h"
 #include "rules/textnorm/recognisers.h"
 
 namespace tavorin::textnorm {
@@ -98,11 +99,14 @@ bool disk_word_before(Mark from) { return word.before(word.snap_left(from)).in(L
 
 Rule single_letter_step(Mark from, InOut<Mark> to) {
     if (!inp.spans(from, to, any_char)) return fail;
-    // "I" and "a" are words, but "A." is an initial.
-    if (switches.spell_mode == SpellMode::off && inp.after(from, 'i' | 'a' >> no(chars(".:")))) return ok;
+    // "I" and "a" are words, but "A." is an initial and "(a)" a label.
+    if (switches.spell_mode == SpellMode::off && inp.after(from, 'i' | 'a' >> no(chars(".:)")))) return ok;
 
     stretch.last_letter_run = LetterRun::single_letter;
+    const bool small = inp.after(from).is(lower_case);
     end_recogniser(from, to);
+    // a.txt, x.org, yat2m.c: a name and its extension, not an initial such as the J of J.R.R.
+    if (inp.after(to, '.' >> letter >> letter) || (small && inp.after(to, '.' >> letter))) return ok;
     if (!abbrev_period_rule(from, to, {}) && disk_word_before(from)) inp.after(to, ':' >> at(to));
     return ok;
 }
@@ -122,6 +126,15 @@ Rule letter_run_recogniser(Mark from, Out<Mark> to) {
     final_apostrophe_rule(from, to);
 
     Mark limit;  // the end of a possessive 's, while the rules look at the word without it
+    // base64, python3, glib2: a word with a number glued to it; abc12 and x86 are spelled
+    constexpr int shortest_word_before_digits = 4;
+    if (inp.after(to).is(digit) &&
+        !inp.spans(from, to, times(0, shortest_word_before_digits - 1, any_char)) &&
+        !inp.spans(from, to, some(letter & !apostrophe) >> apostrophe >> many(letter)) &&
+        sounds_english(from, to)) {
+        ensure_boundary(to);
+        if (inp.before(to).is(blank)) to = inp.before(to).left();
+    }
     if (!punct_test(to)) {
         end_recogniser_spelled(from, to);  // abc12
     } else if (!letter_word_step(from, to, limit)) {
@@ -130,7 +143,12 @@ Rule letter_run_recogniser(Mark from, Out<Mark> to) {
         gate(apostrophe_s_rules, from, to, limit);
         const bool settled =
             acronym_step(from, to) || joined_letter_run(from, to) || single_letter_step(from, to);
-        if (!settled && !has_vowel(from, to)) end_recogniser_spelled(from, to);
+        // /etc, /usr: a name of three letters in a path that no English word could be is spelled. Longer
+        // names and doubled letters, whose endings the clusters know less well (shells, sbin, add), are read.
+        const std::string name = text_between(from, to);
+        const bool odd_name_in_path = prev_word_is(from, {"slash"}) && name.size() == 3 &&
+                                      name[1] != name[2] && !sounds_english(from, to);
+        if (!settled && (!has_vowel(from, to) || odd_name_in_path)) end_recogniser_spelled(from, to);
         gate(accented_letters, from, to);
     }
     if (limit > to) to = limit;

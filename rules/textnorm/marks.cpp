@@ -4,7 +4,7 @@
 namespace tavorin::textnorm {
 namespace {
 
-constexpr char em_dash = '\x97';
+constexpr char em_dash = '\x97', en_dash = '\x96';
 constexpr auto dash = chars("-\x97\x96\xAD");
 constexpr auto silent_character = chars("\xA0\x81\x9D\xA1\xBF'\"\x93\x94\xAB\xBB[]{}");
 constexpr auto currency_sign = chars("$\xA3\x80");
@@ -44,6 +44,13 @@ void run_close(Mark from, InOut<Mark> to) {
 // One hyphen.
 void digit_mark_run(Mark from, Mark to) {
     const Char before = inp.before(from);
+    if (inp.after(to).is(digit) && inp.after(from).is(en_dash) &&
+        walk.prev_token_kind == TokenKind::number) {  // 3.1\x963.4: a range
+        stretch.measure_context_flag = true;
+        end_recogniser(from, to);
+        stretch.measure_context_flag = false;
+        return;
+    }
     if (inp.after(to).is(digit)) {
         if (word.has(from) && walk.prev_token_kind != TokenKind::number) return;  // B-52
         if (!word.has(from)) stretch.number_state = NumberState::negative;        // -5, but 2.0-13
@@ -103,11 +110,34 @@ Rule digit_punct_recogniser(Mark from, Out<Mark> to) {
     return ok;
 }
 
+// ====, ****, ~~~~: a line drawn under a title or between sections is a pause, as a run of dashes is.
+bool rule_line(Mark from, Out<Mark> to) {
+    constexpr int shortest_rule = 3;
+    const Char c = inp.after(from);
+    if (!c.is(chars("=*~#+_"))) return false;
+    Mark end;
+    if (!inp.after(from, run_of(as_test(c.character())) >> at(end)) ||
+        inp.spans(from, end, times(0, shortest_rule - 1, any_char)) || inp.after(end).is(letter, digit) ||
+        inp.before(from).is(letter, digit))
+        return false;
+    to = end;
+    return true;
+}
+
 Rule mark_run_recogniser(Mark from, Out<Mark> to) {
+    if (Mark end; rule_line(from, end)) {
+        to = end;
+        if (at_text_end(to) && !word.before(word.snap_left(from))) return end_recogniser(from, to), ok;
+        if (!inp.after(to).is(punct) && !at_phrase_start(from)) {
+            stretch.token_kind = TokenKind::dash;
+            to = close_with_boundary(skip_closers(to));
+        }
+        return ok;
+    }
     if (!inp.after(from, run_of(dash) >> at(to))) return fail;
     if (at_text_end(to) && !word.before(word.snap_left(from))) {
         end_recogniser(from, to);
-    } else if (inp.spans(from, to, !as_test(em_dash))) {
+    } else if (inp.spans(from, to, !as_test(em_dash)) && inp.after(from).right() == to) {
         digit_mark_run(from, to);
     } else {
         run_close(from, to);

@@ -1,4 +1,5 @@
 // Numbers: the digits are replaced by the words that say them, and the walk reads those as words.
+#include <algorithm>
 #include <array>
 
 #include "rules/textnorm/number_words.h"
@@ -47,21 +48,47 @@ std::string_view last_word(std::string_view text) {
     return blank == std::string_view::npos ? text : text.substr(blank + 1);
 }
 
+// "Fri, 06 Apr 2018": a day of the month, padded with a zero, before the month's name or its first letters.
+bool padded_day_before_month(Mark from, Mark end) {
+    constexpr std::string_view months[] = {"january",   "february", "march",    "april",
+                                           "may",       "june",     "july",     "august",
+                                           "september", "october",  "november", "december"};
+    Mark start, month_end;
+    if (!inp.spans(from, end, '0' >> digit) ||
+        !inp.after(end, some(blank) >> at(start) >> run_of(letter) >> at(month_end) >> maybe('.') >>
+                            check(punct_test)))
+        return false;
+    std::string word = text_between(start, month_end);
+    for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return word == "sept" || std::ranges::any_of(months, [&](std::string_view month) {
+               return word == month || (word.size() == 3 && month.starts_with(word));
+           });
+}
+
 // The letters written directly after the number: 4WD, 5kg, 10am.
-Rule letters_after_number(Mark start, Out<Mark> end) {
+Rule letters_after_number(Mark number_start, Mark start, Out<Mark> end) {
     Frame frame{end};
     Mark run_end;
-    if (!inp.after(start, run_of(letter & !apostrophe) >> at(run_end)) || !punct_test(run_end)) return fail;
-    end = run_end;
-    if (inp.spans(start, run_end, some(capital))) {
-        end_recogniser_spelled(start, run_end);
+    // 24x24, 1920x1080: a size; but 0x1F is a number in hexadecimal
+    const bool hexadecimal = text_is(number_start, start, "zero");
+    if (!hexadecimal && inp.after(start, chars("xX") >> at(run_end) >> digit)) {
+        inp.insert(start, run_end, " by ");
+        end = start;
         return ok;
     }
-    // 5kg; 10am and 7q are read again as letters of their own
+    if (!inp.after(start, run_of(letter & !apostrophe) >> at(run_end)) || !punct_test(run_end)) return fail;
+    end = run_end;
+    // 5kg, 64KB; 10am and 7q are read again as letters of their own; 4WD is spelled
+    const bool capitals = inp.spans(start, run_end, some(capital));
     const Mark letters = inp.insert_after(start, " ");
     Mark letters_end = run_end;
-    gate(abbreviations, letters, letters_end);
-    end = start;
+    // w3m: a number inside a name holds no unit
+    const Temporarily glued{stretch.glued_unit, walk.prev_token_kind != TokenKind::spelled};
+    if (gate(abbreviations, letters, letters_end) || !capitals) {
+        end = start;
+    } else {
+        end_recogniser_spelled(letters, run_end);
+    }
     return ok;
 }
 
@@ -202,7 +229,7 @@ Rule digit_recogniser(Mark from, Out<Mark> to) {
     to = end;
     if (number_mark_digits(from, to)) return ok;
     Mark after_letters;
-    if (letters_after_number(to, after_letters)) {
+    if (letters_after_number(from, to, after_letters)) {
         to = after_letters;
         return ok;
     }
@@ -220,15 +247,19 @@ Rule numbers(Mark from, Out<Mark> to) {
     Mark end;
     if (inp.after(from, '0' >> many(digit) >> at(end))) {
         to = end;
-        say_digit_by_digit(from, end);  // 007
+        if (padded_day_before_month(from, end))
+            say(from, end, cardinal_words(digits_between(from, end)));
+        else
+            say_digit_by_digit(from, end);  // 007
     } else if (!(switches.year_mode && four_digit_year(from, to))) {
         read_cardinal(from, to);
     }
 
-    // 1990s, the 80s, 4's; but 5s is five seconds
+    // 1990s, the 80s, 4's, B-52s; but 5s is five seconds
     Mark plural_end;
+    const bool in_name = inp.before(from).is('-') && walk.prev_token_kind == TokenKind::spelled;
     const bool plural_form =
-        stretch.number_state == NumberState::year_in_pairs || inp.after(to, apostrophe) || decade;
+        stretch.number_state == NumberState::year_in_pairs || inp.after(to, apostrophe) || decade || in_name;
     if (plural_form && stretch.number_state != NumberState::ordinal &&
         inp.after(to, maybe(apostrophe) >> chars("sS") >> at(plural_end)) && punct_test(plural_end)) {
         Mark words_end = inp.before(to).right();

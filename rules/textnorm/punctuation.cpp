@@ -84,6 +84,7 @@ Rule prefixed_run_recogniser(Mark from, Out<Mark> to) {
     if (!inp.after(from).is('.', ellipsis_character) || switches.spell_mode == SpellMode::all_characters)
         return fail;
     if (!inp.after(from, (".." >> many('.') | some(ellipsis_character)) >> at(to))) return fail;
+    if (inp.after(from, ".." >> chars("/\\"))) return fail;  // ../lib is a path
     stretch.token_kind = TokenKind::ellipsis;
     if (at_phrase_start(from)) return ok;
 

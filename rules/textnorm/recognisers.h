@@ -50,6 +50,8 @@ struct StretchState {
     int digit_string_state = 0;  // 1 while the amount in hand is exactly one
     bool singular_flag = false;
     bool measure_context_flag = false;
+    bool after_two_blanks = false;  // the text goes on after a line break or a wide gap
+    bool glued_unit = false;        // 100m: the letters touch the number
 };
 inline RuleGlobals<StretchState> stretch;
 
@@ -122,6 +124,9 @@ Rule apostrophe_s_rules(Mark from, InOut<Mark> to, Out<Mark> limit);
 Rule apostrophe_s_test(Mark from, Out<Mark> to);
 Rule joined_letter_run(Mark from, InOut<Mark> to);
 Rule accented_letters(Mark from, Mark to);
+
+// The letters have a vowel and a consonant, and could begin and end an English word: "base", "glib".
+bool sounds_english(Mark from, Mark to);
 
 // Commands and the host's dictionaries
 

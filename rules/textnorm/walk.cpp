@@ -21,8 +21,10 @@ void position_reset(Mark position) {
 // Rewriting can leave two blanks where the text had one.
 void collapse_double_separator(Mark position) {
     const Char second = inp.before(position), first = second.prev();
-    if (first.is(blank) && second.is(blank) && std::has_single_bit(second.left()->members))
+    if (first.is(blank) && second.is(blank) && std::has_single_bit(second.left()->members)) {
         inp.insert(first.left(), second.right(), " ");
+        stretch.after_two_blanks = true;
+    }
 }
 
 // The end of the stretch that was claimed, or nothing if the text was rewritten and must be read again.

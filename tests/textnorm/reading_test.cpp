@@ -117,6 +117,56 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), spoken(expected)) << text;
 }
 
+TEST_F(Reading, ReadsManualsAndChangeLogs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"see a.txt-b; x.org", "see A dot T X T B X dot org"},
+        {"CIDs, PIDs and IDs; LANs; the CI build", "C I dee's P I dee's and I dee's lans the C I build"},
+        {"run `ls -l' or `quoted' and `v' now", "run L S dash L or quoted and V now"},
+        {"Use `q, then `this", "use then backquote T H I S"},
+        {"`p500 the dogs' bones", "the dogs bones"},
+        {"`vlark the kids' toys", "the kids toys"},
+        {"Title ------ text  ====  more", "title text more"},
+        {"  * Update the thing  * Fix **that**", "update the thing fix that"},
+        {"a * b; doc/*", "a star B doc slash star"},
+        {"[ $n -eq 4 ]; Eq. 3", "dollar N dash eq four equation three"},
+        {"FILE.COM; a.out; core.log", "file dot com A dot out core dot log"},
+        {"call `dgettext()` or `foo bar` or `x` here", "call dgettext or foo bar or X here"},
+        {"copy *.* now", "copy star star now"},
+        {"Fri, 06 Apr 2018; 007", "friday six april twenty eighteen zero zero seven"},
+        {"mail bob.lee@x.org", "mail bob dot lee at X dot org"},
+        {"\x95 Draw lines 2px wide", "draw lines two pixels wide"},
+        {"run ./configure or ../lib/x", "run dot slash configure or dot dot slash lib slash X"},
+        {"the SLA of YUV", "the S L A of Y U V"},
+        {"text ```bash more", "text bash more"},
+        {"64KB, 2 GiB and 4WD", "sixty four kilobytes two gibibytes and four W D"},
+        {"24x24 icons; 0x1F", "twenty four by twenty four icons zero X one F"},
+        {"in /etc or /usr/etc, and so on, etc.; and/or /bin/add",
+         "in slash E T C or slash U S R slash E T C and so on et cetera and slash or slash bin slash add"},
+        {"Al <al@x.org> and <engine>, but a < b", "al al at X dot org and engine but a less than B"},
+        {"the 2020\x96"
+         "2021 season; pp. 45\x96"
+         "67; 3.1\x96"
+         "3.4",
+         "the twenty twenty to twenty twenty one season pages forty five to sixty seven three point one to "
+         "three point four"},
+        {"on 9/11/2021; the 100m in 9.58s",
+         "on nine eleven twenty twenty one the one hundred meters in nine point five eight seconds"},
+        {"see x.y and yat2m.c; J.R.R. Tolkien", "see X dot Y and Y A T two M dot C J R R tolkien"},
+        {"1600 Pennsylvania Ave. NW, Washington, DC 20500",
+         "sixteen hundred pennsylvania avenue northwest washington D C two oh five oh oh"},
+        {"the iPhone SE; DO NOT GO TO IT", "the eye phone S E do not go to it"},
+        {"w3m and usr/share/doc", "W three M and usr slash share slash doc"},
+        {"bake 20-25 min; 10-20% off; the B-52s",
+         "bake twenty to twenty five minutes ten to twenty percent off the B fifty twos"},
+        {"items (a) and b); revenue of $3.2B", "items A and B revenue of three point two billion dollars"},
+        {"#262 g_time is ~10% faster",
+         "number two hundred sixty two G underscore time is about ten percent faster"},
+        {"base64, python3 and glib2; gtk2, sha256",
+         "base sixty four python three and glib two G T K two S H A two hundred fifty six"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), spoken(expected)) << text;
+}
+
 TEST_F(Reading, KeepsThePhraseWhereAnAbbreviationJoinsIt) {
     EXPECT_EQ(words_of("Austin, TX 78712", true), "austin texas seven eight seven one two.");
     EXPECT_EQ(words_of("Call Dr. Smith now.", true), "call doctor smith now.");
@@ -124,6 +174,9 @@ TEST_F(Reading, KeepsThePhraseWhereAnAbbreviationJoinsIt) {
     // The full stop after "viz." is a pause, not the sentence's end; at the end of the text it stays.
     EXPECT_EQ(words_of("Two, viz. this and that.", true), "two, namely, this and that.");
     EXPECT_EQ(words_of("He went viz.", true), "he went namely.");
+    // A name may follow "U.S."; a word that begins sentences ends the one before it.
+    EXPECT_EQ(words_of("Ask the U.S. Congress. In the U.S. It's big.", true),
+              "ask the you ess congress. in the you ess. it's big.");
 }
 
 TEST_F(Reading, SpellsWhatNoRuleClaims) {

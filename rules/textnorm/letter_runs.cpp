@@ -64,15 +64,23 @@ Rule letter_word_step(Mark from, InOut<Mark> to, Out<Mark> limit) {
     }
     if (!punct_test(with_stop)) return fail;
 
+    // A refused translation puts the characters back but not the marks between them ("T.av", "etc."): both
+    // ends are found again by their counts.
+    int letters = 0, letters_with_stop = 0;
+    inp_span_scan(from, to, letters);
+    inp_span_scan(from, with_stop, letters_with_stop);
     if (!user_dict_run_rule(from, to)) {
+        const bool refused = origin.user_dict_rejected;
+        if (refused) {
+            to = run_end(from, letters, to);
+            with_stop = run_end(from, letters_with_stop, with_stop);
+        }
         origin.user_dict_rejected = false;
-        int letters = 0;
-        inp_span_scan(from, to, letters);
         if (to != with_stop && user_dict_run_rule(from, with_stop)) {
             to = with_stop;
         } else {
-            // etc.: the refused translation of the run with its full stop took the mark before the stop.
             if (origin.user_dict_rejected) to = run_end(from, letters, to);
+            origin.user_dict_rejected = origin.user_dict_rejected || refused;
             if (!gate(abbreviations, from, to)) return fail;
         }
     }

@@ -25,8 +25,8 @@ constexpr double bypass_scale = 120;
 // so that a burst through F2 at A2F 70 stays some 10 dB below a vowel, as `s` through F5 does at A5F 50.
 constexpr double parallel_offsets_db[5] = {-15, -10, 0, 0, 0};
 
-// Bandwidths of the parallel formants and the fixed poles and zeros.
-constexpr double parallel_bandwidths[5] = {100, 200, 300, 400, 500};
+// Bandwidths of the lower parallel formants and the fixed poles (the others are the span's constants).
+constexpr double parallel_bandwidths[2] = {100, 200};
 constexpr double nasal_bandwidth = 100;
 constexpr double tracheal_bandwidth = 180;
 
@@ -133,16 +133,22 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     if (samples.empty()) return;
     const int rate = settings.sample_rate;
 
+    const double upper_bandwidths[3] = {constants_.b3f, constants_.b4f, constants_.b5f};
     for (int i = 0; i < 5; ++i) {
         const double f = mid.values[static_cast<int>(F1) + i];
         cascade_[i].tune(f, mid.values[static_cast<int>(B1) + i], rate);
-        parallel_[i].tune_peak(f, i == 0 ? std::max(mid[B1], 60.0) : parallel_bandwidths[i], rate);
+        const double parallel_bandwidth = i == 0   ? std::max(mid[B1], 60.0)
+                                          : i == 1 ? parallel_bandwidths[1]
+                                                   : upper_bandwidths[i - 2];
+        parallel_[i].tune_peak(f, parallel_bandwidth, rate);
     }
+    f1_open_ = cascade_[0];
+    if (constants_.df1 > 0) f1_open_.tune(mid[F1] + constants_.df1, mid[B1], rate);
     nasal_pole_.tune(mid[FNP], nasal_bandwidth, rate);
     nasal_zero_.tune(mid[FNZ], nasal_bandwidth, rate);
     if (std::abs(mid[FNP] - mid[FNZ]) < 1) nasal_pole_.through = nasal_zero_.through = true;
     tracheal_pole_.tune(mid[FTP], tracheal_bandwidth, rate);
-    tracheal_zero_.tune(mid[FTZ], tracheal_bandwidth, rate);
+    tracheal_zero_.tune(mid[FTZ], constants_.btz, rate);
     if (std::abs(mid[FTP] - mid[FTZ]) < 1) tracheal_pole_.through = tracheal_zero_.through = true;
     const double tilt = tilt_coefficient(mid[TL], rate);
 
@@ -169,7 +175,15 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
 
         sound = tracheal_zero_.step(tracheal_pole_.step(sound));
         sound = nasal_zero_.step(nasal_pole_.step(sound));
-        for (int i = 4; i >= 0; --i) sound = cascade_[i].step(sound);
+        for (int i = 4; i >= 1; --i) sound = cascade_[i].step(sound);
+        if (open_ && constants_.df1 > 0) {
+            // The open glottis couples the trachea to the tract and lifts F1; the state carries over.
+            f1_open_.y1 = cascade_[0].y1, f1_open_.y2 = cascade_[0].y2;
+            sound = f1_open_.step(sound);
+            cascade_[0].y1 = f1_open_.y1, cascade_[0].y2 = f1_open_.y2;
+        } else {
+            sound = cascade_[0].step(sound);
+        }
 
         // Frication: each parallel formant needs AF as well as its own level.
         const double af = amplitude(at(AF));

@@ -23,8 +23,17 @@ struct SourceSettings {
     bool whisper = false;  // voicing becomes aspiration
 };
 
+// Constants of the synthesizer that the rules may set for a span.
+struct SynthesisConstants {
+    double df1 = 0;                          // Hz that F1 rises while the glottis is open
+    double btz = 180;                        // the bandwidth of the tracheal zero
+    double b3f = 300, b4f = 400, b5f = 500;  // the bandwidths of the upper parallel formants
+};
+
 class Synthesizer {
 public:
+    void set_constants(const SynthesisConstants& constants) { constants_ = constants; }
+
     // The parameters run linearly from `start` to `end` over the samples. The resonators are tuned once,
     // to `tuning`, so stretches should be short (a millisecond or so).
     void render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& tuning,
@@ -67,7 +76,9 @@ private:
     double noise();
     double glottal_flow_derivative(double av, double f0, double oq, double di, double fl, int sample_rate);
 
+    SynthesisConstants constants_;
     std::array<Resonator, 5> cascade_, parallel_;
+    Resonator f1_open_;  // the first formant's tuning while the glottis is open
     Resonator nasal_pole_, tracheal_pole_;
     Antiresonator nasal_zero_, tracheal_zero_;
     double tilt_state_ = 0, aspiration_state_ = 0;

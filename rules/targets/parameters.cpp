@@ -30,6 +30,10 @@ constexpr Level onset_drop_db = 20;
 constexpr double onset_ramp_ms = 25;
 // The formants of an h are the vowel's this long after the phone before it ends.
 constexpr double h_settle_ms = 20;
+// The synthesizer's constants for every span: no lift of F1 in the open phase, and the bandwidths of the
+// tracheal zero and of the upper parallel formants.
+constexpr synthesis::ConstantSetting span_constants[] = {{12, 0},   {35, 180}, {47, 300},
+                                                         {48, 400}, {49, 500}, {0, 0}};
 // Voicing stops this long before the closure of a voiceless stop.
 constexpr double devoicing_lead_ms = 15;
 
@@ -353,7 +357,7 @@ void place_backness_targets(Phone p) {
 
 void synthesis_call(Mark left, Mark right, double from_time, double to_time) {
     report_phone_labels(left, right, from_time);
-    if (to_time > from_time) synthesis::synthesize_span(to_time);
+    if (to_time > from_time) synthesis::synthesize_utterance(to_time, span_constants);
     if (phone.after(left).is_pause() || !phone.after(right)) synthesis::flush_synthesis();
 }
 

@@ -29,6 +29,9 @@ constexpr double parallel_offsets_db[5] = {-15, -10, 0, 0, 0};
 constexpr double parallel_bandwidths[2] = {100, 200};
 constexpr double nasal_bandwidth = 100;
 constexpr double tracheal_bandwidth = 180;
+// While only breath sounds (h, the aspiration of p t k), the open glottis damps the first formant: at its
+// vowel's narrow bandwidth the noise rang at F1 like a voice, and "pot" was heard as "bot" or "thought".
+constexpr double breath_b1_bandwidth = 1000;
 
 // A resonator at or above this part of the sample rate would fold over: the parallel branch moves it just
 // below. The cascade passes one by a little earlier: close to half the sample rate a resonator normalised
@@ -142,6 +145,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
                                                    : upper_bandwidths[i - 2];
         parallel_[i].tune_peak(f, parallel_bandwidth, rate);
     }
+    if (mid[AV] <= 0 && mid[AH] > 0) cascade_[0].tune(mid[F1], std::max(mid[B1], breath_b1_bandwidth), rate);
     f1_open_ = cascade_[0];
     if (constants_.df1 > 0) f1_open_.tune(mid[F1] + constants_.df1, mid[B1], rate);
     nasal_pole_.tune(mid[FNP], nasal_bandwidth, rate);
@@ -166,10 +170,8 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         tilt_state_ = source * (1 - tilt) + tilt_state_ * tilt;
         source = tilt_state_;
 
-        // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
-        const double hiss = noise();
-        aspiration_state_ = hiss + 0.5 * aspiration_state_;
-        double aspiration = amplitude(ah) * aspiration_scale * aspiration_state_;
+        // Aspiration is white, and pulses with the glottis while there is voicing.
+        double aspiration = amplitude(ah) * aspiration_scale * noise();
         if (voicing > 0 && !open_) aspiration *= 0.5;
         double sound = source + aspiration;
 

@@ -81,7 +81,7 @@ private:
     Resonator f1_open_;  // the first formant's tuning while the glottis is open
     Resonator nasal_pole_, tracheal_pole_;
     Antiresonator nasal_zero_, tracheal_zero_;
-    double tilt_state_ = 0, aspiration_state_ = 0;
+    double tilt_state_ = 0;
 
     // The glottal cycle
     double phase_ = 1;  // in periods; a new period starts when it reaches 1

@@ -171,6 +171,16 @@ TEST_F(Synthesis, EachSpanStartsFromTheDefaultConstants) {
     }
 }
 
+// Breath alone (h, aspiration) has its energy in the upper formants; ringing at F1 it sounded voiced.
+TEST_F(Synthesis, BreathDoesNotRingAtTheFirstFormant) {
+    for (const int sample_rate : {11025, 8000}) {
+        use_rate(sample_rate);
+        steady(300, {{F1, 500}, {F2, 1500}, {AH, 50}});
+        synthesize_span(300);
+        EXPECT_GT(spectral_peak(spoken(50, 250), rate, 200, 3000), 1000) << rate;
+    }
+}
+
 TEST_F(Synthesis, PausesDecayToSilence) {
     steady(200, {{AV, 60}, {AF, 60}, {A4F, 60}});
     put_param_value(AV, 0, 200, 600);

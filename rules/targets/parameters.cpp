@@ -151,7 +151,9 @@ void write_frication(Phone p) {
 void write_transition(Phone p) {
     const double from = window.phone_end, to = window.trail_end;
     const Phone next = p.next();
-    // Frication stays inside its phone.
+    // One fricative passes into the next without a break ("march the", "is the", "fish swam"), or the
+    // silence would be heard as a stop. Elsewhere frication stays inside its phone.
+    if (p.fricative() && next.fricative()) return;
     write_noise({}, from, to);
     if (to <= from) return;
     if (next.is_pause() || !next) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "rules/shared/state.h"
 #include "runtime/chart_text.h"
 #include "synthesis/tracks.h"
@@ -98,6 +100,16 @@ TEST_F(Transitions, VoiceFadesInFromAFricativeToANasal) {
     for (const char* text : texts) {
         const auto [inside, at_end] = read(text, "s", text[1] == 'n' ? "n" : "m", synthesis::Param::AV, 0.75);
         EXPECT_GT(inside, 20) << text;
+    }
+}
+
+// "march the", "fish swam": one fricative's noise runs into the next's, with no silence heard as a stop.
+TEST_F(Transitions, FricationRunsFromOneFricativeIntoTheNext) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"march the men.", "S", "D"}, {"fish swam.", "S", "s"}, {"is the one.", "z", "D"}};
+    for (const auto& [text, first, second] : cases) {
+        const auto [inside, at_end] = read(text, first, second, synthesis::Param::AF, 0.5);
+        EXPECT_GT(inside, 30) << text;
     }
 }
 

@@ -17,7 +17,9 @@ double amplitude(double level) { return level <= 0 ? 0 : std::pow(10.0, (level -
 // about 10 dB below a vowel, and `f`, `T` and `h` 20 to 25 dB below.
 constexpr double voicing_scale = 1850;
 constexpr double reference_pitch_hz = 100;
-constexpr double aspiration_scale = 1120;
+// Aspiration 3 dB lower than it was before F1 was damped under it: a damped F1 passes more of the upper
+// formants, and a child's close F3 to F5 lifted the breath of "people" to nine tenths of full scale.
+constexpr double aspiration_scale = 800;
 constexpr double parallel_scale = 6800;
 constexpr double bypass_scale = 120;
 

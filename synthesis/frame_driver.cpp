@@ -164,6 +164,22 @@ void synthesize_span(double to_time) {
     render_until(to_time);
 }
 
+bool synthesize_utterance(double to_time, std::span<const ConstantSetting> settings) {
+    SynthesisConstants constants;
+    for (const ConstantSetting& setting : settings) {
+        if (setting.index == 0) break;
+        double* const slots[] = {&constants.df1, &constants.btz, &constants.b3f, &constants.b4f,
+                                 &constants.b5f};
+        constexpr int places[] = {12, 35, 47, 48, 49};
+        const auto* place = std::ranges::find(places, setting.index);
+        if (place == std::end(places)) return false;
+        *slots[place - std::begin(places)] = setting.value;
+    }
+    state.synthesizer.set_constants(constants);
+    synthesize_span(to_time);
+    return true;
+}
+
 void flush_synthesis() { render_until(state.complete); }
 
 double spoken_time() { return state.spoken; }

@@ -1,6 +1,8 @@
 // Reads the tracks frame by frame and runs the synthesizer, or writes the frames to the parameter file.
 #pragma once
 
+#include <span>
+
 #include "synthesis/tracks.h"
 
 namespace tavorin::synthesis {
@@ -18,6 +20,17 @@ void set_voice(const VoiceSettings& settings, double from_time);
 
 // The tracks are complete up to this time. What hangs on points still to come is held back.
 void synthesize_span(double to_time);
+
+// One of the synthesizer's constants for a span, named by its place in the synthesizer's list of
+// parameters: 12 `df1`, 35 `btz`, 47 to 49 `b3f` to `b5f`.
+struct ConstantSetting {
+    int index = 0;
+    double value = 0;
+};
+
+// As synthesize_span, with each listed constant in place of its default; the list ends at index 0.
+// False, with nothing spoken, for a negative index or one that names no constant of the synthesizer.
+bool synthesize_utterance(double to_time, std::span<const ConstantSetting> settings);
 
 // Speaks what was held back.
 void flush_synthesis();

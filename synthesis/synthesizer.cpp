@@ -17,7 +17,9 @@ double amplitude(double level) { return level <= 0 ? 0 : std::pow(10.0, (level -
 // about 10 dB below a vowel, and `f`, `T` and `h` 20 to 25 dB below.
 constexpr double voicing_scale = 1850;
 constexpr double reference_pitch_hz = 100;
-constexpr double aspiration_scale = 1120;
+// Aspiration 3 dB lower than it was before F1 was damped under it: a damped F1 passes more of the upper
+// formants, and a child's close F3 to F5 lifted the breath of "people" to nine tenths of full scale.
+constexpr double aspiration_scale = 800;
 constexpr double parallel_scale = 6800;
 constexpr double bypass_scale = 120;
 
@@ -25,10 +27,13 @@ constexpr double bypass_scale = 120;
 // so that a burst through F2 at A2F 70 stays some 10 dB below a vowel, as `s` through F5 does at A5F 50.
 constexpr double parallel_offsets_db[5] = {-15, -10, 0, 0, 0};
 
-// Bandwidths of the parallel formants and the fixed poles and zeros.
-constexpr double parallel_bandwidths[5] = {100, 200, 300, 400, 500};
+// Bandwidths of the lower parallel formants and the fixed poles (the others are the span's constants).
+constexpr double parallel_bandwidths[2] = {100, 200};
 constexpr double nasal_bandwidth = 100;
 constexpr double tracheal_bandwidth = 180;
+// While only breath sounds (h, the aspiration of p t k), the open glottis damps the first formant: at its
+// vowel's narrow bandwidth the noise rang at F1 like a voice, and "pot" was heard as "bot" or "thought".
+constexpr double breath_b1_bandwidth = 1000;
 
 // A resonator at or above this part of the sample rate would fold over: the parallel branch moves it just
 // below. The cascade passes one by a little earlier: close to half the sample rate a resonator normalised
@@ -257,6 +262,16 @@ inline double Synthesizer::Sources::glottal_flow_derivative(double av, const End
     return av * period_gain * (2 * t - 3 * t * t) * 3;
 }
 
+void Synthesizer::set_constants(const SynthesisConstants& constants) {
+    const auto values = [](const SynthesisConstants& c) {
+        return std::array{c.df1, c.btz, c.b3f, c.b4f, c.b5f};
+    };
+    if (values(constants) == values(constants_)) return;
+    constants_ = constants;
+    cascade_tuning_ = {};
+    parallel_tuning_ = {};
+}
+
 void Synthesizer::tune(const ParamFrame& mid, int rate, std::uint32_t changed) {
     using enum Param;
     // Bits of `changed` in the order of tuning_params: F1 to F5, B1 to B5, FNP, FNZ, FTP, FTZ, TL.
@@ -272,9 +287,10 @@ void Synthesizer::tune(const ParamFrame& mid, int rate, std::uint32_t changed) {
     }
     if (any(12, 2)) {
         tracheal_pole_.tune(mid[FTP], tracheal_bandwidth, rate);
-        tracheal_zero_.tune(mid[FTZ], tracheal_bandwidth, rate);
+        tracheal_zero_.tune(mid[FTZ], constants_.btz, rate);
         if (std::abs(mid[FTP] - mid[FTZ]) < 1) tracheal_pole_.through = tracheal_zero_.through = true;
     }
+    if (constants_.df1 > 0 && (any(0) || any(5))) f1_open_.tune(mid[F1] + constants_.df1, mid[B1], rate);
     if (any(14) && tilt_tuning_.change(mid[TL], 0, rate)) tilt_ = tilt_coefficient(mid[TL], rate);
 }
 
@@ -300,7 +316,7 @@ void Synthesizer::settle_parallel() {
 // memories stay in registers. A resonator that is passed through becomes x = 1 * x + 0 + 0 on a scratch
 // memory, and keeps its own.
 template <bool with_fixed_poles>
-void Synthesizer::run_cascade(std::span<double> signal) {
+void Synthesizer::run_cascade(std::span<double> signal, std::span<const bool> glottis_open) {
     struct Stage {
         double a = 1, b = 0, c = 0, m1 = 0, m2 = 0;
     };
@@ -333,13 +349,20 @@ void Synthesizer::run_cascade(std::span<double> signal) {
         s.m1 = x;
         return y;
     };
-    for (double& x : signal) {
-        double sound = x;
+    // The open glottis couples the trachea to the tract and lifts F1: its tuning changes, its memory stays.
+    const bool lifted_f1 = constants_.df1 > 0 && !cascade_[0].through && !f1_open_.through;
+    const Stage f1_closed = f1, f1_lifted = stage_of(f1_open_);
+    for (std::size_t k = 0; k < signal.size(); ++k) {
+        double sound = signal[k];
         if constexpr (with_fixed_poles) {
             sound = zero(tz, pole(tp, sound));
             sound = zero(nz, pole(np, sound));
         }
-        x = pole(f1, pole(f2, pole(f3, pole(f4, pole(f5, sound)))));
+        if (lifted_f1) {
+            const Stage& tuning = glottis_open[k] ? f1_lifted : f1_closed;
+            f1.a = tuning.a, f1.b = tuning.b, f1.c = tuning.c;
+        }
+        signal[k] = pole(f1, pole(f2, pole(f3, pole(f4, pole(f5, sound)))));
     }
     const auto store = [](Resonator& r, const Stage& s) {
         if (!r.through) r.y1 = s.m1, r.y2 = s.m2;
@@ -384,7 +407,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         Sources source = sources_;
         for (std::size_t n = 0; n < samples.size(); ++n) {
             source.keep_time(ends, n, rate);
-            source.aspiration_state = source.noise() + 0.5 * source.aspiration_state;
+            source.noise();
         }
         sources_ = source;
         std::ranges::fill(samples, 0);
@@ -404,13 +427,19 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             level(AB), std::array{level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
                                   level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
                                   level(A5F, parallel_offsets_db[4])});
-    if (cascade_on)
-        if (const std::uint32_t changed = cascade_tuning_.change(mid, tuning_params, rate))
-            tune(mid, rate, changed);
+    if (cascade_on) {
+        ParamFrame cascade_mid = mid;
+        // The tuning frame holds only the tuning's parameters: the levels come from the stretch's middle.
+        const auto middle = [&](Param p) { return (start[p] + end[p]) / 2; };
+        if (middle(AV) <= 0 && middle(AH) > 0) cascade_mid[B1] = std::max(mid[B1], breath_b1_bandwidth);
+        if (const std::uint32_t changed = cascade_tuning_.change(cascade_mid, tuning_params, rate))
+            tune(cascade_mid, rate, changed);
+    }
     if (parallel_on && parallel_tuning_.change(mid, parallel_tuning_params, rate)) {
+        const double bandwidths[5] = {std::max(mid[B1], 60.0), parallel_bandwidths[1], constants_.b3f,
+                                      constants_.b4f, constants_.b5f};
         for (int i = 0; i < 5; ++i)
-            parallel_[i].tune_peak(mid.values[static_cast<int>(F1) + i],
-                                   i == 0 ? std::max(mid[B1], 60.0) : parallel_bandwidths[i], rate);
+            parallel_[i].tune_peak(mid.values[static_cast<int>(F1) + i], bandwidths[i], rate);
     }
     const bool fixed_poles =
         !(tracheal_pole_.through && tracheal_zero_.through && nasal_pole_.through && nasal_zero_.through);
@@ -418,7 +447,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
 
     constexpr std::size_t block = 64;
     std::array<double, block> sound, friction, formants[5];
-    std::array<bool, block> frication_on;
+    std::array<bool, block> frication_on, glottis_open;
     for (std::size_t first = 0; first < samples.size(); first += block) {
         const std::size_t size = std::min(block, samples.size() - first);
 
@@ -429,13 +458,13 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             const double flow = source.glottal_flow_derivative(voicing, ends, first + k, rate);
             source.tilt_state = flow * (1 - tilt) + source.tilt_state * tilt;
 
-            // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
+            // Aspiration is white, and pulses with the glottis while there is voicing.
             const double hiss = source.noise();
-            source.aspiration_state = hiss + 0.5 * source.aspiration_state;
             // A whisper turns voicing into aspiration: the louder of the two.
             const double ah = settings.whisper ? std::max(aspirated.next(), voiced.next()) : aspirated.next();
-            double aspiration = ah * aspiration_scale * source.aspiration_state;
+            double aspiration = ah * aspiration_scale * hiss;
             if (voicing > 0 && !source.open) aspiration *= 0.5;
+            glottis_open[k] = source.open;
             sound[k] = source.tilt_state + aspiration;
 
             // Frication: each parallel formant needs AF as well as its own level.
@@ -449,9 +478,9 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         if (!cascade_on)
             std::ranges::fill(voiced_part, 0.0);
         else if (fixed_poles)
-            run_cascade<true>(voiced_part);
+            run_cascade<true>(voiced_part, glottis_open);
         else
-            run_cascade<false>(voiced_part);
+            run_cascade<false>(voiced_part, glottis_open);
 
         if (parallel_on) {
             // All five at each sample: their memories are independent, and run side by side.

@@ -31,8 +31,18 @@ struct SourceSettings {
     bool whisper = false;  // voicing becomes aspiration
 };
 
+// Constants of the synthesizer that the rules may set for a span.
+struct SynthesisConstants {
+    double df1 = 0;                          // Hz that F1 rises while the glottis is open
+    double btz = 180;                        // the bandwidth of the tracheal zero
+    double b3f = 300, b4f = 400, b5f = 500;  // the bandwidths of the upper parallel formants
+};
+
 class Synthesizer {
 public:
+    // New constants retune every resonator at the next stretch.
+    void set_constants(const SynthesisConstants& constants);
+
     // The parameters run linearly from `start` to `end` over the samples. The resonators are tuned once,
     // to `tuning`, so stretches should be short (a millisecond or so).
     void render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& tuning,
@@ -119,7 +129,7 @@ private:
         std::uint64_t periods = 0;
         std::uint64_t samples_done = 0;
         std::uint32_t noise_state = 0x2545F491;
-        double tilt_state = 0, aspiration_state = 0;
+        double tilt_state = 0;
 
         double noise();
         void start_period(const Ends& ends, std::size_t n, int sample_rate);
@@ -128,9 +138,11 @@ private:
         double glottal_flow_derivative(double av, const Ends& ends, std::size_t n, int sample_rate);
     };
     template <bool with_fixed_poles>
-    void run_cascade(std::span<double> signal);
+    void run_cascade(std::span<double> signal, std::span<const bool> glottis_open);
 
+    SynthesisConstants constants_;
     std::array<Resonator, 5> cascade_, parallel_;
+    Resonator f1_open_;  // the first formant's tuning while the glottis is open
     Resonator nasal_pole_, tracheal_pole_;
     Antiresonator nasal_zero_, tracheal_zero_;
     Sources sources_;

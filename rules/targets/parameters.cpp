@@ -28,6 +28,12 @@ constexpr double release_into_pause_ms = 50;
 // A vowel after a pause starts this much lower and reaches its level this many ms later.
 constexpr Level onset_drop_db = 20;
 constexpr double onset_ramp_ms = 25;
+// The formants of an h are the vowel's this long after the phone before it ends.
+constexpr double h_settle_ms = 20;
+// The synthesizer's constants for every span: no lift of F1 in the open phase, and the bandwidths of the
+// tracheal zero and of the upper parallel formants.
+constexpr synthesis::ConstantSetting span_constants[] = {{12, 0},   {35, 180}, {47, 300},
+                                                         {48, 400}, {49, 500}, {0, 0}};
 // Voicing stops this long before the closure of a voiceless stop.
 constexpr double devoicing_lead_ms = 15;
 
@@ -77,6 +83,9 @@ Milliseconds second_part(Phone p) {
 }
 
 bool voiceless_stop(Phone p) { return p.stop() && !p.voiced(); }
+
+// A nasal is no obstruent: between it and one, the voice fades in or out ("smooth", "dims").
+bool obstruent(Phone p) { return !p.sonorant() && !p.vowel() && !p.nasal(); }
 
 // The voicing of a nucleus at its start and end.
 std::pair<Level, Level> nucleus_voicing(Phone p) {
@@ -142,7 +151,9 @@ void write_frication(Phone p) {
 void write_transition(Phone p) {
     const double from = window.phone_end, to = window.trail_end;
     const Phone next = p.next();
-    // Frication stays inside its phone.
+    // One fricative passes into the next without a break ("march the", "is the", "fish swam"), or the
+    // silence would be heard as a stop. Elsewhere frication stays inside its phone.
+    if (p.fricative() && next.fricative()) return;
     write_noise({}, from, to);
     if (to <= from) return;
     if (next.is_pause() || !next) {
@@ -184,7 +195,7 @@ void write_transition(Phone p) {
         return;
     }
     // Between obstruents the sources hold.
-    if (!p.sonorant() && !next.sonorant() && !p.vowel() && !next.vowel()) {
+    if (obstruent(p) && obstruent(next)) {
         put_param_value(AV, voicing_at_end(p), from, to);
         put_param_value(AH, slots.aspiration_ah, from, to);
     }
@@ -273,7 +284,19 @@ void phone_param_setup(Phone p) {
     if (p.next().is(AfterH::yes)) gate(aspiration_target_adjust, p.next());
 }
 
+// An h has no place of its own: the tongue is already at the vowel while the breath runs, so the formants
+// reach the vowel's soon after the one before it ends ("a hole").
+void breath_takes_vowel_formants() {
+    const double lead = window.phone_start - window.lead_start;
+    if (lead <= 0) return;
+    const double settled = window.lead_start + std::min(h_settle_ms, lead / 2);
+    const std::pair<Param, Hertz> onsets[] = {{F1, slots.f1.on}, {F2, slots.f2.on}, {F3, slots.f3.on}};
+    for (const auto& [track, on] : onsets)
+        if (on > 0) put_point_value(track, scaled(on), settled);
+}
+
 void phone_param_targets(Phone p) {
+    if (p.is(AfterH::yes)) breath_takes_vowel_formants();
     write_formant(F1, {scaled(slots.f1.on), scaled(slots.f1.off)});
     write_formant(F2, {scaled(slots.f2.on), scaled(slots.f2.off)});
     write_formant(F3, {scaled(slots.f3.on), scaled(slots.f3.off)});
@@ -336,7 +359,7 @@ void place_backness_targets(Phone p) {
 
 void synthesis_call(Mark left, Mark right, double from_time, double to_time) {
     report_phone_labels(left, right, from_time);
-    if (to_time > from_time) synthesis::synthesize_span(to_time);
+    if (to_time > from_time) synthesis::synthesize_utterance(to_time, span_constants);
     if (phone.after(left).is_pause() || !phone.after(right)) synthesis::flush_synthesis();
 }
 

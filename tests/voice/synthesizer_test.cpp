@@ -176,6 +176,37 @@ TEST_F(Synthesis, SpansJoinWithoutASeam) {
     EXPECT_EQ(speak({3.3, 77.7, 250, 301.1, 599.9, 600}), whole);
 }
 
+TEST_F(Synthesis, EachSpanStartsFromTheDefaultConstants) {
+    const auto first_formant = [&](std::initializer_list<ConstantSetting> settings) {
+        use_rate(11025);
+        steady(400, {{F1, 500}, {AV, 58}});
+        EXPECT_TRUE(synthesize_utterance(400, settings));
+        return formants(spoken(100, 300), rate).at(0);
+    };
+    const double plain = first_formant({});
+    EXPECT_NEAR(plain, 500, 50);
+    EXPECT_GT(first_formant({{12, 300}, {0, 0}}), plain + 40) << "df1 lifts F1 in the open phase";
+    EXPECT_NEAR(first_formant({{47, 900}, {0, 0}, {12, 300}}), plain, 1) << "the list ends at index 0";
+
+    for (const int index : {-1, 13}) {
+        use_rate(11025);
+        steady(100, {{AV, 58}});
+        const ConstantSetting refused[] = {{index, 1}, {0, 0}};
+        EXPECT_FALSE(synthesize_utterance(100, refused)) << index;
+        EXPECT_TRUE(samples.empty()) << index;
+    }
+}
+
+// Breath alone (h, aspiration) has its energy in the upper formants; ringing at F1 it sounded voiced.
+TEST_F(Synthesis, BreathDoesNotRingAtTheFirstFormant) {
+    for (const int sample_rate : {11025, 8000}) {
+        use_rate(sample_rate);
+        steady(300, {{F1, 500}, {F2, 1500}, {AH, 50}});
+        synthesize_span(300);
+        EXPECT_GT(spectral_peak(spoken(50, 250), rate, 200, 3000), 1000) << rate;
+    }
+}
+
 TEST_F(Synthesis, PausesDecayToSilence) {
     steady(200, {{AV, 60}, {AF, 60}, {A4F, 60}});
     put_param_value(AV, 0, 200, 600);

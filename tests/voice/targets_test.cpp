@@ -1,3 +1,8 @@
+#include <tuple>
+
+#include "rules/shared/state.h"
+#include "runtime/chart_text.h"
+#include "synthesis/tracks.h"
 #include "tests/support/speaker.h"
 #include "tests/voice/measure.h"
 
@@ -63,6 +68,62 @@ protected:
         return {samples.begin() + (centre - half), samples.begin() + (centre + half)};
     }
 };
+
+// The value of a track in the transition after the first phone named `before` that is followed by `after`:
+// `part` 0 is where the transition starts, 1 where it ends. NaN if the text has no such pair.
+class Transitions : public SpeakerTest {
+protected:
+    struct Reading {
+        double inside = std::nan(""), at_end = std::nan("");
+    };
+    Reading read(const std::string& text, const std::string& before, const std::string& after,
+                 synthesis::Param param, double part) {
+        Reading r;
+        speak(text, Milestone::spoken, [&] {
+            for (const Phone p : phone.between(input_ptr, chart_end_ptr)) {
+                const Phone next = p.next();
+                if (!next || runtime::value_text(&*p, phone, 0) != before ||
+                    runtime::value_text(&*next, phone, 0) != after || !std::isnan(r.inside))
+                    continue;
+                const double from = duration(input_ptr, p.right()), to = duration(input_ptr, next.left());
+                r.inside = synthesis::track(param).value_at(from + (to - from) * part);
+                r.at_end = synthesis::track(param).value_at(to);
+            }
+        });
+        return r;
+    }
+};
+
+// "smooth", "snow": the voice of the nasal sets in over the transition, without a silence before it.
+TEST_F(Transitions, VoiceFadesInFromAFricativeToANasal) {
+    const char* texts[] = {"smooth.", "snow.", "a small one."};
+    for (const char* text : texts) {
+        const auto [inside, at_end] = read(text, "s", text[1] == 'n' ? "n" : "m", synthesis::Param::AV, 0.75);
+        EXPECT_GT(inside, 20) << text;
+    }
+}
+
+// "march the", "fish swam": one fricative's noise runs into the next's, with no silence heard as a stop.
+TEST_F(Transitions, FricationRunsFromOneFricativeIntoTheNext) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"march the men.", "S", "D"}, {"fish swam.", "S", "s"}, {"is the one.", "z", "D"}};
+    for (const auto& [text, first, second] : cases) {
+        const auto [inside, at_end] = read(text, first, second, synthesis::Param::AF, 0.5);
+        EXPECT_GT(inside, 30) << text;
+    }
+}
+
+// An h is the breath of the vowel after it: its formants are the vowel's well before the voice starts.
+TEST_F(Transitions, AnHTakesTheFormantsOfItsVowel) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a heap.", "i"}, {"we hold it.", "o"}, {"a head.", "E"}};
+    for (const auto& [text, vowel] : cases) {
+        const char* before = text[0] == 'w' ? "i" : "x";
+        const auto [inside, at_end] = read(text, before, vowel, synthesis::Param::F2, 0.6);
+        ASSERT_FALSE(std::isnan(inside)) << text;
+        EXPECT_NEAR(inside, at_end, 0.02 * at_end) << text;
+    }
+}
 
 TEST_F(Targets, VoicelessStopsHaveTheLongerVoiceOnset) {
     const std::pair<const char*, const char*> pairs[] = {

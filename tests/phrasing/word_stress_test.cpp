@@ -53,6 +53,7 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         {"He is a nobody.", "he is a NOBODY."},
         {"Keep it that way.", "Keep it THAT way."},
         {"I want the other one.", "i Want the OTHER one."},
+        {"I want one.", "i WANT one."},
         {"I am so tired.", "i am so TIRED."},
         {"It looks like rain.", "it Looks like RAIN."},
         // an auxiliary after a noun leaves its verb a verb

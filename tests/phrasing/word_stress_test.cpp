@@ -73,6 +73,9 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         {"The men do work.", "work/verb/"},
         {"He behaved himself.", "himself/pro/refl/funct/reduce"},
         {"That's mine.", "that's/dem/be/"},
+        // "but" that means "only", and the conjunction
+        {"There is but one.", "but/adv/"},
+        {"It is small but good.", "but/conj/coord/"},
     };
     for (const auto& [text, field] : cases) EXPECT_THAT(fields(text), testing::HasSubstr(field)) << text;
 }

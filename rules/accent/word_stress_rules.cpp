@@ -175,16 +175,19 @@ Rule particle_stress_rules(Word w, Resume) {
     return fail;
 }
 
-// "CAN you?", "WON'T they?", "it is cold, ISN'T it?": a modal or a negative auxiliary before a pronoun that
-// ends the phrase is a short question or a tag, and takes the stress; "I will if you WILL" stresses the
+// "CAN you?", "WON'T they?", "it is cold, ISN'T it?", "ISN'T there?": a modal or a negative auxiliary before
+// a pronoun that ends the phrase, or any auxiliary that opens it, is a short question or a tag, and takes the
+// stress; "I will if you WILL" stresses the
 // auxiliary that repeats one before it.
 Rule aux_pronoun_stress_rule(Word w, Resume) {
     if (!w.is(aux)) return fail;
     const Word n = w[+1];
-    const bool modal_or_negative = w.is(Subcat::modal, Contrac::negat) ||
-                                   (w.is(Contrac::negat) && w.is(Subcat::be, Subcat::does, Subcat::hav));
-    if (modal_or_negative && phrase_final(n) && n.is(pro) && n.is(Subcat::subj, Subcat::subj_obj) &&
-        !w[-1].is(wh))
+    const bool modal_or_negative = w.is(Subcat::modal, Contrac::negat);
+    const bool pronoun = n.is(pro) && n.is(Subcat::subj, Subcat::subj_obj);
+    // "ARE they?": an auxiliary that opens the question has the subject as its only word; "are THERE?" is
+    // a place
+    if (phrase_final(n) && (pronoun || (modal_or_negative && n.is(there, dem))) &&
+        (modal_or_negative || !w[-1]) && !w[-1].is(wh))
         return stress(w), ok;
     if (!phrase_final(w) || !subject(w[-1]) || !w[-2].spelled("if", "because", "unless", "when")) return fail;
     for (Word x = w[-3]; x; x = x[-1])

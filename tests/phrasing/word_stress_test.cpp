@@ -38,6 +38,8 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
     const std::pair<const char*, const char*> cases[] = {
         // a short question or a tag stresses its auxiliary; a repeated auxiliary takes the stress
         {"Won't they?", "WON'T they?"},
+        {"Are they?", "ARE they?"},
+        {"There is milk, isn't there?", "there is MILK, ISN'T there?"},
         {"I will if you will.", "i will if you WILL."},
         {"It is cold, isn't it?", "it is COLD, Isn't it?"},
         // a preposition left at the end of a question

@@ -219,12 +219,12 @@ Rule one_adj_rule(Word w) {
     return ok;
 }
 
-// "it isn't MINE, is it", "doesn't it": in a tag after a comma the pronoun stays weak behind its negative
-// auxiliary, which takes the stress.
+// "ISN'T it lovely?", "DOESN'T she know?": a negative auxiliary that opens a question keeps its stress, and
+// the pronoun after it stays weak.
 Rule aux_pronoun_reduction_rule(Word w) {
     if (!w.is(aux) || !w.is(Subcat::does, Subcat::be) || !w.is(Contrac::negat) || w[-1]) return fail;
     const Word n = w[+1];
-    if (!n.is(pro) || !n.is(Subcat::subj_obj, Subcat::subj, Subcat::one) || !phrase_final(n)) return fail;
+    if (!n.is(pro) || !n.is(Subcat::subj_obj, Subcat::subj, Subcat::one) || phrase_final(n)) return fail;
     mark_funct(n);
     stress(w);
     return ok;
@@ -240,17 +240,16 @@ Rule pronoun_aux_context_rule(Word w, Resume) {
     return ok;
 }
 
-// "he's tall", "that's mine": an 's after a pronoun or a noun is "is" unless a participle follows ("he's
-// gone").
+// "he's tall", "that's mine" say "is"; "he's gone", "it's been fun", "she's got one" say "has".
 Rule be_have_pronoun_rule(Word w, Resume) {
-    if (!w.is(Subcat::be_poss, Subcat::be_poss_nom) || !w.is(Contrac::auxil, Contrac::contr)) return fail;
+    if (!w.is(Subcat::be, Subcat::be_poss) || !w.is(Contrac::auxil) || !w.is(pro, pro2, dem, wh, there))
+        return fail;
     const std::string text = w.text();
-    if (!text.ends_with("'s")) return fail;
-    const std::string host = text.substr(0, text.size() - 2);
-    if (!w.is(pro, pro2, dem, wh) && !in_list(List::be_hav_words, host)) return fail;
-    if (w[+1].is(Subcat::ed, Subcat::get)) return fail;
-    w.set(Subcat::be);
-    return ok;
+    if (!text.ends_with("'s") || !in_list(List::be_hav_words, text.substr(0, text.size() - 2))) return fail;
+    const Word n = w[+1];
+    const bool participle = (n.is(Subcat::ed) && !n.is(adj)) || n.spelled("been", "got");
+    w.set(participle ? Subcat::hav : Subcat::be);
+    return participle ? ok : fail;
 }
 
 // "who are you waiting FOR", "what is it made OF": a preposition left at the end of a phrase keeps its full

@@ -91,19 +91,20 @@ Rule participle_rule(Word w) {
     return ok;
 }
 
+// "the meeting ended", "a wedding": a singular word of -ing or -ed is a noun and keeps the class it has.
+Rule ing_ed_number_rule(Word w) {
+    return w.is(Subcat::ing, Subcat::ed) && w.is(Number::sg) && w.is(noun) ? ok : fail;
+}
+
 }  // namespace
 
 Rule function_window_rules(Word w, Resume) {
-    for (const auto rule : {so_like_rule, pronoun_of_rule, noun_reading_rule, preposition_stress_rule,
-                            long_phrase_rule, participle_rule, any_than_rule, other_subcat_rule})
+    for (const auto rule : {so_like_rule, noun_reading_rule, preposition_stress_rule, long_phrase_rule,
+                            participle_rule, any_than_rule, other_subcat_rule})
         if (rule(w)) return ok;
     return fail;
 }
 
-// "the meeting ended", "a wedding": a singular word of -ing or -ed is a noun and keeps the class it has.
-Rule content_window_rules(Word w, Resume) {
-    if (!w.is(Subcat::ing, Subcat::ed) || !w.is(Number::sg) || !w.is(noun)) return fail;
-    return ok;
-}
+Rule content_window_rules(Word w, Resume) { return ing_ed_number_rule(w) || pronoun_of_rule(w) ? ok : fail; }
 
 }  // namespace tavorin::accent

@@ -42,6 +42,7 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         {"There is milk, isn't there?", "there is MILK, ISN'T there?"},
         {"I will if you will.", "i will if you WILL."},
         {"It is cold, isn't it?", "it is COLD, Isn't it?"},
+        {"Isn't it lovely?", "Isn't it LOVELY?"},
         // a preposition left at the end of a question
         {"Where are you from?", "Where are you FROMwh?"},
         // reflexives
@@ -52,6 +53,7 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         {"It is not that bad.", "it is not That BAD."},
         // time words, nouns made of function words, and pointing "that"
         {"Two years ago.", "Two YEARS ago."},
+        {"A friend of mine came.", "a Friend of mine CAME."},
         {"He is a nobody.", "he is a NOBODY."},
         {"Keep it that way.", "Keep it THAT way."},
         {"I want the other one.", "i Want the OTHER one."},
@@ -75,6 +77,8 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         {"The men do work.", "work/verb/"},
         {"He behaved himself.", "himself/pro/refl/funct/reduce"},
         {"That's mine.", "that's/dem/be/"},
+        {"He's done it.", "he's/pro/hav/"},
+        {"It's been fun.", "it's/pro/hav/"},
         // "but" that means "only", and the conjunction
         {"There is but one.", "but/adv/"},
         {"It is small but good.", "but/conj/coord/"},

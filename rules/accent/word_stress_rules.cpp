@@ -252,17 +252,6 @@ Rule be_have_pronoun_rule(Word w, Resume) {
     return participle ? ok : fail;
 }
 
-// "who are you waiting FOR", "what is it made OF": a preposition left at the end of a phrase keeps its full
-// vowel, but not after a pronoun that is its object ("I gave it to him").
-Rule final_particle_reduction_rule(Word w) {
-    if (!w.is(prep) || !w.is(Reduction::reduce) || !w.is(Function::funct) || !phrase_final(w)) return fail;
-    if (into_onto_verb_rule(w)) return ok;
-    const Word p = w[-1];
-    if (!p.is(verb, undef, adv, Subcat::ing, Subcat::ed, Subcat::inf) && !p.is(Subcat::be)) return fail;
-    w.set(Reduction::not_reduce);
-    return ok;
-}
-
 // "it is MINE", "he did it HIMSELF"; "he hurt himself" keeps it weak after its verb.
 Rule pronoun_stress(Word w, Resume) {
     if (w.is(Subcat::nomposs)) return stress(w), ok;
@@ -467,7 +456,7 @@ void word_rules(Word w, Resume resume) {
     if (w.is(stress_annotated)) return;
     if (compound_rules(w)) return;
     if (w.is(prep) && !w.is(Subcat::inf)) {
-        if (!particle_stress_rules(w, resume)) final_particle_reduction_rule(w);
+        particle_stress_rules(w, resume);
         return;
     }
     // A weak word ("one" in "this one") is read by its context.

@@ -91,6 +91,30 @@ Rule participle_rule(Word w) {
     return ok;
 }
 
+// "I like THAT sort of thing", "WHAT kind of day": the pointing word before "sort of" is stressed, and
+// "sort" is a noun.
+Rule annotation_rule(Word w) {
+    const Word sort = w[+1], of = w[+2];
+    if (!w.spelled("that", "this", "what", "these", "those") || !sort.in(List::sort_words) ||
+        !of.is(Subcat::of))
+        return fail;
+    if (w.spelled("that", "this")) w.set(dem);
+    sort.set(noun);
+    stress(w);
+    mark_nonfunct(sort);
+    return ok;
+}
+
+// "the SAME thing", "the WHOLE thing": after these words "thing" gives way to them.
+Rule pre_thing_rule(Word w) {
+    const Word p = w[-1];
+    if (!w.spelled("thing", "things") || !p.in(List::pre_thing_words) || !p[-1].is(det, dem, Subcat::poss))
+        return fail;
+    mark_nonfunct(w);
+    stress(p);
+    return ok;
+}
+
 // "the meeting ended", "a wedding": a singular word of -ing or -ed is a noun and keeps the class it has.
 Rule ing_ed_number_rule(Word w) {
     return w.is(Subcat::ing, Subcat::ed) && w.is(Number::sg) && w.is(noun) ? ok : fail;
@@ -99,12 +123,14 @@ Rule ing_ed_number_rule(Word w) {
 }  // namespace
 
 Rule function_window_rules(Word w, Resume) {
-    for (const auto rule : {so_like_rule, noun_reading_rule, preposition_stress_rule, long_phrase_rule,
-                            participle_rule, any_than_rule, other_subcat_rule})
+    for (const auto rule : {so_like_rule, annotation_rule, noun_reading_rule, preposition_stress_rule,
+                            long_phrase_rule, participle_rule, any_than_rule, other_subcat_rule})
         if (rule(w)) return ok;
     return fail;
 }
 
-Rule content_window_rules(Word w, Resume) { return ing_ed_number_rule(w) || pronoun_of_rule(w) ? ok : fail; }
+Rule content_window_rules(Word w, Resume) {
+    return ing_ed_number_rule(w) || pronoun_of_rule(w) || pre_thing_rule(w) ? ok : fail;
+}
 
 }  // namespace tavorin::accent

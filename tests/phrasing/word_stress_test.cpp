@@ -56,6 +56,7 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         {"A friend of mine came.", "a Friend of mine CAME."},
         {"He is a nobody.", "he is a NOBODY."},
         {"Keep it that way.", "Keep it THAT way."},
+        {"It is the same thing.", "it is the SAME thing."},
         {"I want the other one.", "i Want the OTHER one."},
         {"I want one.", "i WANT one."},
         {"I am so tired.", "i am so TIRED."},
@@ -78,6 +79,7 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         {"He behaved himself.", "himself/pro/refl/funct/reduce"},
         {"That's mine.", "that's/dem/be/"},
         {"He's done it.", "he's/pro/hav/"},
+        {"I like that sort of thing.", "that/dem/that/~funct/~reduce sort/noun/"},
         {"It's been fun.", "it's/pro/hav/"},
         // "but" that means "only", and the conjunction
         {"There is but one.", "but/adv/"},

@@ -9,7 +9,6 @@ namespace tavorin::tests {
 class WordStress : public ChartReading {
 public:
     std::string accents(const std::string& text) { return accents_of(text); }
-    std::string classes(const std::string& text) { return classes_of(text); }
 
     // Each word with its class, subclass, function and reduction: "for/prep/non/funct/~reduce".
     std::string fields(const std::string& text) {

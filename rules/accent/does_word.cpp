@@ -1,6 +1,7 @@
 // The forms of "do": "I DO like it", "what he DID", "to DO", "in so DOING", "I got it DONE"; weak in "did
 // you see it", "nor do I" and "do WELL".
 #include "rules/accent/context_rules.h"
+#include "rules/accent/word_stress_rules.h"
 #include "rules/shared/gates.h"
 
 namespace tavorin::accent {
@@ -140,6 +141,11 @@ Rule does_word_stress(Word w, Resume resume) {
     // A subject that ends the phrase leaves the stress to the does-word: "DID you?", "I went. DID you?"
     if (opens && n.is(Subcat::subj, Subcat::subj_obj) && !phrase_final(n)) return ok;
     stress(w);
+    // "the men do work": after a noun the does-word is the auxiliary of the verb that follows.
+    if (p.is(noun) && n && !n.is(conj, verb)) {
+        Word handled = resume;
+        main_verb_stress(n, handled);
+    }
     return ok;
 }
 

@@ -1,6 +1,7 @@
 // Quantifiers and "there": "there is a CAT" with a weak "there", "over THERE", "HERE is some", "SOME of
 // them", "not at ALL".
 #include "rules/accent/context_rules.h"
+#include "rules/accent/word_stress_rules.h"
 
 namespace tavorin::accent {
 namespace {
@@ -166,6 +167,7 @@ Rule locative_rule(Word w, Word p1, Word p2, Resume resume) {
     if (!p1) return ok;
     if (p1.spelled("right")) return resume = p1, stress(w), ok;
     if (p1.is(Subcat::one) && p2.is(Subcat::only) && p3.is(Subcat::def)) return stress(w), ok;
+    if (particle_group_rule(p1, resume)) return ok;  // "there is milk, ISN'T there?"
     // "not THERE", "nobody THERE", "isn't THERE", "got THERE", "be THERE".
     if (p1.is(not_) || (p1.is(Contrac::negat) && p1.is(Subcat::be)) || p1.is(pro2) ||
         p1.spelled("got", "be")) {

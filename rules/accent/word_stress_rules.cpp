@@ -152,14 +152,104 @@ Rule adv_prep_recategorise_rule(Word w) {
     return ok;
 }
 
+// "where are you FROM?", "who can I talk TO?", "who'd you go WITH?": a preposition left at the end of a
+// question after its auxiliary and subject keeps its stress.
+Rule aux_final_stress_rule(Word w) {
+    if (!phrase_final(w) || !w.is(Function::funct)) return fail;
+    Word s = w[-1];
+    if (s.is(verb, undef) && s.is(Function::not_funct)) s = s[-1];
+    const Word a = s[-1];
+    if (!subject(s) || !a.is(aux)) return fail;
+    if (!a.is(Subcat::be, Subcat::modal, Contrac::auxil) && !a.spelled("did")) return fail;
+    stress(w);
+    return ok;
+}
+
 // The particles and prepositions: the first rule that fits decides.
 Rule particle_stress_rules(Word w, Resume) {
     for (const auto rule :
          {adv_prep_recategorise_rule, into_onto_verb_rule, near_word_rule, verb_particle_stress_rule,
           up_down_stress_rule, out_stress_rule, quant_particle_rule, prep_pair_stress_rule, about_stress_rule,
-          on_stress_rule, by_stress_rule, in_stress_rule})
+          on_stress_rule, by_stress_rule, in_stress_rule, aux_final_stress_rule})
         if (rule(w)) return ok;
     return fail;
+}
+
+// "CAN you?", "WON'T they?", "it is cold, ISN'T it?", "ISN'T there?": a modal or a negative auxiliary before
+// a pronoun that ends the phrase, or any auxiliary that opens it, is a short question or a tag, and takes the
+// stress; "I will if you WILL" stresses the
+// auxiliary that repeats one before it.
+Rule aux_pronoun_stress_rule(Word w, Resume) {
+    if (!w.is(aux)) return fail;
+    const Word n = w[+1];
+    const bool modal_or_negative = w.is(Subcat::modal, Contrac::negat);
+    const bool pronoun = n.is(pro) && n.is(Subcat::subj, Subcat::subj_obj);
+    // "ARE they?": an auxiliary that opens the question has the subject as its only word; "are THERE?" is
+    // a place
+    if (phrase_final(n) && (pronoun || (modal_or_negative && n.is(there, dem))) &&
+        (modal_or_negative || !w[-1]) && !w[-1].is(wh))
+        return stress(w), ok;
+    if (!phrase_final(w) || !subject(w[-1]) || !w[-2].spelled("if", "because", "unless", "when")) return fail;
+    for (Word x = w[-3]; x; x = x[-1])
+        if (x.is(aux) && spelling_compare(x.left(), x.right(), w.left(), w.right())) return stress(w), ok;
+    return fail;
+}
+
+}  // namespace
+
+Rule particle_group_rule(Word w, Resume resume) { return aux_pronoun_stress_rule(w, resume); }
+
+namespace {
+
+// "he hurt himself", "enjoy yourselves": after a verb that takes it, the reflexive is weak.
+Rule reflexive_stress_rule(Word w, Resume) {
+    if (!w.is(Subcat::refl)) return fail;
+    Word v = w[-1];
+    if (v.is(adv) && v.is(Subcat::ly)) v = v[-1];
+    if (!v.in(List::refl_verbs) && !(v.in(List::potential_refl_verbs) && (phrase_final(w) || w[+1].is(prep))))
+        return fail;
+    return mark_funct(w) ? ok : fail;
+}
+
+// "his ONE chance", "the one THING I want": "one" between a determiner and its noun is an adjective.
+Rule one_adj_rule(Word w) {
+    if (!w.is(Subcat::one) || !w[-1].is(Subcat::def, Subcat::poss, dem) || !w[+1].is(noun, adj)) return fail;
+    w.set(adj);
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "ISN'T it lovely?", "DOESN'T she know?": a negative auxiliary that opens a question keeps its stress, and
+// the pronoun after it stays weak.
+Rule aux_pronoun_reduction_rule(Word w) {
+    if (!w.is(aux) || !w.is(Subcat::does, Subcat::be) || !w.is(Contrac::negat) || w[-1]) return fail;
+    const Word n = w[+1];
+    if (!n.is(pro) || !n.is(Subcat::subj_obj, Subcat::subj, Subcat::one) || phrase_final(n)) return fail;
+    mark_funct(n);
+    stress(w);
+    return ok;
+}
+
+// "not THAT bad", "it is not that far": "that" before an adjective says how much and is stressed.
+Rule pronoun_aux_context_rule(Word w, Resume) {
+    if (one_adj_rule(w) || aux_pronoun_reduction_rule(w)) return ok;
+    if (!w.is(Subcat::that) || !w.is(dem, conj) || !w[-1].is(not_) || !w[+1].is(adj, adv) || w[+1].is(noun))
+        return fail;
+    if (w[+2].is(noun)) return fail;  // "not that red car"
+    stress(w);
+    return ok;
+}
+
+// "he's tall", "that's mine" say "is"; "he's gone", "it's been fun", "she's got one" say "has".
+Rule be_have_pronoun_rule(Word w, Resume) {
+    if (!w.is(Subcat::be, Subcat::be_poss) || !w.is(Contrac::auxil) || !w.is(pro, pro2, dem, wh, there))
+        return fail;
+    const std::string text = w.text();
+    if (!text.ends_with("'s") || !in_list(List::be_hav_words, text.substr(0, text.size() - 2))) return fail;
+    const Word n = w[+1];
+    const bool participle = (n.is(Subcat::ed) && !n.is(adj)) || n.spelled("been", "got");
+    w.set(participle ? Subcat::hav : Subcat::be);
+    return participle ? ok : fail;
 }
 
 // "it is MINE", "he did it HIMSELF"; "he hurt himself" keeps it weak after its verb.
@@ -172,6 +262,12 @@ Rule pronoun_stress(Word w, Resume) {
 }
 
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
+    if (particle_group_rule(w, resume) || reflexive_stress_rule(w, resume) ||
+        pronoun_aux_context_rule(w, resume) || be_have_pronoun_rule(w, resume) ||
+        function_window_rules(w, resume)) {
+        final_word_pair_stress(w, resume);
+        return;
+    }
     const auto rules = {
         +[](Word v, Mark, Resume r) { return pronoun_one_stress(v, r); },
         +[](Word v, Mark, Resume r) { return clause_initial_dem_stress(v, r); },
@@ -300,6 +396,12 @@ Rule verb_after_function_rule(Word w, Resume) {
     return ok;
 }
 
+}  // namespace
+
+Rule main_verb_stress(Word w, Resume resume) { return verb_after_function_rule(w, resume); }
+
+namespace {
+
 // "she never walks", "John often runs": a short word that may be a noun or a verb, read as a verb after its
 // subject.
 Rule short_verb_noun_rule(Word w, Resume resume) {
@@ -342,9 +444,9 @@ Rule other_def_rule(Word w, Resume resume) {
 
 // A content word with a stress of its own, or a number: the first rule that fits decides.
 void content_word_rules(Word w, Resume resume) {
-    for (const auto rule :
-         {fixed_word_noun_rule, number_noun_rule, indef_stress_rule, repeated_adj_rule, quantity_word_rule,
-          math_word_rule, short_verb_noun_rule, name_word_rule, sense_verb_rule, other_def_rule})
+    for (const auto rule : {fixed_word_noun_rule, number_noun_rule, indef_stress_rule, repeated_adj_rule,
+                            quantity_word_rule, math_word_rule, short_verb_noun_rule, content_window_rules,
+                            name_word_rule, sense_verb_rule, other_def_rule})
         if (rule(w, resume)) return;
 }
 

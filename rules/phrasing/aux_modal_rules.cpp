@@ -123,6 +123,12 @@ Rule one_word_rules(Word w) {
         return ok;
     }
     if (w[-1].is(adj, det, dem, quant, Subcat::ord, Subcat::that)) return fail;
+    // "I have one", "you got one", "I want one": after a verb that takes it, a final "one" stands for a
+    // noun; "it is one" may tell the time and stays a number.
+    if (!w[+1] && (w[-1].is(Subcat::hav, Subcat::get) || w[-1].is(verb)) && !w[-1].is(Subcat::be)) {
+        w.set(pro, Subcat::one);
+        return mark_nonfunct(w), ok;
+    }
     if (w[+1].is(Subcat::of) || !w[+1]) {
         content(w, noun, Number::sg);
         w.set(Subcat::num);

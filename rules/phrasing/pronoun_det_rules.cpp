@@ -77,6 +77,18 @@ Rule coord_noun_rule(Word w) {
     return ok;
 }
 
+// "there is but one", "he was but a child", "I have but one life": after be or have, before what it counts,
+// "but" means "only".
+Rule only_but_rule(Word w) {
+    if (!w.spelled("but") || !w.is(conj) || !last_pass()) return fail;
+    const Word p = w[-1], n = w[+1];
+    if (!p.is(Subcat::be, Subcat::hav) || p.is(Contrac::negat)) return fail;
+    if (!n.is(Subcat::num, Subcat::one, Subcat::indef) && !n.spelled("one", "a", "few", "little"))
+        return fail;
+    w.set(adv, Subcat::non);
+    return ok;
+}
+
 // "fling", "sting": no participle without a vowel before its -ing.
 Rule non_subcat_rule(Word w) {
     if (!w.is(Subcat::ing) || !last_pass()) return fail;
@@ -92,8 +104,8 @@ Rule non_subcat_rule(Word w) {
 Rule wc_pronoun_det(Word w) {
     if (contracted_aux_rule(w)) return ok;
     if (w.spelled("his") && w.is(Subcat::poss_nom)) return possessive_rule(w);
-    for (const auto rule :
-         {possessive_det_rule, modal_does_rule, subject_pronoun_rule, coord_noun_rule, non_subcat_rule})
+    for (const auto rule : {possessive_det_rule, modal_does_rule, subject_pronoun_rule, coord_noun_rule,
+                            only_but_rule, non_subcat_rule})
         if (rule(w)) return ok;
     return fail;
 }

@@ -190,8 +190,8 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         // "one" and the word that points to it
         {"I want this one.", "i Want THIS one."},
         {"I like that one.", "i Like THAT one."},
-        {"I have one.", "i Have ONE."},
-        {"You got one.", "you got ONE."},
+        {"I have one.", "i HAVE one."},
+        {"You got one.", "you GOT one."},
         // auxiliary pairs and the forms of get
         {"You should have.", "you SHOULD have."},
         {"I got it.", "i GOT it."},

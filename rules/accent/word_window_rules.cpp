@@ -1,0 +1,136 @@
+// The rules of the word window: a function word that its neighbours make a content word, or a neighbour
+// that takes the stress from it.
+#include "rules/accent/context_rules.h"
+#include "rules/accent/word_stress_rules.h"
+#include "rules/shared/words.h"
+
+namespace tavorin::accent {
+namespace {
+using enum Category;
+
+// "I am so TIRED", "it looks like RAIN": "so" before the word it measures, and "like" after a verb of sense,
+// leave the stress to that word and keep their own vowel.
+Rule so_like_rule(Word w) {
+    const Word n = w[+1];
+    const bool so = w.is(Subcat::so) && w.spelled("so") && n.is(adj, adv) && !n.is(Subcat::so) &&
+                    (phrase_final(n) || !n[+1].is(noun, adj));
+    const bool like = w.is(Subcat::lik) && w[-1].in(List::verbs_of_sense) && noun_phrase_start(n);
+    if (!so && !like) return fail;
+    Word head = n;
+    while (like && head[+1].is(noun, adj, noun_adj)) head = head[+1];
+    if (!head.is(det, Subcat::poss)) set_word_stress(head, 1);
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
+// "a friend of mine", "that book of yours": after "of" the possessive pronoun gives way to the noun before.
+Rule pronoun_of_rule(Word w) {
+    if (!w.is(pro) || !w.is(Subcat::nomposs) || !w[-1].is(Subcat::of) || !w[-2].is(noun)) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "he is a NOBODY", "the whys and the hows", "a MUST": after an article a function word is a noun.
+Rule noun_reading_rule(Word w) {
+    if (!w.is(Function::funct) || !w.is(pro2, wh, aux, quant, dem, Subcat::modal, Subcat::that)) return fail;
+    const Word n = w[+1];
+    if (!w[-1].is(Subcat::def, Subcat::indef) || !(phrase_final(w) || n.is(conj, prep))) return fail;
+    w.set(noun);
+    stress(w);
+    return ok;
+}
+
+// "two YEARS ago", "a long TIME ago": the word after a measure of time leaves the stress to it.
+Rule preposition_stress_rule(Word w) {
+    if (!w.is(postpos) || !w[-1].is(noun, adv)) return fail;
+    mark_nonfunct(w);
+    set_word_stress(w[-1], 1);
+    return ok;
+}
+
+// "although", "nevertheless": a conjunction this long keeps its full vowels.
+Rule long_phrase_rule(Word w) {
+    if (!w.is(Function::funct) ||
+        !w.spelled("although", "whenever", "wherever", "whatever", "moreover", "nevertheless"))
+        return fail;
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
+// "I can't wait any LONGER", "no more THAN that": "any" before a comparative, or "than" after "no more" or
+// "any more", is said in full with its neighbour.
+Rule any_than_rule(Word w) {
+    const Word n = w[+1];
+    if (w.is(Subcat::any) && w.spelled("any") && (n.is(Subcat::than) || n.text().ends_with("er")) &&
+        n.is(adj, adv, noun, quant)) {
+        mark_nonfunct(w);
+        if (n.is(Function::funct)) mark_nonfunct(n);
+        return ok;
+    }
+    return fail;
+}
+
+// "I want the OTHER one", "on the other HAND": "other" before "one" takes the stress from it.
+Rule other_subcat_rule(Word w) {
+    if (!w.is(other) || !w.spelled("other") || !w[+1].spelled("one", "ones")) return fail;
+    stress(w);
+    mark_funct(w[+1]);
+    return ok;
+}
+
+// "keep it THAT way", "I like it that way": "that" before "way" after these verbs points, and is stressed.
+Rule participle_rule(Word w) {
+    if (!w.is(Subcat::that) || !w[+1].spelled("way")) return fail;
+    Word v = w[-1];
+    if (object(v)) v = v[-1];
+    if (!v.in(List::pre_that_way_verbs)) return fail;
+    stress(w);
+    mark_nonfunct(w[+1]);
+    return ok;
+}
+
+// "I like THAT sort of thing", "WHAT kind of day": the pointing word before "sort of" is stressed, and
+// "sort" is a noun.
+Rule annotation_rule(Word w) {
+    const Word sort = w[+1], of = w[+2];
+    if (!w.spelled("that", "this", "what", "these", "those") || !sort.in(List::sort_words) ||
+        !of.is(Subcat::of))
+        return fail;
+    if (w.spelled("that", "this")) w.set(dem);
+    sort.set(noun);
+    stress(w);
+    mark_nonfunct(sort);
+    return ok;
+}
+
+// "the SAME thing", "the WHOLE thing": after these words "thing" gives way to them.
+Rule pre_thing_rule(Word w) {
+    const Word p = w[-1];
+    if (!w.spelled("thing", "things") || !p.in(List::pre_thing_words) || !p[-1].is(det, dem, Subcat::poss))
+        return fail;
+    mark_nonfunct(w);
+    stress(p);
+    return ok;
+}
+
+// "the meeting ended", "a wedding": a singular word of -ing or -ed is a noun and keeps the class it has.
+Rule ing_ed_number_rule(Word w) {
+    return w.is(Subcat::ing, Subcat::ed) && w.is(Number::sg) && w.is(noun) ? ok : fail;
+}
+
+}  // namespace
+
+Rule function_window_rules(Word w, Resume) {
+    for (const auto rule : {so_like_rule, annotation_rule, noun_reading_rule, preposition_stress_rule,
+                            long_phrase_rule, participle_rule, any_than_rule, other_subcat_rule})
+        if (rule(w)) return ok;
+    return fail;
+}
+
+Rule content_window_rules(Word w, Resume) {
+    return ing_ed_number_rule(w) || pronoun_of_rule(w) || pre_thing_rule(w) ? ok : fail;
+}
+
+}  // namespace tavorin::accent

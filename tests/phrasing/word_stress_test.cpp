@@ -1,0 +1,90 @@
+// The word-stress rules of a phrase, each shown on the sentence it exists for, read from the chart: a
+// capital marks a stressed word, capitals the nucleus.
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/phrasing/chart_reading.h"
+
+namespace tavorin::tests {
+class WordStress : public ChartReading {
+public:
+    std::string accents(const std::string& text) { return accents_of(text); }
+
+    // Each word with its class, subclass, function and reduction: "for/prep/non/funct/~reduce".
+    std::string fields(const std::string& text) {
+        std::string words;
+        speak("`oau0 " + text, Milestone::normalised, [&] {
+            for (const Word w : word.between(input_ptr, chart_end_ptr)) {
+                words += (words.empty() ? "" : " ") + w.text();
+                for (const int field : {FieldOf<Category>::index, FieldOf<Subcat>::index,
+                                        FieldOf<Function>::index, FieldOf<Reduction>::index})
+                    words += "/" + runtime::value_text(&*w, word, field);
+            }
+        });
+        call(&Operations::speak_all, "`oau1");
+        return words;
+    }
+};
+
+// Prints the accents and fields of each line of the file that PROBE names.
+TEST_F(WordStress, DISABLED_PrintFields) {
+    std::ifstream in(std::getenv("PROBE") ? std::getenv("PROBE") : "/dev/null");
+    for (std::string line; std::getline(in, line);)
+        std::printf("%s\n  %s\n  %s\n", line.c_str(), accents(line).c_str(), fields(line).c_str());
+}
+
+TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
+    const std::pair<const char*, const char*> cases[] = {
+        // a short question or a tag stresses its auxiliary; a repeated auxiliary takes the stress
+        {"Won't they?", "WON'T they?"},
+        {"Are they?", "ARE they?"},
+        {"There is milk, isn't there?", "there is MILK, ISN'T there?"},
+        {"I will if you will.", "i will if you WILL."},
+        {"It is cold, isn't it?", "it is COLD, Isn't it?"},
+        {"Isn't it lovely?", "Isn't it LOVELY?"},
+        // a preposition left at the end of a question
+        {"Where are you from?", "Where are you FROMwh?"},
+        // reflexives
+        {"He behaved himself.", "he BEHAVED himself."},
+        {"He did it himself.", "he Did it HIMSELF."},
+        // "one" as an adjective, and "that" as a degree
+        {"It was his one chance.", "it was his one CHANCE."},
+        {"It is not that bad.", "it is not That BAD."},
+        // time words, nouns made of function words, and pointing "that"
+        {"Two years ago.", "Two YEARS ago."},
+        {"A friend of mine came.", "a Friend of mine CAME."},
+        {"He is a nobody.", "he is a NOBODY."},
+        {"Keep it that way.", "Keep it THAT way."},
+        {"It is the same thing.", "it is the SAME thing."},
+        {"I want the other one.", "i Want the OTHER one."},
+        {"I want one.", "i WANT one."},
+        {"I am so tired.", "i am so TIRED."},
+        {"It looks like rain.", "it Looks like RAIN."},
+        // an auxiliary after a noun leaves its verb a verb
+        {"The men do work.", "the Men Do WORK."},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
+}
+
+// The vowel that a function word keeps, and the class that its context gives it.
+TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Who are you waiting for?", "for/prep/non/~funct/~reduce"},
+        {"Although it rained, we went.", "although/conj/subord/~funct/~reduce"},
+        {"I can't wait any longer.", "any/quant/any/~funct"},
+        {"I am so tired.", "so/conj/so/~funct/~reduce"},
+        {"It was his one chance.", "one/adj/one/~funct"},
+        {"The men do work.", "work/verb/"},
+        {"He behaved himself.", "himself/pro/refl/funct/reduce"},
+        {"That's mine.", "that's/dem/be/"},
+        {"He's done it.", "he's/pro/hav/"},
+        {"I like that sort of thing.", "that/dem/that/~funct/~reduce sort/noun/"},
+        {"It's been fun.", "it's/pro/hav/"},
+        // "but" that means "only", and the conjunction
+        {"There is but one.", "but/adv/"},
+        {"It is small but good.", "but/conj/coord/"},
+    };
+    for (const auto& [text, field] : cases) EXPECT_THAT(fields(text), testing::HasSubstr(field)) << text;
+}
+
+}  // namespace tavorin::tests

@@ -100,7 +100,7 @@ public:
     double next() {
         const double value = value_;
         if (moving_)
-            value_ = amplitude_at(++n_);
+            value_ = moving_step(++n_);
         else
             value_ *= factor_;
         return value;
@@ -119,7 +119,15 @@ private:
         } else {
             moving_ = true;
             value_ = amplitude_at(0);
+            if (count_ > 1) factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
         }
+    }
+    // A line that crosses off is off on one side; on the other it grows by the same factor at each sample
+    // as a level that stays on.
+    double moving_step(std::size_t n) const {
+        const double db = from_ + (to_ - from_) * (count_ > 1 ? n / (count_ - 1) : 0.5);
+        if (!(db > 0 && db + offset_ > 0)) return 0;
+        return value_ != 0 ? value_ * factor_ : amplitude(db + offset_);
     }
     double amplitude_of(double db) const { return db > 0 ? amplitude(db + offset_) : 0; }
     double amplitude_at(std::size_t n) const {
@@ -292,12 +300,21 @@ void Synthesizer::tune(const ParamFrame& mid, int rate, std::uint32_t changed) {
     if (any(14) && tilt_tuning_.change(mid[TL], 0, rate)) tilt_ = tilt_coefficient(mid[TL], rate);
 }
 
+// Asked at every stretch, so written as loops that inline.
 bool Synthesizer::cascade_quiet() const {
-    return sources_.tilt_state == 0 && tracheal_pole_.quiet() && tracheal_zero_.quiet() &&
-           nasal_pole_.quiet() && nasal_zero_.quiet() && std::ranges::all_of(cascade_, &Resonator::quiet);
+    if (!(sources_.tilt_state == 0 && tracheal_pole_.quiet() && tracheal_zero_.quiet() &&
+          nasal_pole_.quiet() && nasal_zero_.quiet()))
+        return false;
+    for (const Resonator& r : cascade_)
+        if (!r.quiet()) return false;
+    return true;
 }
 
-bool Synthesizer::parallel_quiet() const { return std::ranges::all_of(parallel_, &Resonator::quiet); }
+bool Synthesizer::parallel_quiet() const {
+    for (const Resonator& r : parallel_)
+        if (!r.quiet()) return false;
+    return true;
+}
 
 void Synthesizer::settle_cascade() {
     tavorin::synthesis::settle(sources_.tilt_state);

@@ -50,11 +50,10 @@ double cosine(double w) {
 
 // Halves away from zero, as lround does, for values well within range.
 std::int32_t rounded(double x) {
-    std::int32_t whole = static_cast<std::int32_t>(x);
+    // Without branches: which way a sample rounds is anybody's guess.
+    const std::int32_t whole = static_cast<std::int32_t>(x);
     const double part = x - whole;
-    if (part >= 0.5) ++whole;
-    if (part <= -0.5) --whole;
-    return whole;
+    return whole + static_cast<std::int32_t>(part >= 0.5) - static_cast<std::int32_t>(part <= -0.5);
 }
 
 // Spectral tilt: a one-pole low-pass that is `tilt_db` down at 3 kHz.
@@ -224,14 +223,20 @@ void Synthesizer::Antiresonator::settle() {
     tavorin::synthesis::settle(x2);
 }
 
-double Synthesizer::Sources::noise() {
+namespace {
+
+double noise_from(std::uint32_t& state) {
     // Two uniform numbers make a rounder distribution than one.
-    noise_state = noise_state * 1664525u + 1013904223u;
-    const double first = static_cast<std::int32_t>(noise_state) / 2147483648.0;
-    noise_state = noise_state * 1664525u + 1013904223u;
-    const double second = static_cast<std::int32_t>(noise_state) / 2147483648.0;
+    state = state * 1664525u + 1013904223u;
+    const double first = static_cast<std::int32_t>(state) / 2147483648.0;
+    state = state * 1664525u + 1013904223u;
+    const double second = static_cast<std::int32_t>(state) / 2147483648.0;
     return (first + second) * 0.7;
 }
+
+}  // namespace
+
+double Synthesizer::Sources::noise() { return noise_from(noise_state); }
 
 // The pitch and the shape of the period that begins, read at `w` of the way from `start` to `end`.
 void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sample_rate) {
@@ -454,26 +459,33 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         const std::size_t size = std::min(block, samples.size() - first);
 
         // The sources, and the noise for frication drawn in turn with that of aspiration.
+        // The filters' memories and the noise in locals, so that they stay in registers from one sample to
+        // the next.
         Sources source = sources_;
+        std::uint32_t noise_state = source.noise_state;
+        double tilt_state = source.tilt_state, aspiration_state = source.aspiration_state;
         for (std::size_t k = 0; k < size; ++k) {
             const double voicing = voicing_level.next() * voicing_scale;
             const double flow = source.glottal_flow_derivative(voicing, ends, first + k, rate);
-            source.tilt_state = flow * (1 - tilt) + source.tilt_state * tilt;
+            tilt_state = flow * (1 - tilt) + tilt_state * tilt;
 
             // Aspiration is a little darker than white, and pulses with the glottis while there is voicing.
-            const double hiss = source.noise();
-            source.aspiration_state = hiss + 0.5 * source.aspiration_state;
+            const double hiss = noise_from(noise_state);
+            aspiration_state = hiss + 0.5 * aspiration_state;
             // A whisper turns voicing into aspiration: the louder of the two.
             const double ah = settings.whisper ? std::max(aspirated.next(), voiced.next()) : aspirated.next();
-            double aspiration = ah * aspiration_scale * source.aspiration_state;
+            double aspiration = ah * aspiration_scale * aspiration_state;
             if (voicing > 0 && !source.open) aspiration *= 0.5;
-            sound[k] = source.tilt_state + aspiration;
+            sound[k] = tilt_state + aspiration;
 
             // Frication: each parallel formant needs AF as well as its own level.
             const double af = parallel_on ? frication.next() : 0;
             frication_on[k] = af > 0;
-            friction[k] = af > 0 ? af * source.noise() : 0;
+            friction[k] = af > 0 ? af * noise_from(noise_state) : 0;
         }
+        source.noise_state = noise_state;
+        source.tilt_state = tilt_state;
+        source.aspiration_state = aspiration_state;
         sources_ = source;
 
         const std::span<double> voiced_part(sound.data(), size);
@@ -514,11 +526,13 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             }
         }
 
+        double peak = peak_;
         for (std::size_t k = 0; k < size; ++k) {
             const double scaled = sound[k] * settings.gain;
-            peak_ = std::max(peak_, std::abs(scaled));
+            peak = std::max(peak, std::abs(scaled));
             samples[first + k] = rounded(std::clamp(scaled, -full_scale, full_scale));
         }
+        peak_ = peak;
     }
     if (!cascade_on || (voicing_level.off() && aspirated.off())) settle_cascade();
     if (frication.off()) settle_parallel();

@@ -434,8 +434,11 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         FricationLevels() {}
         FricationLevels(Level b, const std::array<Level, 5>& f) : bypass(b), formants(f) {}
     };
+    // After frication the parallel formants ring on until they settle, unheard: only their memories are
+    // kept, and their levels are not made.
+    const bool frication_heard = parallel_on && !frication.off();
     FricationLevels frication_levels;
-    if (parallel_on)
+    if (frication_heard)
         frication_levels = FricationLevels(
             level(AB), std::array{level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
                                   level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
@@ -513,7 +516,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
                 }
             }
             for (int i = 0; i < 5; ++i) parallel_[i].y1 = y1[i], parallel_[i].y2 = y2[i];
-            for (std::size_t k = 0; k < size; ++k) {
+            for (std::size_t k = 0; frication_heard && k < size; ++k) {
                 double levels[5];
 #pragma GCC unroll 5
                 for (int i = 0; i < 5; ++i) levels[i] = frication_levels.formants[i].next();

@@ -65,8 +65,10 @@ double tilt_coefficient(double tilt_db, int sample_rate) {
     return bb - std::sqrt(std::max(bb * bb - 1, 0.0));
 }
 
-// Below this a filter's memory is taken for silence: far under the least step of a sample.
-constexpr double settled = 1e-9;
+// Below this a filter's memory is taken for silence: far under the least step of a sample, even in the
+// parallel branch, whose memories are scaled by some 7000 at a level of 60 (a hundredth of a step).
+// Filters ring down for tens of milliseconds after each sound; a lower bound only lengthens that.
+constexpr double settled = 1e-6;
 
 void settle(double& value) {
     if (std::abs(value) < settled) value = 0;

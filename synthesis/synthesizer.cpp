@@ -41,10 +41,15 @@ constexpr double full_scale = 32767;
 // the library's, and a third of its time, which counts at a retuning every millisecond.
 double cosine(double w) {
     const double x = w - pi / 2, x2 = x * x;
-    double sum = 1.0 / 355687428096000;  // 1 / 17!, and so down to 1 / 3!
-    for (const double term : {-1.0 / 1307674368000, 1.0 / 6227020800, -1.0 / 39916800, 1.0 / 362880,
-                              -1.0 / 5040, 1.0 / 120, -1.0 / 6})
-        sum = sum * x2 + term;
+    // The sine's series, from 1 / 17! down to 1 / 3!.
+    double sum = 1.0 / 355687428096000;
+    sum = sum * x2 - 1.0 / 1307674368000;
+    sum = sum * x2 + 1.0 / 6227020800;
+    sum = sum * x2 - 1.0 / 39916800;
+    sum = sum * x2 + 1.0 / 362880;
+    sum = sum * x2 - 1.0 / 5040;
+    sum = sum * x2 + 1.0 / 120;
+    sum = sum * x2 - 1.0 / 6;
     return -(x + x * x2 * sum);
 }
 

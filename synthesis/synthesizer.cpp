@@ -161,10 +161,13 @@ template <std::size_t size>
 std::uint32_t Synthesizer::FrameTuning<size>::change(const ParamFrame& frame, const Param (&params)[size],
                                                      int to_sample_rate) {
     std::uint32_t changed = to_sample_rate != sample_rate ? ~0u : 0;
-    for (std::size_t i = 0; i < size; ++i)
-        if (frame[params[i]] != values[i]) changed |= 1u << i;
-    if (!changed) return 0;
-    for (std::size_t i = 0; i < size; ++i) values[i] = frame[params[i]];
+    for (std::size_t i = 0; i < size; ++i) {
+        const double value = frame[params[i]];
+        if (value != values[i]) {
+            changed |= 1u << i;
+            values[i] = value;
+        }
+    }
     sample_rate = to_sample_rate;
     return changed;
 }

@@ -38,7 +38,7 @@ constexpr double cascade_part = 0.45;
 constexpr double full_scale = 32767;
 
 // The cosine of an angle from 0 to pi, as a polynomial in the angle's distance from pi/2: within 1e-13 of
-// the library's, and a third of its time, which counts at a retuning every millisecond.
+// the library's, and without its range reduction, which counts at a retuning every millisecond.
 double cosine(double w) {
     const double x = w - pi / 2, x2 = x * x;
     // The sine's series, from 1 / 17! down to 1 / 3!.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace tavorin::synthesis {
 namespace {
@@ -440,19 +441,17 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     struct FricationLevels {
         Level bypass;
         std::array<Level, 5> formants;
-
-        FricationLevels() {}
-        FricationLevels(Level b, const std::array<Level, 5>& f) : bypass(b), formants(f) {}
     };
     // After frication the parallel formants ring on until they settle, unheard: only their memories are
     // kept, and their levels are not made.
     const bool frication_heard = parallel_on && !frication.off();
-    FricationLevels frication_levels;
+    std::optional<FricationLevels> frication_levels;
     if (frication_heard)
-        frication_levels = FricationLevels(
-            level(AB), std::array{level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
-                                  level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
-                                  level(A5F, parallel_offsets_db[4])});
+        frication_levels.emplace(
+            FricationLevels{level(AB),
+                            {level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
+                             level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
+                             level(A5F, parallel_offsets_db[4])}});
     if (cascade_on)
         if (const std::uint32_t changed = cascade_tuning_.change(mid, tuning_params, rate))
             tune(mid, rate, changed);
@@ -529,8 +528,8 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             for (std::size_t k = 0; frication_heard && k < size; ++k) {
                 double levels[5];
 #pragma GCC unroll 5
-                for (int i = 0; i < 5; ++i) levels[i] = frication_levels.formants[i].next();
-                const double bypass_level = frication_levels.bypass.next();
+                for (int i = 0; i < 5; ++i) levels[i] = frication_levels->formants[i].next();
+                const double bypass_level = frication_levels->bypass.next();
                 if (!frication_on[k]) continue;
                 double parallel = 0;
 #pragma GCC unroll 5

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
+#include <optional>
 
 namespace tavorin::synthesis {
 namespace {
@@ -43,13 +43,28 @@ constexpr double cascade_part = 0.45;
 
 constexpr double full_scale = 32767;
 
+// The cosine of an angle from 0 to pi, as a polynomial in the angle's distance from pi/2: within 1e-13 of
+// the library's, and without its range reduction, which counts at a retuning every millisecond.
+double cosine(double w) {
+    const double x = w - pi / 2, x2 = x * x;
+    // The sine's series, from 1 / 17! down to 1 / 3!.
+    double sum = 1.0 / 355687428096000;
+    sum = sum * x2 - 1.0 / 1307674368000;
+    sum = sum * x2 + 1.0 / 6227020800;
+    sum = sum * x2 - 1.0 / 39916800;
+    sum = sum * x2 + 1.0 / 362880;
+    sum = sum * x2 - 1.0 / 5040;
+    sum = sum * x2 + 1.0 / 120;
+    sum = sum * x2 - 1.0 / 6;
+    return -(x + x * x2 * sum);
+}
+
 // Halves away from zero, as lround does, for values well within range.
 std::int32_t rounded(double x) {
-    std::int32_t whole = static_cast<std::int32_t>(x);
+    // Without branches: which way a sample rounds is anybody's guess.
+    const std::int32_t whole = static_cast<std::int32_t>(x);
     const double part = x - whole;
-    if (part >= 0.5) ++whole;
-    if (part <= -0.5) --whole;
-    return whole;
+    return whole + static_cast<std::int32_t>(part >= 0.5) - static_cast<std::int32_t>(part <= -0.5);
 }
 
 // Spectral tilt: a one-pole low-pass that is `tilt_db` down at 3 kHz.
@@ -61,8 +76,10 @@ double tilt_coefficient(double tilt_db, int sample_rate) {
     return bb - std::sqrt(std::max(bb * bb - 1, 0.0));
 }
 
-// Below this a filter's memory is taken for silence: far under the least step of a sample.
-constexpr double settled = 1e-9;
+// Below this a filter's memory is taken for silence: far under the least step of a sample, even in the
+// parallel branch, whose memories are scaled by some 7000 at a level of 60 (a hundredth of a step).
+// Filters ring down for tens of milliseconds after each sound; a lower bound only lengthens that.
+constexpr double settled = 1e-6;
 
 void settle(double& value) {
     if (std::abs(value) < settled) value = 0;
@@ -95,7 +112,7 @@ public:
     double next() {
         const double value = value_;
         if (moving_)
-            value_ = amplitude_at(++n_);
+            value_ = moving_step(++n_);
         else
             value_ *= factor_;
         return value;
@@ -114,7 +131,15 @@ private:
         } else {
             moving_ = true;
             value_ = amplitude_at(0);
+            if (count_ > 1) factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
         }
+    }
+    // A line that crosses off is off on one side; on the other it grows by the same factor at each sample
+    // as a level that stays on.
+    double moving_step(std::size_t n) const {
+        const double db = from_ + (to_ - from_) * (count_ > 1 ? n / (count_ - 1) : 0.5);
+        if (!(db > 0 && db + offset_ > 0)) return 0;
+        return value_ != 0 ? value_ * factor_ : amplitude(db + offset_);
     }
     double amplitude_of(double db) const { return db > 0 ? amplitude(db + offset_) : 0; }
     double amplitude_at(std::size_t n) const {
@@ -142,10 +167,13 @@ template <std::size_t size>
 std::uint32_t Synthesizer::FrameTuning<size>::change(const ParamFrame& frame, const Param (&params)[size],
                                                      int to_sample_rate) {
     std::uint32_t changed = to_sample_rate != sample_rate ? ~0u : 0;
-    for (std::size_t i = 0; i < size; ++i)
-        if (frame[params[i]] != values[i]) changed |= 1u << i;
-    if (!changed) return 0;
-    for (std::size_t i = 0; i < size; ++i) values[i] = frame[params[i]];
+    for (std::size_t i = 0; i < size; ++i) {
+        const double value = frame[params[i]];
+        if (value != values[i]) {
+            changed |= 1u << i;
+            values[i] = value;
+        }
+    }
     sample_rate = to_sample_rate;
     return changed;
 }
@@ -158,7 +186,7 @@ void Synthesizer::Resonator::tune(double frequency, double bandwidth, int sample
     through = tuned_through;
 }
 
-void Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int sample_rate) {
+double Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int sample_rate) {
     through = false;
     // Bandwidths change less often than frequencies.
     if (bandwidth != radius_bandwidth || sample_rate != radius_rate) {
@@ -166,18 +194,22 @@ void Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int sam
         radius_bandwidth = bandwidth;
         radius_rate = sample_rate;
     }
-    b = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
+    const double cos_w = cosine(2 * pi * frequency / sample_rate);
+    b = 2 * radius * cos_w;
     c = -radius * radius;
     a = 1 - b - c;
+    return cos_w;
 }
 
 void Synthesizer::Resonator::tune_peak(double frequency, double bandwidth, int sample_rate) {
     if (!tuning.change(frequency, bandwidth, sample_rate)) return;
     const double centre = std::clamp(frequency, 50.0, (nyquist_part - 0.02) * sample_rate);
-    tune_at(centre, bandwidth, sample_rate);
+    const double cos_w = tune_at(centre, bandwidth, sample_rate);
     tuned_through = false;
-    const std::complex<double> z = std::polar(1.0, -2 * pi * centre / sample_rate);
-    const double gain = a / std::abs(1.0 - b * z - c * z * z);
+    // |1 - b z - c z^2| at z = e^-iw, with cos 2w = 2 cos^2 w - 1 and sin 2w = 2 sin w cos w.
+    const double re = 1 - b * cos_w - c * (2 * cos_w * cos_w - 1);
+    const double im_over_sin = b + 2 * c * cos_w;
+    const double gain = a / std::sqrt(re * re + (1 - cos_w * cos_w) * im_over_sin * im_over_sin);
     a /= gain;
 }
 
@@ -191,7 +223,7 @@ void Synthesizer::Antiresonator::tune(double frequency, double bandwidth, int sa
         tuned_through = frequency <= 0 || frequency >= nyquist_part * sample_rate;
         if (!tuned_through) {
             const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
-            const double rb = 2 * radius * std::cos(2 * pi * frequency / sample_rate);
+            const double rb = 2 * radius * cosine(2 * pi * frequency / sample_rate);
             const double rc = -radius * radius;
             const double ra = 1 - rb - rc;
             a = 1 / ra;
@@ -207,14 +239,20 @@ void Synthesizer::Antiresonator::settle() {
     tavorin::synthesis::settle(x2);
 }
 
-double Synthesizer::Sources::noise() {
+namespace {
+
+double noise_from(std::uint32_t& state) {
     // Two uniform numbers make a rounder distribution than one.
-    noise_state = noise_state * 1664525u + 1013904223u;
-    const double first = static_cast<std::int32_t>(noise_state) / 2147483648.0;
-    noise_state = noise_state * 1664525u + 1013904223u;
-    const double second = static_cast<std::int32_t>(noise_state) / 2147483648.0;
+    state = state * 1664525u + 1013904223u;
+    const double first = static_cast<std::int32_t>(state) / 2147483648.0;
+    state = state * 1664525u + 1013904223u;
+    const double second = static_cast<std::int32_t>(state) / 2147483648.0;
     return (first + second) * 0.7;
 }
+
+}  // namespace
+
+double Synthesizer::Sources::noise() { return noise_from(noise_state); }
 
 // The pitch and the shape of the period that begins, read at `w` of the way from `start` to `end`.
 void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sample_rate) {
@@ -294,12 +332,21 @@ void Synthesizer::tune(const ParamFrame& mid, int rate, std::uint32_t changed) {
     if (any(14) && tilt_tuning_.change(mid[TL], 0, rate)) tilt_ = tilt_coefficient(mid[TL], rate);
 }
 
+// Asked at every stretch, so written as loops that inline.
 bool Synthesizer::cascade_quiet() const {
-    return sources_.tilt_state == 0 && tracheal_pole_.quiet() && tracheal_zero_.quiet() &&
-           nasal_pole_.quiet() && nasal_zero_.quiet() && std::ranges::all_of(cascade_, &Resonator::quiet);
+    if (!(sources_.tilt_state == 0 && tracheal_pole_.quiet() && tracheal_zero_.quiet() &&
+          nasal_pole_.quiet() && nasal_zero_.quiet()))
+        return false;
+    for (const Resonator& r : cascade_)
+        if (!r.quiet()) return false;
+    return true;
 }
 
-bool Synthesizer::parallel_quiet() const { return std::ranges::all_of(parallel_, &Resonator::quiet); }
+bool Synthesizer::parallel_quiet() const {
+    for (const Resonator& r : parallel_)
+        if (!r.quiet()) return false;
+    return true;
+}
 
 void Synthesizer::settle_cascade() {
     tavorin::synthesis::settle(sources_.tilt_state);
@@ -417,16 +464,17 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     struct FricationLevels {
         Level bypass;
         std::array<Level, 5> formants;
-
-        FricationLevels() {}
-        FricationLevels(Level b, const std::array<Level, 5>& f) : bypass(b), formants(f) {}
     };
-    FricationLevels frication_levels;
-    if (parallel_on)
-        frication_levels = FricationLevels(
-            level(AB), std::array{level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
-                                  level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
-                                  level(A5F, parallel_offsets_db[4])});
+    // After frication the parallel formants ring on until they settle, unheard: only their memories are
+    // kept, and their levels are not made.
+    const bool frication_heard = parallel_on && !frication.off();
+    std::optional<FricationLevels> frication_levels;
+    if (frication_heard)
+        frication_levels.emplace(
+            FricationLevels{level(AB),
+                            {level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
+                             level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
+                             level(A5F, parallel_offsets_db[4])}});
     if (cascade_on) {
         ParamFrame cascade_mid = mid;
         // The tuning frame holds only the tuning's parameters: the levels come from the stretch's middle.
@@ -452,26 +500,32 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         const std::size_t size = std::min(block, samples.size() - first);
 
         // The sources, and the noise for frication drawn in turn with that of aspiration.
+        // The filters' memories and the noise in locals, so that they stay in registers from one sample to
+        // the next.
         Sources source = sources_;
+        std::uint32_t noise_state = source.noise_state;
+        double tilt_state = source.tilt_state;
         for (std::size_t k = 0; k < size; ++k) {
             const double voicing = voicing_level.next() * voicing_scale;
             const double flow = source.glottal_flow_derivative(voicing, ends, first + k, rate);
-            source.tilt_state = flow * (1 - tilt) + source.tilt_state * tilt;
+            tilt_state = flow * (1 - tilt) + tilt_state * tilt;
 
             // Aspiration is white, and pulses with the glottis while there is voicing.
-            const double hiss = source.noise();
+            const double hiss = noise_from(noise_state);
             // A whisper turns voicing into aspiration: the louder of the two.
             const double ah = settings.whisper ? std::max(aspirated.next(), voiced.next()) : aspirated.next();
             double aspiration = ah * aspiration_scale * hiss;
             if (voicing > 0 && !source.open) aspiration *= 0.5;
             glottis_open[k] = source.open;
-            sound[k] = source.tilt_state + aspiration;
+            sound[k] = tilt_state + aspiration;
 
             // Frication: each parallel formant needs AF as well as its own level.
             const double af = parallel_on ? frication.next() : 0;
             frication_on[k] = af > 0;
-            friction[k] = af > 0 ? af * source.noise() : 0;
+            friction[k] = af > 0 ? af * noise_from(noise_state) : 0;
         }
+        source.noise_state = noise_state;
+        source.tilt_state = tilt_state;
         sources_ = source;
 
         const std::span<double> voiced_part(sound.data(), size);
@@ -499,11 +553,11 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
                 }
             }
             for (int i = 0; i < 5; ++i) parallel_[i].y1 = y1[i], parallel_[i].y2 = y2[i];
-            for (std::size_t k = 0; k < size; ++k) {
+            for (std::size_t k = 0; frication_heard && k < size; ++k) {
                 double levels[5];
 #pragma GCC unroll 5
-                for (int i = 0; i < 5; ++i) levels[i] = frication_levels.formants[i].next();
-                const double bypass_level = frication_levels.bypass.next();
+                for (int i = 0; i < 5; ++i) levels[i] = frication_levels->formants[i].next();
+                const double bypass_level = frication_levels->bypass.next();
                 if (!frication_on[k]) continue;
                 double parallel = 0;
 #pragma GCC unroll 5
@@ -512,11 +566,13 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             }
         }
 
+        double peak = peak_;
         for (std::size_t k = 0; k < size; ++k) {
             const double scaled = sound[k] * settings.gain;
-            peak_ = std::max(peak_, std::abs(scaled));
+            peak = std::max(peak, std::abs(scaled));
             samples[first + k] = rounded(std::clamp(scaled, -full_scale, full_scale));
         }
+        peak_ = peak;
     }
     if (!cascade_on || (voicing_level.off() && aspirated.off())) settle_cascade();
     if (frication.off()) settle_parallel();

@@ -86,7 +86,8 @@ private:
         int radius_rate = 0;
 
         void tune(double frequency, double bandwidth, int sample_rate);
-        void tune_at(double frequency, double bandwidth, int sample_rate);
+        // Returns the cosine of the centre frequency's angle.
+        double tune_at(double frequency, double bandwidth, int sample_rate);
         // Unity gain at the centre frequency instead of at 0 Hz.
         void tune_peak(double frequency, double bandwidth, int sample_rate);
         bool quiet() const { return y1 == 0 && y2 == 0; }

@@ -54,8 +54,10 @@ double ParamTrack::next_point_after(double time, double limit) const {
 }
 
 bool init_param_tracks() {
-    // A sentence of twenty words gives a track a few hundred points; more take their room as they come.
-    constexpr std::size_t points_per_track = 256;
+    // Room for a short phrase. A sentence of twenty words gives a track a few hundred points, which take
+    // their room as they come and keep it; a larger first share would give each track a page of its own
+    // to fault in before the first sample of "Hello".
+    constexpr std::size_t points_per_track = 16;
     static bool created = false;
     if (created) return true;
     try {

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
                      "namespace tavorin {\n"
                      "namespace {\n"
                      "using namespace std::literals;\n"
-                     "const SpellingRule table[] = {\n" +
+                     "constexpr SpellingRule table[] = {\n" +
                          table +
                          "};\n"
                          "}  // namespace\n\n"

@@ -598,8 +598,10 @@ void labiovelar(Loci& l) {
         l.on(n.cur.begins(syllable) && n.prev.low() ? 200 : 100);
     } else if (n.prev.back()) {
         l.on(0, -200);
-    } else if (n.prev.front()) {
-        l.on(n.prev.is(i, e) ? 300 : 150);
+    } else if (n.prev.is(i, e)) {
+        l.on(300);
+    } else if (n.prev.is(I, E)) {
+        l.on(150);
     }
 
     const bool starts = n.cur.begins(syllable);

@@ -4,9 +4,6 @@
 #include "rules/shared/state.h"
 
 namespace tavorin::lexicon {
-namespace {
-
-using enum Category;
 
 std::string lower_text(Word w) {
     std::string text = w.text();
@@ -14,6 +11,10 @@ std::string lower_text(Word w) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
+
+namespace {
+
+using enum Category;
 
 bool ends_in(std::string_view letters, std::string_view ending) {
     return letters.size() > ending.size() && letters.ends_with(ending);

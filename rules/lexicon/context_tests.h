@@ -2,9 +2,14 @@
 // write nothing: each only holds or not.
 #pragma once
 
+#include <string>
+
 #include "rules/notation/lexicon.h"
 
 namespace tavorin::lexicon {
+
+// The word's letters in small letters: "Lead" is "lead".
+std::string lower_text(Word w);
 
 // A determiner, quantifier, preposition or the like comes before: "the record", "to some extent".
 bool det_context_test(Word w);

@@ -9,13 +9,6 @@ namespace {
 
 using enum Category;
 
-std::string lower_text(Word w) {
-    std::string text = w.text();
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The letters of the word after the root: "ing" of "leading".
 bool root_followed_by(Mark root_right, Word w, std::string_view letters) {
     return root_right && root_right < w.right() && inp.after(root_right, letters);

@@ -261,10 +261,49 @@ Rule pronoun_stress(Word w, Resume) {
     return ok;
 }
 
+// "call me when you GET home", "wait till I get BACK": after a conjunction of time and its subject a short
+// verb is the verb of the clause.
+bool time_conj_test(Word w) {
+    if (w.spelled("when")) return true;  // classed as a question word, but a conjunction before its subject
+    return w.is(conj) && (w.is(Subcat::tim, Subcat::so) ||
+                          w.spelled("as", "once", "till", "until", "while", "after", "before", "since"));
+}
+
+// "what are you looking AT?", "who did you give it TO?": a weak preposition that ends a wh question keeps its
+// full vowel.
+Rule final_particle_reduction_rule(Word w) {
+    if (!phrase_final(w) || !w.is(prep) || !w.is(Function::funct) || !w[-1] ||
+        !inton_phr.around(w).is(PhraseType::wh_question))
+        return fail;
+    if (!w.is(Reduction::reduce) && !w.is(Subcat::inf)) return fail;
+    full_vowel(w);
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "the only one", "the very man": after "the" these words are adjectives, and keep their full vowels.
+Rule adj_def_rule(Word w) {
+    if (!w.is(adj, Subcat::only, Subcat::very) || !w[-1].is(Subcat::def) ||
+        !w.spelled("only", "very", "same"))
+        return fail;
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
+// "call me when you GET home": a short verb after a conjunction of time and its subject takes the stress.
+Rule short_verb_stress_rule(Word w) {
+    const Word s = w[-1];
+    if (!w.in(List::short_verbs) && !w.is(Subcat::get)) return fail;
+    if (!subject(s) || !time_conj_test(s[-1])) return fail;
+    w.set(verb);
+    return set_word_stress(w, 1) ? ok : fail;
+}
+
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     if (particle_group_rule(w, resume) || reflexive_stress_rule(w, resume) ||
-        pronoun_aux_context_rule(w, resume) || be_have_pronoun_rule(w, resume) ||
-        function_window_rules(w, resume)) {
+        pronoun_aux_context_rule(w, resume) || be_have_pronoun_rule(w, resume) || adj_def_rule(w) ||
+        function_window_rules(w, resume) || final_particle_reduction_rule(w) || short_verb_stress_rule(w)) {
         final_word_pair_stress(w, resume);
         return;
     }

@@ -62,6 +62,9 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         {"It looks like rain.", "it Looks like RAIN."},
         // an auxiliary after a noun leaves its verb a verb
         {"The men do work.", "the Men Do WORK."},
+        // a short verb after a conjunction of time and its subject
+        {"Call me when you get home.", "Call me when you Get HOME."},
+        {"Wait till I get back.", "Wait till i Get BACK."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }
@@ -83,6 +86,9 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         // "but" that means "only", and the conjunction
         {"There is but one.", "but/adv/"},
         {"It is small but good.", "but/conj/coord/"},
+        // a preposition that ends a question, and "only" after "the"
+        {"Who did you give it to?", "to/prep/inf/~funct/~reduce"},
+        {"It was the only one.", "only/adv/only/~funct/~reduce"},
     };
     for (const auto& [text, field] : cases) EXPECT_THAT(fields(text), testing::HasSubstr(field)) << text;
 }

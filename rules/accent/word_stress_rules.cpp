@@ -261,6 +261,31 @@ Rule pronoun_stress(Word w, Resume) {
     return ok;
 }
 
+// "the before/after photos", "either/or": a function word set against another by a slash is named, not used,
+// and keeps its full vowels.
+Rule spelled_punct_nonfunct_rule(Word w) {
+    if (!w.spelled("before", "behind", "within", "either", "across", "around", "toward", "during", "unless",
+                   "though", "beside", "inside", "beyond", "except"))
+        return fail;
+    if (!w[+1].spelled("slash") && !w[-1].spelled("slash")) return fail;
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
+// "it is THE place to eat": "the" in capitals among small letters is the emphatic "thee"; "The Times" is a
+// title and keeps it weak.
+Rule capitalised_def_rule(Word w) {
+    if (!w.is(Subcat::def) || !w.spelled("the", "an")) return fail;
+    const Char first = inp.after(w.left());
+    if (!first.is(capital) || !inp.after(first.right()).is(capital)) return fail;
+    const Word n = w[+1];
+    if (!n || !inp.after(n.left()).is(lower_case)) return fail;
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
 // "call me when you GET home", "wait till I get BACK": after a conjunction of time and its subject a short
 // verb is the verb of the clause.
 bool time_conj_test(Word w) {
@@ -302,7 +327,8 @@ Rule short_verb_stress_rule(Word w) {
 
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     if (particle_group_rule(w, resume) || reflexive_stress_rule(w, resume) ||
-        pronoun_aux_context_rule(w, resume) || be_have_pronoun_rule(w, resume) || adj_def_rule(w) ||
+        pronoun_aux_context_rule(w, resume) || be_have_pronoun_rule(w, resume) ||
+        spelled_punct_nonfunct_rule(w) || capitalised_def_rule(w) || adj_def_rule(w) ||
         function_window_rules(w, resume) || final_particle_reduction_rule(w) || short_verb_stress_rule(w)) {
         final_word_pair_stress(w, resume);
         return;
@@ -495,7 +521,7 @@ void word_rules(Word w, Resume resume) {
     if (w.is(stress_annotated)) return;
     if (compound_rules(w)) return;
     if (w.is(prep) && !w.is(Subcat::inf)) {
-        particle_stress_rules(w, resume);
+        if (!spelled_punct_nonfunct_rule(w)) particle_stress_rules(w, resume);
         return;
     }
     // A weak word ("one" in "this one") is read by its context.

@@ -89,6 +89,11 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         // a preposition that ends a question, and "only" after "the"
         {"Who did you give it to?", "to/prep/inf/~funct/~reduce"},
         {"It was the only one.", "only/adv/only/~funct/~reduce"},
+        // a word named beside a slash, and "the" written in capitals for emphasis but not in a title
+        {"Look at the before/after photos.", "before/prep/non/~funct/~reduce"},
+        {"It is either/or.", "either/quant/quantif/~funct/~reduce"},
+        {"It is THE place to eat.", "the/det/def/~funct/~reduce place"},
+        {"We read The Times.", "the/det/def/funct/reduce times"},
     };
     for (const auto& [text, field] : cases) EXPECT_THAT(fields(text), testing::HasSubstr(field)) << text;
 }

@@ -2,6 +2,7 @@
 // succeeds ends the work on a word; a rule that claims the words before it moves the walk past them.
 #include "rules/accent/word_stress_rules.h"
 #include "rules/accent/context_rules.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
@@ -507,11 +508,26 @@ Rule other_def_rule(Word w, Resume resume) {
     return ok;
 }
 
+// "it was SO lovely!!", "you are TOO kind!!": in an insistent exclamation the word of degree before an
+// adjective at the end takes a stress of its own; a word that the classes left open and that ends like an
+// adjective ("so fluffy") is one there.
+Rule adjective_rule(Word w, Resume resume) {
+    const Word p = w[-1];
+    if (!phrase_final(w) || !inton_phr.around(w).is(PhraseType::strong_exclamation)) return fail;
+    if (!p.is(Subcat::so, Subcat::too) && !p.spelled("very")) return fail;
+    if (w.is(undef) && lexicon::adj_suffix_test(w)) w.set(adj);
+    if (!w.is(adj)) return fail;
+    if (!set_word_stress(p, 1)) return fail;
+    full_vowel(p);
+    resume = p;
+    return ok;
+}
+
 // A content word with a stress of its own, or a number: the first rule that fits decides.
 void content_word_rules(Word w, Resume resume) {
     for (const auto rule : {fixed_word_noun_rule, number_noun_rule, indef_stress_rule, repeated_adj_rule,
                             quantity_word_rule, math_word_rule, short_verb_noun_rule, content_window_rules,
-                            name_word_rule, sense_verb_rule, other_def_rule})
+                            adjective_rule, name_word_rule, sense_verb_rule, other_def_rule})
         if (rule(w, resume)) return;
 }
 

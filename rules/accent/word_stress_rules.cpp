@@ -326,11 +326,29 @@ Rule short_verb_stress_rule(Word w) {
     return set_word_stress(w, 1) ? ok : fail;
 }
 
+// "it was UNDERNEATH them", "he stood BESIDE her": a preposition of two or more syllables takes the stress
+// from the pronoun that ends the phrase after it, and the pronoun keeps its full vowel.
+Rule prep_obj_rule(Word w, Resume resume) {
+    const Word p = w[-1];
+    if (!phrase_final(w) || !w.is(pro) || !object(w) || !p.is(prep) || !p[-1]) return fail;
+    if (!p.spelled("opposite", "touching", "underneath", "alongside", "throughout", "beneath", "beside",
+                   "between", "towards", "toward", "against", "behind", "beyond", "inside", "outside",
+                   "amongst", "amidst", "across", "around", "upon", "among", "below", "above", "despite"))
+        return fail;
+    if (!set_word_stress(p, 1)) return fail;
+    full_vowel(p);
+    mark_nonfunct(w);
+    full_vowel(w);
+    resume = p;
+    return ok;
+}
+
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     if (particle_group_rule(w, resume) || reflexive_stress_rule(w, resume) ||
         pronoun_aux_context_rule(w, resume) || be_have_pronoun_rule(w, resume) ||
         spelled_punct_nonfunct_rule(w) || capitalised_def_rule(w) || adj_def_rule(w) ||
-        function_window_rules(w, resume) || final_particle_reduction_rule(w) || short_verb_stress_rule(w)) {
+        prep_obj_rule(w, resume) || function_window_rules(w, resume) || final_particle_reduction_rule(w) ||
+        short_verb_stress_rule(w)) {
         final_word_pair_stress(w, resume);
         return;
     }

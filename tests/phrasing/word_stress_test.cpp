@@ -65,6 +65,9 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         // a short verb after a conjunction of time and its subject
         {"Call me when you get home.", "Call me when you Get HOME."},
         {"Wait till I get back.", "Wait till i Get BACK."},
+        // a long preposition before a pronoun that ends the phrase
+        {"It was underneath them.", "it was UNDERNEATH them."},
+        {"He stood beside her.", "he Stood BESIDE her."},
         // an insistent exclamation stresses the word of degree as well ("so" of a plain statement stays weak)
         {"It was so fluffy!!", "it was So FLUFFY!!"},
     };

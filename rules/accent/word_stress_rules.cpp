@@ -262,6 +262,17 @@ Rule pronoun_stress(Word w, Resume) {
     return ok;
 }
 
+// "we need a WORK-around", "he gave me the RUN-around": a particle joined by a hyphen to the word before
+// ends a compound noun, which is stressed on its first part; the particle keeps its full vowel.
+Rule phrase_end_spelling_rule(Word w) {
+    const Word p = w[-1];
+    if (!p || !p[-1] || !w.spelled("around", "behind")) return fail;
+    if (!inp.after(p.right()).is(chars("-"))) return fail;
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
 // "the before/after photos", "either/or": a function word set against another by a slash is named, not used,
 // and keeps its full vowels.
 Rule spelled_punct_nonfunct_rule(Word w) {
@@ -347,8 +358,8 @@ void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     if (particle_group_rule(w, resume) || reflexive_stress_rule(w, resume) ||
         pronoun_aux_context_rule(w, resume) || be_have_pronoun_rule(w, resume) ||
         spelled_punct_nonfunct_rule(w) || capitalised_def_rule(w) || adj_def_rule(w) ||
-        prep_obj_rule(w, resume) || function_window_rules(w, resume) || final_particle_reduction_rule(w) ||
-        short_verb_stress_rule(w)) {
+        prep_obj_rule(w, resume) || function_window_rules(w, resume) || phrase_end_spelling_rule(w) ||
+        final_particle_reduction_rule(w) || short_verb_stress_rule(w)) {
         final_word_pair_stress(w, resume);
         return;
     }
@@ -555,7 +566,7 @@ void word_rules(Word w, Resume resume) {
     if (w.is(stress_annotated)) return;
     if (compound_rules(w)) return;
     if (w.is(prep) && !w.is(Subcat::inf)) {
-        if (!spelled_punct_nonfunct_rule(w)) particle_stress_rules(w, resume);
+        if (!spelled_punct_nonfunct_rule(w) && !phrase_end_spelling_rule(w)) particle_stress_rules(w, resume);
         return;
     }
     // A weak word ("one" in "this one") is read by its context.

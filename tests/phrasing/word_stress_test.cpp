@@ -68,6 +68,8 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         // a long preposition before a pronoun that ends the phrase
         {"It was underneath them.", "it was UNDERNEATH them."},
         {"He stood beside her.", "he Stood BESIDE her."},
+        // a compound noun of a word and a particle joined by a hyphen
+        {"We need a work-around.", "we Need a WORK around."},
         // an insistent exclamation stresses the word of degree as well ("so" of a plain statement stays weak)
         {"It was so fluffy!!", "it was So FLUFFY!!"},
     };
@@ -99,6 +101,7 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         {"It is either/or.", "either/quant/quantif/~funct/~reduce"},
         {"It is THE place to eat.", "the/det/def/~funct/~reduce place"},
         {"We read The Times.", "the/det/def/funct/reduce times"},
+        {"He gave me the run-around.", "around/prep/non/~funct/~reduce"},
     };
     for (const auto& [text, field] : cases) EXPECT_THAT(fields(text), testing::HasSubstr(field)) << text;
 }

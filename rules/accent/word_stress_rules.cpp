@@ -2,6 +2,7 @@
 // succeeds ends the work on a word; a rule that claims the words before it moves the walk past them.
 #include "rules/accent/word_stress_rules.h"
 #include "rules/accent/context_rules.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
@@ -261,10 +262,104 @@ Rule pronoun_stress(Word w, Resume) {
     return ok;
 }
 
+// "we need a WORK-around", "he gave me the RUN-around": a particle joined by a hyphen to the word before
+// ends a compound noun, which is stressed on its first part; the particle keeps its full vowel.
+Rule phrase_end_spelling_rule(Word w) {
+    const Word p = w[-1];
+    if (!p || !p[-1] || !w.spelled("around", "behind")) return fail;
+    if (!inp.after(p.right()).is(chars("-"))) return fail;
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
+// "the before/after photos", "either/or": a function word set against another by a slash is named, not used,
+// and keeps its full vowels.
+Rule spelled_punct_nonfunct_rule(Word w) {
+    if (!w.spelled("before", "behind", "within", "either", "across", "around", "toward", "during", "unless",
+                   "though", "beside", "inside", "beyond", "except"))
+        return fail;
+    if (!w[+1].spelled("slash") && !w[-1].spelled("slash")) return fail;
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
+// "it is THE place to eat": "the" in capitals among small letters is the emphatic "thee"; "The Times" is a
+// title and keeps it weak.
+Rule capitalised_def_rule(Word w) {
+    if (!w.is(Subcat::def) || !w.spelled("the", "an")) return fail;
+    const Char first = inp.after(w.left());
+    if (!first.is(capital) || !inp.after(first.right()).is(capital)) return fail;
+    const Word n = w[+1];
+    if (!n || !inp.after(n.left()).is(lower_case)) return fail;
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
+// "call me when you GET home", "wait till I get BACK": after a conjunction of time and its subject a short
+// verb is the verb of the clause.
+bool time_conj_test(Word w) {
+    if (w.spelled("when")) return true;  // classed as a question word, but a conjunction before its subject
+    return w.is(conj) && (w.is(Subcat::tim, Subcat::so) ||
+                          w.spelled("as", "once", "till", "until", "while", "after", "before", "since"));
+}
+
+// "what are you looking AT?", "who did you give it TO?": a weak preposition that ends a wh question keeps its
+// full vowel.
+Rule final_particle_reduction_rule(Word w) {
+    if (!phrase_final(w) || !w.is(prep) || !w.is(Function::funct) || !w[-1] ||
+        !inton_phr.around(w).is(PhraseType::wh_question))
+        return fail;
+    if (!w.is(Reduction::reduce) && !w.is(Subcat::inf)) return fail;
+    full_vowel(w);
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "the only one", "the very man": after "the" these words are adjectives, and keep their full vowels.
+Rule adj_def_rule(Word w) {
+    if (!w.is(adj, Subcat::only, Subcat::very) || !w[-1].is(Subcat::def) ||
+        !w.spelled("only", "very", "same"))
+        return fail;
+    mark_nonfunct(w);
+    full_vowel(w);
+    return ok;
+}
+
+// "call me when you GET home": a short verb after a conjunction of time and its subject takes the stress.
+Rule short_verb_stress_rule(Word w) {
+    const Word s = w[-1];
+    if (!w.in(List::short_verbs) && !w.is(Subcat::get)) return fail;
+    if (!subject(s) || !time_conj_test(s[-1])) return fail;
+    w.set(verb);
+    return set_word_stress(w, 1) ? ok : fail;
+}
+
+// "it was UNDERNEATH them", "he stood BESIDE her": a preposition of two or more syllables takes the stress
+// from the pronoun that ends the phrase after it, and the pronoun keeps its full vowel.
+Rule prep_obj_rule(Word w, Resume resume) {
+    const Word p = w[-1];
+    if (!phrase_final(w) || !w.is(pro) || !object(w) || !p.is(prep) || !p[-1]) return fail;
+    if (!p.spelled("opposite", "touching", "underneath", "alongside", "throughout", "beneath", "beside",
+                   "between", "towards", "toward", "against", "behind", "beyond", "inside", "outside",
+                   "amongst", "amidst", "across", "around", "upon", "among", "below", "above", "despite"))
+        return fail;
+    if (!set_word_stress(p, 1)) return fail;
+    full_vowel(p);
+    mark_nonfunct(w);
+    full_vowel(w);
+    resume = p;
+    return ok;
+}
+
 void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
     if (particle_group_rule(w, resume) || reflexive_stress_rule(w, resume) ||
         pronoun_aux_context_rule(w, resume) || be_have_pronoun_rule(w, resume) ||
-        function_window_rules(w, resume)) {
+        spelled_punct_nonfunct_rule(w) || capitalised_def_rule(w) || adj_def_rule(w) ||
+        prep_obj_rule(w, resume) || function_window_rules(w, resume) || phrase_end_spelling_rule(w) ||
+        final_particle_reduction_rule(w) || short_verb_stress_rule(w)) {
         final_word_pair_stress(w, resume);
         return;
     }
@@ -442,11 +537,26 @@ Rule other_def_rule(Word w, Resume resume) {
     return ok;
 }
 
+// "it was SO lovely!!", "you are TOO kind!!": in an insistent exclamation the word of degree before an
+// adjective at the end takes a stress of its own; a word that the classes left open and that ends like an
+// adjective ("so fluffy") is one there.
+Rule adjective_rule(Word w, Resume resume) {
+    const Word p = w[-1];
+    if (!phrase_final(w) || !inton_phr.around(w).is(PhraseType::strong_exclamation)) return fail;
+    if (!p.is(Subcat::so, Subcat::too) && !p.spelled("very")) return fail;
+    if (w.is(undef) && lexicon::adj_suffix_test(w)) w.set(adj);
+    if (!w.is(adj)) return fail;
+    if (!set_word_stress(p, 1)) return fail;
+    full_vowel(p);
+    resume = p;
+    return ok;
+}
+
 // A content word with a stress of its own, or a number: the first rule that fits decides.
 void content_word_rules(Word w, Resume resume) {
     for (const auto rule : {fixed_word_noun_rule, number_noun_rule, indef_stress_rule, repeated_adj_rule,
                             quantity_word_rule, math_word_rule, short_verb_noun_rule, content_window_rules,
-                            name_word_rule, sense_verb_rule, other_def_rule})
+                            adjective_rule, name_word_rule, sense_verb_rule, other_def_rule})
         if (rule(w, resume)) return;
 }
 
@@ -456,7 +566,7 @@ void word_rules(Word w, Resume resume) {
     if (w.is(stress_annotated)) return;
     if (compound_rules(w)) return;
     if (w.is(prep) && !w.is(Subcat::inf)) {
-        particle_stress_rules(w, resume);
+        if (!spelled_punct_nonfunct_rule(w) && !phrase_end_spelling_rule(w)) particle_stress_rules(w, resume);
         return;
     }
     // A weak word ("one" in "this one") is read by its context.

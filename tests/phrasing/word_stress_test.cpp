@@ -62,6 +62,16 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         {"It looks like rain.", "it Looks like RAIN."},
         // an auxiliary after a noun leaves its verb a verb
         {"The men do work.", "the Men Do WORK."},
+        // a short verb after a conjunction of time and its subject
+        {"Call me when you get home.", "Call me when you Get HOME."},
+        {"Wait till I get back.", "Wait till i Get BACK."},
+        // a long preposition before a pronoun that ends the phrase
+        {"It was underneath them.", "it was UNDERNEATH them."},
+        {"He stood beside her.", "he Stood BESIDE her."},
+        // a compound noun of a word and a particle joined by a hyphen
+        {"We need a work-around.", "we Need a WORK around."},
+        // an insistent exclamation stresses the word of degree as well ("so" of a plain statement stays weak)
+        {"It was so fluffy!!", "it was So FLUFFY!!"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }
@@ -83,6 +93,15 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         // "but" that means "only", and the conjunction
         {"There is but one.", "but/adv/"},
         {"It is small but good.", "but/conj/coord/"},
+        // a preposition that ends a question, and "only" after "the"
+        {"Who did you give it to?", "to/prep/inf/~funct/~reduce"},
+        {"It was the only one.", "only/adv/only/~funct/~reduce"},
+        // a word named beside a slash, and "the" written in capitals for emphasis but not in a title
+        {"Look at the before/after photos.", "before/prep/non/~funct/~reduce"},
+        {"It is either/or.", "either/quant/quantif/~funct/~reduce"},
+        {"It is THE place to eat.", "the/det/def/~funct/~reduce place"},
+        {"We read The Times.", "the/det/def/funct/reduce times"},
+        {"He gave me the run-around.", "around/prep/non/~funct/~reduce"},
     };
     for (const auto& [text, field] : cases) EXPECT_THAT(fields(text), testing::HasSubstr(field)) << text;
 }

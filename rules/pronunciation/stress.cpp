@@ -407,6 +407,12 @@ void reduce_vowels(Sounds& sounds) {
             case a:
             case c:
                 if (s.name == E && r_follows && vowel_after_r) break;  // the -ary of "military"
+                // Closed by a further consonant, "ar" and "or" keep their vowel: "monarch", "narcotic",
+                // "discharge"; before d, or a last t or n, they weaken: "standard", "effort", "stubborn".
+                if ((s.name == a || s.name == c) && r_follows && k + 2 < sounds.size() && !vowel_after_r &&
+                    sounds[k + 2].name != d &&
+                    !(k + 3 == sounds.size() && (sounds[k + 2].name == t || sounds[k + 2].name == n)))
+                    break;
                 if (r_follows && !vowel_after_r) {
                     s.name = R;  // doctor, dollar
                     sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1);

@@ -66,6 +66,16 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
     });
 }
 
+// Which unstressed vowels keep their quality and which weaken to a schwa or an r-coloured one.
+TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
+    expect_transcriptions({
+        {"narcotic", "`[n0ar.k1a.F0Ik]"},  // ar closed by a consonant
+        {"hogarth", "`[h1o.g0arT]"},
+        {"standard", "`[st1An.d0Rd]"},  // but not before d
+        {"effort", "`[1E.f0Rt]"},       // nor before a last t or n
+    });
+}
+
 TEST_F(Transcribing, ConnectedSpeech) {
     expect_transcriptions({
         {"the apple", "`[D0i] `[1A.p0xl]"},

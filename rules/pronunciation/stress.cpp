@@ -397,6 +397,14 @@ void reduce_vowels(Sounds& sounds) {
             s.name = i;
             continue;
         }
+        // Before the stress, the a of a syllable closed by a consonant keeps its vowel: "transcription",
+        // "bamboo", "advisor". Neither a doubled letter nor consonants that may begin a syllable close it:
+        // "attack", "affair", "astronomy", "acrylic". The prefixes ab- and ad- weaken: "absorb", "admit".
+        if (s.name == A && k < stressed && k + 2 < sounds.size() && !sounds[k + 1].vowel() &&
+            !(k == 0 && (sounds[1].name == b || sounds[1].name == d)) && !sounds[k + 1].doubled &&
+            sounds[k + 1].name != r && sounds[k + 1].name != PhoneName::s && !sounds[k + 2].vowel() &&
+            sounds[k + 2].name != r && sounds[k + 2].name != l && sounds[k + 2].name != w)
+            continue;
         const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
         const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();
         switch (s.name) {

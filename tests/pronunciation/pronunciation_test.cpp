@@ -71,8 +71,13 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
     expect_transcriptions({
         {"narcotic", "`[n0ar.k1a.F0Ik]"},  // ar closed by a consonant
         {"hogarth", "`[h1o.g0arT]"},
-        {"standard", "`[st1An.d0Rd]"},  // but not before d
-        {"effort", "`[1E.f0Rt]"},       // nor before a last t or n
+        {"standard", "`[st1An.d0Rd]"},              // but not before d
+        {"effort", "`[1E.f0Rt]"},                   // nor before a last t or n
+        {"transcription", "`[tr0An.skr1Ip.S0xn]"},  // a closed syllable before the stress
+        {"bamboo", "`[b0Am.b1u]"},
+        {"astronomy", "`[0x.str1a.n0x.m0i]"},  // but st may begin the next one
+        {"attack", "`[0x.t1Ak]"},
+        {"admit", "`[0xd.m1It]"},
     });
 }
 

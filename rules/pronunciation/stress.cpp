@@ -400,10 +400,17 @@ void reduce_vowels(Sounds& sounds) {
         // Before the stress, the a of a syllable closed by a consonant keeps its vowel: "transcription",
         // "bamboo", "advisor". Neither a doubled letter nor consonants that may begin a syllable close it:
         // "attack", "affair", "astronomy", "acrylic". The prefixes ab- and ad- weaken: "absorb", "admit".
-        if (s.name == A && k < stressed && k + 2 < sounds.size() && !sounds[k + 1].vowel() &&
-            !(k == 0 && (sounds[1].name == b || sounds[1].name == d)) && !sounds[k + 1].doubled &&
-            sounds[k + 1].name != r && sounds[k + 1].name != PhoneName::s && !sounds[k + 2].vowel() &&
-            sounds[k + 2].name != r && sounds[k + 2].name != l && sounds[k + 2].name != w)
+        // So does the o of a first syllable, "volcano" and "monsoon", but not that of con- and com-:
+        // "control", "compute".
+        const bool first = std::ranges::none_of(
+            sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
+        const bool con =
+            k == 1 && sounds[0].name == PhoneName::k && (sounds[2].name == n || sounds[2].name == m);
+        if ((s.name == A || (s.name == a && first && !con)) && k < stressed && k + 2 < sounds.size() &&
+            !sounds[k + 1].vowel() && !(k == 0 && (sounds[1].name == b || sounds[1].name == d)) &&
+            !sounds[k + 1].doubled && sounds[k + 1].name != r && sounds[k + 1].name != PhoneName::s &&
+            !sounds[k + 2].vowel() && sounds[k + 2].name != r && sounds[k + 2].name != l &&
+            sounds[k + 2].name != w && sounds[k + 2].name != y)
             continue;
         const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
         const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();

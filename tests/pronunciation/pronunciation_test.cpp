@@ -78,6 +78,10 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"astronomy", "`[0x.str1a.n0x.m0i]"},  // but st may begin the next one
         {"attack", "`[0x.t1Ak]"},
         {"admit", "`[0xd.m1It]"},
+        {"monsoon", "`[m0an.s1un]"},  // the o of a first syllable too
+        {"dogmatic", "`[d0ag.m1A.F0Ik]"},
+        {"control", "`[k0xn.tr1ol]"},  // not that of con-
+        {"demonstration", "`[d2E.m0xn.str1e.S0xn]"},
     });
 }
 

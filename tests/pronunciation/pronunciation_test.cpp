@@ -82,6 +82,7 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"dogmatic", "`[d0ag.m1A.F0Ik]"},
         {"control", "`[k0xn.tr1ol]"},  // not that of con-
         {"demonstration", "`[d2E.m0xn.str1e.S0xn]"},
+        {"tonality", "`[t0o.n1A.l0I.F0i]"},  // the o of "tonal" stays long
     });
 }
 

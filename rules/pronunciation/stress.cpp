@@ -382,6 +382,20 @@ void reduce_vowels(Sounds& sounds) {
         if ((s.name == E || s.name == A) && k + 3 == sounds.size() &&
             (sounds[k + 1].name == PhoneName::k || sounds[k + 1].name == p) && sounds[k + 2].name == t)
             continue;
+        // So do -ax, -ack, -ap, -at, -ast and -aft: "syntax", "feedback", "overlap", "format",
+        // "broadcast", "aircraft"; but not the -fast of "breakfast".
+        if (s.name == A && k > stressed && sounds[k - 1].name != f) {
+            const auto ends_with = [&](std::initializer_list<PhoneName> tail) {
+                if (k + 1 + tail.size() != sounds.size()) return false;
+                std::size_t at = k + 1;
+                for (const PhoneName name : tail)
+                    if (sounds[at++].name != name) return false;
+                return true;
+            };
+            if (ends_with({PhoneName::k, PhoneName::s}) || ends_with({PhoneName::k}) || ends_with({p}) ||
+                ends_with({t}) || ends_with({PhoneName::s, t}) || ends_with({f, t}))
+                continue;
+        }
         // A last -all keeps its vowel: "recall", "install", "overall".
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.

@@ -83,7 +83,8 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"control", "`[k0xn.tr1ol]"},  // not that of con-
         {"demonstration", "`[d2E.m0xn.str1e.S0xn]"},
         {"tonality", "`[t0o.n1A.l0I.F0i]"},  // the o of "tonal" stays long
-        {"combat", "`[k1am.b0At]"},          // -ax, -ack, -at, -ast keep theirs after the stress
+        {"vocation", "`[v0o.k1e.S0xn]"},
+        {"combat", "`[k1am.b0At]"},  // -ax, -ack, -at, -ast keep theirs after the stress
         {"contrast", "`[k1an.tr0Ast]"},
         {"breakfast", "`[br1Ek.f0xst]"},
     });

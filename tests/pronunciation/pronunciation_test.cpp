@@ -63,6 +63,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"tomato", "`[t0x.m1e.F0o]"},  // a vowel before a last a, o or i
         {"christina", "`[kr0I.st1i.n0x]"},
         {"camera", "`[k1A.m0R.0x]"},
+        {"reminder", "`[r0i.m1Yn.d0R]"},  // the long i of "mind" before -er
     });
 }
 

@@ -418,8 +418,8 @@ void reduce_vowels(Sounds& sounds) {
         // "control", "compute".
         const bool first = std::ranges::none_of(
             sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
-        const bool con =
-            k == 1 && sounds[0].name == PhoneName::k && (sounds[2].name == n || sounds[2].name == m);
+        const bool con = k == 1 && sounds.size() > 2 && sounds[0].name == PhoneName::k &&
+                         (sounds[2].name == n || sounds[2].name == m);
         if ((s.name == A || (s.name == a && first && !con)) && k < stressed && k + 2 < sounds.size() &&
             !sounds[k + 1].vowel() && !(k == 0 && (sounds[1].name == b || sounds[1].name == d)) &&
             !sounds[k + 1].doubled && sounds[k + 1].name != r && sounds[k + 1].name != PhoneName::s &&

@@ -382,6 +382,20 @@ void reduce_vowels(Sounds& sounds) {
         if ((s.name == E || s.name == A) && k + 3 == sounds.size() &&
             (sounds[k + 1].name == PhoneName::k || sounds[k + 1].name == p) && sounds[k + 2].name == t)
             continue;
+        // So do -ax, -ack, -ap, -at, -ast and -aft: "syntax", "feedback", "overlap", "format",
+        // "broadcast", "aircraft"; but not the -fast of "breakfast".
+        if (s.name == A && k > stressed && sounds[k - 1].name != f) {
+            const auto ends_with = [&](std::initializer_list<PhoneName> tail) {
+                if (k + 1 + tail.size() != sounds.size()) return false;
+                std::size_t at = k + 1;
+                for (const PhoneName name : tail)
+                    if (sounds[at++].name != name) return false;
+                return true;
+            };
+            if (ends_with({PhoneName::k, PhoneName::s}) || ends_with({PhoneName::k}) || ends_with({p}) ||
+                ends_with({t}) || ends_with({PhoneName::s, t}) || ends_with({f, t}))
+                continue;
+        }
         // A last -all keeps its vowel: "recall", "install", "overall".
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.
@@ -397,6 +411,21 @@ void reduce_vowels(Sounds& sounds) {
             s.name = i;
             continue;
         }
+        // Before the stress, the a of a syllable closed by a consonant keeps its vowel: "transcription",
+        // "bamboo", "advisor". Neither a doubled letter nor consonants that may begin a syllable close it:
+        // "attack", "affair", "astronomy", "acrylic". The prefixes ab- and ad- weaken: "absorb", "admit".
+        // So does the o of a first syllable, "volcano" and "monsoon", but not that of con- and com-:
+        // "control", "compute".
+        const bool first = std::ranges::none_of(
+            sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
+        const bool con = k == 1 && sounds.size() > 2 && sounds[0].name == PhoneName::k &&
+                         (sounds[2].name == n || sounds[2].name == m);
+        if ((s.name == A || (s.name == a && first && !con)) && k < stressed && k + 2 < sounds.size() &&
+            !sounds[k + 1].vowel() && !(k == 0 && (sounds[1].name == b || sounds[1].name == d)) &&
+            !sounds[k + 1].doubled && sounds[k + 1].name != r && sounds[k + 1].name != PhoneName::s &&
+            !sounds[k + 2].vowel() && sounds[k + 2].name != r && sounds[k + 2].name != l &&
+            sounds[k + 2].name != w && sounds[k + 2].name != y)
+            continue;
         const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
         const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();
         switch (s.name) {
@@ -407,6 +436,12 @@ void reduce_vowels(Sounds& sounds) {
             case a:
             case c:
                 if (s.name == E && r_follows && vowel_after_r) break;  // the -ary of "military"
+                // Closed by a further consonant, "ar" and "or" keep their vowel: "monarch", "narcotic",
+                // "discharge"; before d, or a last t or n, they weaken: "standard", "effort", "stubborn".
+                if ((s.name == a || s.name == c) && r_follows && k + 2 < sounds.size() && !vowel_after_r &&
+                    sounds[k + 2].name != d &&
+                    !(k + 3 == sounds.size() && (sounds[k + 2].name == t || sounds[k + 2].name == n)))
+                    break;
                 if (r_follows && !vowel_after_r) {
                     s.name = R;  // doctor, dollar
                     sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1);

@@ -63,6 +63,31 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"tomato", "`[t0x.m1e.F0o]"},  // a vowel before a last a, o or i
         {"christina", "`[kr0I.st1i.n0x]"},
         {"camera", "`[k1A.m0R.0x]"},
+        {"reminder", "`[r0i.m1Yn.d0R]"},  // the long i of "mind" before -er
+    });
+}
+
+// Which unstressed vowels keep their quality and which weaken to a schwa or an r-coloured one.
+TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
+    expect_transcriptions({
+        {"narcotic", "`[n0ar.k1a.F0Ik]"},  // ar closed by a consonant
+        {"hogarth", "`[h1o.g0arT]"},
+        {"standard", "`[st1An.d0Rd]"},              // but not before d
+        {"effort", "`[1E.f0Rt]"},                   // nor before a last t or n
+        {"transcription", "`[tr0An.skr1Ip.S0xn]"},  // a closed syllable before the stress
+        {"bamboo", "`[b0Am.b1u]"},
+        {"astronomy", "`[0x.str1a.n0x.m0i]"},  // but st may begin the next one
+        {"attack", "`[0x.t1Ak]"},
+        {"admit", "`[0xd.m1It]"},
+        {"monsoon", "`[m0an.s1un]"},  // the o of a first syllable too
+        {"dogmatic", "`[d0ag.m1A.F0Ik]"},
+        {"control", "`[k0xn.tr1ol]"},  // not that of con-
+        {"demonstration", "`[d2E.m0xn.str1e.S0xn]"},
+        {"tonality", "`[t0o.n1A.l0I.F0i]"},  // the o of "tonal" stays long
+        {"vocation", "`[v0o.k1e.S0xn]"},
+        {"combat", "`[k1am.b0At]"},  // -ax, -ack, -at, -ast keep theirs after the stress
+        {"contrast", "`[k1an.tr0Ast]"},
+        {"breakfast", "`[br1Ek.f0xst]"},
     });
 }
 

@@ -42,7 +42,10 @@ bool silent_e_dropped(std::string_view stem) {
     if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
     const bool vowel_pair =
         n >= 3 && is_vowel(stem[n - 3]) && !(stem[n - 3] == 'u' && n >= 4 && stem[n - 4] == 'q');
-    if (!is_vowel(before) || vowel_pair || is_vowel(last) || last == 'w' || last == 'x' || last == 'y')
+    // The y of "typ", "rhym" and "hyp" is their vowel: typing, rhymed, hyped.
+    const bool vowel_y = before == 'y' && n >= 3 && !is_vowel(stem[n - 3]) && stem[n - 3] != 'y';
+    if (!(is_vowel(before) || vowel_y) || vowel_pair || is_vowel(last) || last == 'w' || last == 'x' ||
+        last == 'y')
         return false;
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.

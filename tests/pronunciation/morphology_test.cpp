@@ -80,6 +80,7 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"unhappy", "`[0xn.h1A.p0i]"},
         {"reappear", "`[r2i.0x.p1ir]"},  // re- keeps a stress before an unstressed syllable
         {"rebuild", "`[r0i.b1Ild]"},     // and gives it up before a stressed one
+        {"typing", "`[t1Y.p0IG]"},       // the y of the stem is its vowel, and its e comes back
         {"misunderstanding", "`[m2I.s2Hn.d0R.st1An.d0IG]"},
         {"fireman", "`[f1Yr.m0xn]"},
         {"England", "`[1IG.gl0xnd]"},

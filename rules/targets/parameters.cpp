@@ -271,7 +271,21 @@ void synthesis_settings(const KlattValue& settings) {
                          window.phone_end);
 }
 
+namespace {
+
+// Holds when the range is one sounding phone. It is asked before each phone's parameters are set; its
+// gate lets the parameters go ahead whatever it answers.
+Rule param_context_tests(Mark from, Mark to) {
+    const Phone p = phone.after(from);
+    return p && !p.is_pause() && p.right() == to ? ok : fail;
+}
+
+void param_rule_gate(Mark from, Mark to) { aux_gate(param_context_tests, from, to); }
+
+}  // namespace
+
 void phone_param_setup(Phone p) {
+    param_rule_gate(p.left(), p.right());
     slots.clear();
     slots.b1_target = defaults.b1_default;
     slots.b2_target = defaults.b2_default;

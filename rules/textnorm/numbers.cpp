@@ -274,7 +274,9 @@ Rule numbers(Mark from, Out<Mark> to) {
             return ok;
         }
     }
-    if (stretch.number_state == NumberState::year_in_pairs) return ok;
+    // "the 1st 1/2" is no "first and a half"; a year read in pairs takes no decimals either
+    if (stretch.number_state == NumberState::year_in_pairs || stretch.number_state == NumberState::ordinal)
+        return ok;
     Mark after;
     if (number_punctuation(to, after) || fraction_reader(to, after)) to = after;
     return ok;

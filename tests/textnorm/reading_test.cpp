@@ -59,6 +59,7 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"2 1/2; 2\xBD", "two and a half two and a half"},
         {"2 3/4; 5 1/3", "two and three fourths five and one third"},
         {"1/2", "one slash two"},
+        {"the 1st 1/2", "the first one slash two"},  // no "first and a half"
         {"$1; \xA3"
          "3; \x80"
          "2",

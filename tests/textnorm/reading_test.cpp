@@ -100,6 +100,7 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"24/7", "twenty four seven"},
         {"caf\xE9", "cafe"},
         {"5 in. of rain; Fig. 3 in Vol. 2", "five inches of rain figure three in volume two"},
+        {"in Rm. 204; Lee Rm. 5", "in room two hundred four lee room five"},
         {"pp. 12-15; 5-10 kg; 5-3", "pages twelve to fifteen five to ten kilograms five dash three"},
         {"$5/kg; example.org/page", "five dollars per kilogram example dot org slash page"},
         {"25\xB0"

@@ -57,6 +57,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"fireman", "fire -man"},
         {"highland", "high -land"},
         {"homeland", "home land"},  // a compound: land keeps its vowel
+        {"salesperson", "sales person"},
+        {"bridegroom", "bride groom"},  // not "brideg" + "room"
+        {"daybreak", "day break*"},     // a known first part, and a second that a lexicon knows
         {"actress", "actr -ess"},
         {"princess", "princess"},
     };
@@ -64,8 +67,10 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 }
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
-    for (const char* text : {"water", "forest", "family", "reason", "under", "uncle", "need", "species",
-                             "glass", "virus", "sing", "James"})
+    // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
+    for (const char* text :
+         {"water", "forest", "family", "reason", "under", "uncle", "need", "species", "glass", "virus",
+          "sing", "James", "season", "carpet", "message", "closet", "runaway"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

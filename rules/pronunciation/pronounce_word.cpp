@@ -111,7 +111,7 @@ Sounds sounded_out(std::string_view letters) {
 
 // The stress of a root that the rules misplace, from the stress lexicons: "develop" 010, "minister" 100.
 // The homographs of multi_stress take theirs from the context: "a record", "to record".
-std::optional<std::string_view> listed_stress(std::string_view root, Word w) {
+std::optional<std::string_view> listed_stress(std::string_view root, Word w, Lexicon* source = nullptr) {
     const lexicon::ContextTests tests(w);
     for (const Lexicon stress_lexicon :
          {Lexicon::multi_stress, Lexicon::except_stress1, Lexicon::except_stress2}) {
@@ -119,9 +119,21 @@ std::optional<std::string_view> listed_stress(std::string_view root, Word w) {
 
         const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
         const auto pattern = reading ? (*reading)[Attribute::stress] : std::nullopt;
-        if (pattern) return pattern->text();
+        if (!pattern) continue;
+        if (source) *source = stress_lexicon;
+        return pattern->text();
     }
     return std::nullopt;
+}
+
+// The noun of a verb with re-, de- or pre- takes the stress on its prefix, whose vowel stays long:
+// "a recall", "a defect", "the prefix"; unlike the e of "rebel" or "record", which are no such pairs.
+void lengthen_stressed_prefix(std::string_view root, Sounds& sounds) {
+    const bool prefix =
+        (root.starts_with("re") || root.starts_with("de") || root.starts_with("pre")) && root.size() > 4;
+    const auto first = std::ranges::find_if(sounds, &Sound::vowel);
+    if (prefix && first != sounds.end() && first->stress == 1 && (first->name == E || first->name == I))
+        first->name = i;
 }
 
 // The letters sounded out, with a stress that an entry or the stress lexicons give, else the rules'.
@@ -139,8 +151,13 @@ Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Wor
     const lexicon::ContextTests tests(w);
     const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
     if (!reading || !reading->has_phones()) {
-        const auto own = reading ? (*reading)[Attribute::stress] : std::nullopt;
-        return sounded_out(root, own ? std::optional(own->text()) : listed_stress(root, w));
+        if (const auto own = reading ? (*reading)[Attribute::stress] : std::nullopt)
+            return sounded_out(root, own->text());
+        Lexicon source{};
+        const auto pattern = listed_stress(root, w, &source);
+        Sounds sounds = sounded_out(root, pattern);
+        if (pattern && source == Lexicon::multi_stress) lengthen_stressed_prefix(root, sounds);
+        return sounds;
     }
     Sounds sounds = sounds_of(*reading);
     const auto pattern = (*reading)[Attribute::stress];

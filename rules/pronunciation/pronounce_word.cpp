@@ -348,14 +348,36 @@ bool cut_into_morphs(Mark left, Mark right) {
 
 bool is_stressed_vowel(const Sound& s, int stress) { return s.vowel() && s.stress == stress; }
 
+// over- and under- before a root of one syllable take the word's stress and leave the root a secondary
+// one: "overtime", "underpass", "overlooked", "undertaking". The root keeps it in a simple past
+// ("undertook", "overcame") and in the roots listed: "overseas", "overnight", "understand", "undergo".
+void stress_over_prefix(std::string_view root, Sounds& sounds, std::size_t root_begin, std::size_t root_end) {
+    const auto begin = sounds.begin() + static_cast<std::ptrdiff_t>(root_begin);
+    const auto end = sounds.begin() + static_cast<std::ptrdiff_t>(root_end);
+    const auto root_vowel = std::ranges::find_if(begin, end, &Sound::vowel);
+    if (std::ranges::count_if(begin, end, &Sound::vowel) != 1 || root_vowel->stress != 1) return;
+    if (in_list(List::past_tense_verbs, root) || in_list(List::stressed_after_over, root)) return;
+    const auto prefix_vowel = std::ranges::find_if(sounds.begin(), begin, &Sound::vowel);
+    if (prefix_vowel == begin) return;
+    prefix_vowel->stress = 1;
+    root_vowel->stress = 2;
+}
+
 // Each morph with its phones, or with those of its letters; the suffixes voiced by what precedes them.
 Sounds morph_by_morph(Mark left, Mark right, Word w) {
     Sounds sounds;
     std::size_t first_suffix = std::string::npos;
     std::vector<std::size_t> root_starts;
     std::vector<std::size_t> prefix_ends;
+    std::string over_root;  // the root right after a first over- or under-, and its phones
+    std::size_t over_root_begin = 0, over_root_end = 0;
+    Mark stem_right = right;
     for (const Morph m : morph.between(left, right)) {
         const std::string letters = lower_letters(m.left(), m.right());
+        if (m.is(MorphName::root) && prefix_ends.size() == 1 && root_starts.empty() &&
+            inp.spans(left, m.left(), one_of("over", "under")))
+            over_root = letters, over_root_begin = sounds.size();
+        if (m.is(MorphName::suf) && stem_right == right) stem_right = m.left();
         Sounds part = covered_by_phones(m.left(), m.right()) ? sounds_in_chart(m.left(), m.right(), true)
                       : m.is(MorphName::root)                ? analysed(letters, w)
                                                              : sounded_out(letters);
@@ -374,6 +396,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             root_starts.push_back(sounds.size());
         }
         sounds.insert(sounds.end(), part.begin(), part.end());
+        if (!over_root.empty() && over_root_end == 0) over_root_end = sounds.size();
         if (m.is(MorphName::pre)) prefix_ends.push_back(sounds.size());
     }
     // The second root of a compound yields its stress to the first: "blackboard".
@@ -399,10 +422,26 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         if (last_vowel != sounds.rend() && next_vowel != sounds.end() && next_vowel->stress == 1)
             last_vowel->stress = 0;
     }
-    // A whole word that the stress lexicons list keeps their stress however it was cut: "the overflow".
+    if (!over_root.empty()) stress_over_prefix(over_root, sounds, over_root_begin, over_root_end);
+    // A whole word that the stress lexicons list keeps their stress however it was cut: "the overflow";
+    // so do its inflected forms, "overflowing", "interviews".
+    const auto vowels_before = [&](std::size_t end) {
+        return std::ranges::count_if(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(end),
+                                     &Sound::vowel);
+    };
     if (const auto pattern = listed_stress(lower_letters(left, right), w);
-        pattern && std::cmp_equal(std::ranges::count_if(sounds, &Sound::vowel), pattern->size()))
+        pattern && std::cmp_equal(vowels_before(sounds.size()), pattern->size())) {
         apply_stress_pattern(*pattern, sounds);
+    } else if (Lexicon source{}; stem_right != right && first_suffix != std::string::npos) {
+        // Only a stress that does not depend on the context: "invited" is no noun, as "an invite" is.
+        const auto stem_pattern = listed_stress(lower_letters(left, stem_right), w, &source);
+        if (!stem_pattern || source == Lexicon::multi_stress ||
+            !std::cmp_equal(vowels_before(first_suffix), stem_pattern->size()))
+            return sounds;
+        Sounds stem(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(first_suffix));
+        apply_stress_pattern(*stem_pattern, stem);
+        std::copy(stem.begin(), stem.end(), sounds.begin());
+    }
     return sounds;
 }
 

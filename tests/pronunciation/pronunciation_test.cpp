@@ -130,6 +130,21 @@ TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
         {"a recall", "`[0x] `[r1i.k0cl]"},  // a stressed re- keeps its long vowel
         {"they recall", "`[D1e] `[r0i.k1cl]"},
         {"the defect", "`[D0x] `[d1i.f0Ekt]"},
+        {"interviews", "`[1In.t0R.vy2uz]"},  // an inflected form of a listed root
+    });
+}
+
+// over- and under- take the stress before a root of one syllable, but not before a simple past or the
+// roots that keep it.
+TEST_F(Transcribing, StressesOverAndUnderBeforeAShortRoot) {
+    expect_transcriptions({
+        {"overtime", "`[1o.v0R.t2Ym]"},
+        {"underpass", "`[1Hn.d0R.p2As]"},
+        {"undertaking", "`[1Hn.d0R.t2e.k0IG]"},
+        {"undertook", "`[2Hn.d0R.t1Uk]"},
+        {"overseas", "`[2o.v0R.s1iz]"},
+        {"understanding", "`[2Hn.d0R.st1An.d0IG]"},
+        {"overshadowed", "`[2o.v0R.S1A.d2od]"},  // a root of two syllables keeps it
     });
 }
 

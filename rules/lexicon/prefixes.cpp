@@ -100,7 +100,13 @@ bool stem_onset_check(Mark stem) {
     if (!inp.after(stem, some(consonant_letter) >> at(vowel) >> (vowel_letter | 'y'))) return false;
     const std::string run = text_between(stem, vowel);
     if (run.size() == 1) return true;
-    if (run.size() == 2 && (run[1] == 'r' || run[1] == 'l') && run[0] != 'r' && run[0] != 'l') return true;
+    // A stop or f before r or l, but not "tl" or "dl", which begin no English stem: "atlas", "Adler".
+    if (run.size() == 2 && run[1] == 'r' &&
+        std::string_view("pbtdkcgf").find(run[0]) != std::string_view::npos)
+        return true;
+    if (run.size() == 2 && run[1] == 'l' &&
+        std::string_view("pbkcgfs").find(run[0]) != std::string_view::npos)
+        return true;
     for (const std::string_view cluster : {"ch", "sh", "th", "wh", "ph", "qu", "sc", "sk", "sm", "sn", "sp",
                                            "st", "sw", "tw", "dw", "gn", "kn", "wr"})
         if (run == cluster) return true;

@@ -349,13 +349,16 @@ bool cut_into_morphs(Mark left, Mark right) {
 bool is_stressed_vowel(const Sound& s, int stress) { return s.vowel() && s.stress == stress; }
 
 // over- and under- before a root of one syllable take the word's stress and leave the root a secondary
-// one: "overtime", "underpass", "overlooked", "undertaking". The root keeps it in a simple past
+// one: "overtime", "underpass", "overlooked", "undertaking"; so does counter- before a root of one or two,
+// "counterweight", "counteroffer", but not "counterproductive". The root keeps it in a simple past
 // ("undertook", "overcame") and in the roots listed: "overseas", "overnight", "understand", "undergo".
-void stress_over_prefix(std::string_view root, Sounds& sounds, std::size_t root_begin, std::size_t root_end) {
+void stress_over_prefix(std::string_view root, Sounds& sounds, std::size_t root_begin, std::size_t root_end,
+                        std::ptrdiff_t longest_root) {
     const auto begin = sounds.begin() + static_cast<std::ptrdiff_t>(root_begin);
     const auto end = sounds.begin() + static_cast<std::ptrdiff_t>(root_end);
-    const auto root_vowel = std::ranges::find_if(begin, end, &Sound::vowel);
-    if (std::ranges::count_if(begin, end, &Sound::vowel) != 1 || root_vowel->stress != 1) return;
+    const auto root_vowel =
+        std::ranges::find_if(begin, end, [](const Sound& s) { return s.vowel() && s.stress == 1; });
+    if (std::ranges::count_if(begin, end, &Sound::vowel) > longest_root || root_vowel == end) return;
     if (in_list(List::past_tense_verbs, root) || in_list(List::stressed_after_over, root)) return;
     const auto prefix_vowel = std::ranges::find_if(sounds.begin(), begin, &Sound::vowel);
     if (prefix_vowel == begin) return;
@@ -371,12 +374,14 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     std::vector<std::size_t> prefix_ends;
     std::string over_root;  // the root right after a first over- or under-, and its phones
     std::size_t over_root_begin = 0, over_root_end = 0;
+    std::ptrdiff_t longest_root = 1;
     Mark stem_right = right;
     for (const Morph m : morph.between(left, right)) {
         const std::string letters = lower_letters(m.left(), m.right());
         if (m.is(MorphName::root) && prefix_ends.size() == 1 && root_starts.empty() &&
-            inp.spans(left, m.left(), one_of("over", "under")))
-            over_root = letters, over_root_begin = sounds.size();
+            inp.spans(left, m.left(), one_of("over", "under", "counter")))
+            over_root = letters, over_root_begin = sounds.size(),
+            longest_root = inp.spans(left, m.left(), lit("counter")) ? 2 : 1;
         if (m.is(MorphName::suf) && stem_right == right) stem_right = m.left();
         Sounds part = covered_by_phones(m.left(), m.right()) ? sounds_in_chart(m.left(), m.right(), true)
                       : m.is(MorphName::root)                ? analysed(letters, w)
@@ -422,7 +427,8 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         if (last_vowel != sounds.rend() && next_vowel != sounds.end() && next_vowel->stress == 1)
             last_vowel->stress = 0;
     }
-    if (!over_root.empty()) stress_over_prefix(over_root, sounds, over_root_begin, over_root_end);
+    if (!over_root.empty())
+        stress_over_prefix(over_root, sounds, over_root_begin, over_root_end, longest_root);
     // A whole word that the stress lexicons list keeps their stress however it was cut: "the overflow";
     // so do its inflected forms, "overflowing", "interviews".
     const auto vowels_before = [&](std::size_t end) {

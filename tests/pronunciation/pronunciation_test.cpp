@@ -134,8 +134,8 @@ TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
     });
 }
 
-// over- and under- take the stress before a root of one syllable, but not before a simple past or the
-// roots that keep it.
+// over- and under- take the stress before a root of one syllable, counter- before one of one or two, but
+// not before a simple past or the roots that keep it.
 TEST_F(Transcribing, StressesOverAndUnderBeforeAShortRoot) {
     expect_transcriptions({
         {"overtime", "`[1o.v0R.t2Ym]"},
@@ -145,6 +145,8 @@ TEST_F(Transcribing, StressesOverAndUnderBeforeAShortRoot) {
         {"overseas", "`[2o.v0R.s1iz]"},
         {"understanding", "`[2Hn.d0R.st1An.d0IG]"},
         {"overshadowed", "`[2o.v0R.S1A.d2od]"},  // a root of two syllables keeps it
+        {"counteroffer", "`[k1Wn.t0R.2a.f0R]"},
+        {"counterproductive", "`[k2Wn.t0R.pr0x.d1Hk.t0Iv]"},
     });
 }
 

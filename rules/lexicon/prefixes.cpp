@@ -28,7 +28,7 @@ constexpr Prefix first_class[] = {
     {"inter", Shape::consonant_rest, 4},  {"super", Shape::consonant_rest, 4},
     {"multi", Shape::rest_of_three, 4},   {"anti", Shape::rest_of_three, 4},
     {"semi", Shape::rest_of_three, 4},    {"over", Shape::consonant_rest, 3},
-    {"non", Shape::negative, 4},          {"mis", Shape::misdeed, 4},
+    {"non", Shape::negative, 4},          {"mis", Shape::misdeed, 3},
     {"dis", Shape::vowel_rest, 4},        {"pre", Shape::vowel_rest, 4},
     {"un", Shape::negative, 4},           {"re", Shape::again, 5},
 };
@@ -62,7 +62,8 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             // a vowel and two consonants, not a digraph: reappear, readmit, reinvent
             return inp.after(
                 stem, vowel_letter >> (consonant_letter & !chars("y")) >> (consonant_letter & !chars("h")));
-        case Shape::misdeed:  // misuse, misinform; not misery or misogyny
+        case Shape::misdeed:                 // misuse, misinform, mishap; not misery or misogyny
+            if (first.is('h')) return true;  // the s and h of mis- are two sounds: mishandle
             return vowel_first ? !first.is(chars("eo")) : !first.is(chars("sc")) && stem_onset_check(stem);
     }
     return false;
@@ -131,11 +132,12 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
             Mark stem;
             if (!inp.after(start, prefix.spelling >> at(stem))) continue;
             if (rest_found()) return ok;
-            if (stem == right || inp.count(stem, right) < prefix.shortest_rest) break;
+            if (stem == right) break;
             if (prefix.spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
             if (begins_with_listed(List::no_prefix1_strip, start, right, 4)) break;
+            // A listed word is cut whatever the length of its rest: "misuse", "reset".
             if (!begins_with_listed(List::strip_prefix1, start, right, 5) &&
-                !shape_allows(prefix, stem, right))
+                (inp.count(stem, right) < prefix.shortest_rest || !shape_allows(prefix, stem, right)))
                 break;
             Mark cut = stem;
             prefix_morph_step(from, start, cut, right);

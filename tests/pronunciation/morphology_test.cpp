@@ -54,6 +54,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"friendships", "friend* -ship -s"},
         {"unhappily", "un- happy -ly"},  // a prefix, then a suffix
         {"misunderstanding", "mis- under- stand -ing"},
+        {"misuse", "mis- use*"},  // listed: a short rest
+        {"misled", "mis- led"},
+        {"mishap", "mis- hap"},  // the s and h stay apart
         {"fireman", "fire -man"},
         {"highland", "high -land"},
         {"homeland", "home land"},  // a compound: land keeps its vowel
@@ -68,9 +71,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
-    for (const char* text :
-         {"water", "forest", "family", "reason", "under", "uncle", "need", "species", "glass", "virus",
-          "sing", "James", "season", "carpet", "message", "closet", "atlas", "runaway"})
+    for (const char* text : {"water",   "forest", "family", "reason",  "under",  "uncle",    "need",
+                             "species", "glass",  "virus",  "sing",    "James",  "season",   "carpet",
+                             "message", "closet", "atlas",  "runaway", "mister", "transport"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

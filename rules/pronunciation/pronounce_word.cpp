@@ -451,6 +451,32 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     return sounds;
 }
 
+// The n of in-, en-, un- and con- before a k or g sound is n where the prefix is weak, "conglomerate",
+// "engrossed", and before the qu of in-, "inquisition"; that of in- is ng under the word's stress,
+// "INcrement", "INcubator", unless its rest is a word of its own: "income".
+void assimilate_prefix_nasal(std::string_view letters, Sounds& sounds) {
+    const std::size_t length =
+        letters.starts_with("con")                                                            ? 3
+        : letters.starts_with("in") || letters.starts_with("en") || letters.starts_with("un") ? 2
+                                                                                              : 0;
+    if (length == 0 || letters.size() < length + 3) return;
+    const char next = letters[length];
+    if (next != 'c' && next != 'k' && next != 'g' && next != 'q') return;
+    if (next == 'q' && length == 3) return;  // conquer
+    const std::size_t nasal = length == 3 ? 2 : 1;
+    if (sounds.size() <= nasal + 1 || !sounds[nasal - 1].vowel() || (length == 3 && sounds[0].name != k))
+        return;
+    Sound& n_sound = sounds[nasal];
+    const PhoneName after = sounds[nasal + 1].name;
+    if ((n_sound.name != n && n_sound.name != G) || (after != k && after != g)) return;
+    if (sounds[nasal - 1].stress == 0 || next == 'q') {
+        n_sound.name = n;
+    } else if (sounds[nasal - 1].stress == 1 && length == 2 && next != 'q' &&
+               !lexicon::cut_suffixes(letters.substr(length)).entry) {
+        n_sound.name = G;  // but "income", whose rest is a word of its own
+    }
+}
+
 }  // namespace
 
 void pronounce_word(Mark left, Mark right) {
@@ -477,6 +503,7 @@ void pronounce_word(Mark left, Mark right) {
             sounds = analysed(lower_letters(left, right), word.around(left));
             ensure_stressed_vowel(sounds);
         }
+        assimilate_prefix_nasal(lower_letters(left, right), sounds);
         glottalise(sounds);
         put_in_chart(left, right, sounds);
     }

@@ -166,6 +166,17 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
     });
 }
 
+// The n of in- and con- before a k or g sound: ng under the stress, n where it is weak or before qu.
+TEST_F(Transcribing, SaysThePrefixNasalByItsStress) {
+    expect_transcriptions({
+        {"incubator", "`[1IG.ky0u.b2e.F0R]"},
+        {"income", "`[1In.k2Hm]"},  // in + a word of its own
+        {"inquisition", "`[2In.kw0I.z1I.S0xn]"},
+        {"conglomerate", "`[k0an.gl1a.m0R.0et]"},
+        {"congress", "`[k1aG.gr0xs]"},
+    });
+}
+
 TEST_F(Transcribing, ReadsBritishSpellingsAsAmerican) {
     EXPECT_EQ(of("colour"), of("color"));
     EXPECT_EQ(of("neighbours"), of("neighbors"));

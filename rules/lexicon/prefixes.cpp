@@ -1,5 +1,6 @@
 // Prefixes cut from the front of a word, each under a morph of its own with its phones from the
 // prod_prefixes lexicon: "un" + "happy", "over" + "look", "mis" + "under" + "stand".
+#include <algorithm>
 #include <string>
 
 #include "rules/lexicon/steps.h"
@@ -67,6 +68,26 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             return vowel_first ? !first.is(chars("eo")) : !first.is(chars("sc")) && stem_onset_check(stem);
     }
     return false;
+}
+
+// bio-, geo-, micro- and their like keep their o before a stem of two syllables or more: "biochemical",
+// "geopolitics", "microbiology". Not before the endings that draw the stress onto the o: "biology",
+// "geography", "thermometer", "electrolysis", "microscopy".
+bool combining_form_before_stem(std::string_view spelling, Mark stem, Mark right) {
+    constexpr std::string_view forms[] = {"bio", "geo", "micro", "macro", "hydro", "thermo", "electro"};
+    if (std::ranges::find(forms, spelling) == std::end(forms) || inp.count(stem, right) < 5) return false;
+    if (!inp.after(stem, vowel_letter) && !stem_onset_check(stem)) return false;
+    if (inp.after(stem, one_of("log", "graph", "metr", "nom", "lys", "scop", "path", "phon", "sph")))
+        return false;
+    // two vowel groups at least: not "biomass"
+    int groups = 0;
+    bool in_vowel = false;
+    for (const Char c : inp.between(stem, right)) {
+        const bool vowel = c.is(vowel_letter) || (c.is('y') && c.left() != stem);
+        if (vowel && !in_vowel) ++groups;
+        in_vowel = vowel;
+    }
+    return groups >= 2;
 }
 
 Rule prod_prefixes_lexicon(Mark start, Mark stem) {
@@ -155,7 +176,8 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
         if (rest_found()) return ok;
         if (begins_with_listed(List::no_prefix2_strip, start, right, 4)) break;
         if (!in_list(List::chemical_roots, stem, right) &&
-            !begins_with_listed(List::strip_prefix2, start, right, 5))
+            !begins_with_listed(List::strip_prefix2, start, right, 5) &&
+            !combining_form_before_stem(spelling, stem, right))
             break;
         Mark cut = stem;
         prefix_morph_step(from, start, cut, right);

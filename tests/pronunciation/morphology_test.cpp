@@ -56,7 +56,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"misunderstanding", "mis- under- stand -ing"},
         {"misuse", "mis- use*"},  // listed: a short rest
         {"misled", "mis- led"},
-        {"mishap", "mis- hap"},  // the s and h stay apart
+        {"mishap", "mis- hap"},            // the s and h stay apart
+        {"geopolitics", "geo- politics"},  // a combining form before a stem
         {"fireman", "fire -man"},
         {"highland", "high -land"},
         {"homeland", "home land"},  // a compound: land keeps its vowel
@@ -71,9 +72,10 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
-    for (const char* text : {"water",   "forest", "family", "reason",  "under",  "uncle",    "need",
-                             "species", "glass",  "virus",  "sing",    "James",  "season",   "carpet",
-                             "message", "closet", "atlas",  "runaway", "mister", "transport"})
+    for (const char* text :
+         {"water", "forest",  "family", "reason",    "under",   "uncle",    "need",    "species",
+          "glass", "virus",   "sing",   "James",     "season",  "carpet",   "message", "closet",
+          "atlas", "runaway", "mister", "transport", "biology", "geography"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

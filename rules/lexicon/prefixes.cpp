@@ -60,6 +60,8 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             if (first.is('i')) return inp.after(stem, 'i' >> chars("nm"));  // unimaginable, uninformed
             return !inp.after(stem, lit("der")) && (vowel_first || stem_onset_check(stem));
         case Shape::again:
+            // reign, reigned: the g of "eign" is silent, and no prefix comes before it
+            if (inp.spans(stem, right, one_of("ign", "igns", "igned", "igning"))) return false;
             // a vowel and two consonants, not a digraph: reappear, readmit, reinvent
             return inp.after(
                 stem, vowel_letter >> (consonant_letter & !chars("y")) >> (consonant_letter & !chars("h")));
@@ -228,9 +230,11 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
             return ok;
         }
     }
-    // a- before one syllable: "aloud", "ashore", "astride".
+    // a- before one syllable: "aloud", "ashore", "astride". A rest that ends as a weak syllable does is no
+    // such stem: "aster", "ashen", "Ariel", "atheism" are stressed on the a.
     if (Mark onset; inp.after(left, 'a' >> at(onset) >> consonant_letter) && stem_onset_check(onset) &&
                     inp.count(onset, right) >= 4 && !in_list(List::no_prefix2_strip, left, right) &&
+                    !inp.before(right, one_of("er", "or", "en", "el", "ism")) &&
                     (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(onset, right)))
         return own_prefix(onset, {x}, true);
     // co- before a word of its own: "coexist", "coworker".

@@ -58,6 +58,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"misled", "mis- led"},
         {"mishap", "mis- hap"},            // the s and h stay apart
         {"geopolitics", "geo- politics"},  // a combining form before a stem
+        {"reigned", "reign -ed"},          // no re- before a silent g
+        {"ashore", "a- shore"},
         {"fireman", "fire -man"},
         {"highland", "high -land"},
         {"homeland", "home land"},  // a compound: land keeps its vowel
@@ -73,9 +75,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
     for (const char* text :
-         {"water", "forest",  "family", "reason",    "under",   "uncle",    "need",    "species",
-          "glass", "virus",   "sing",   "James",     "season",  "carpet",   "message", "closet",
-          "atlas", "runaway", "mister", "transport", "biology", "geography"})
+         {"water", "forest",  "family", "reason",    "under",   "uncle",     "need",    "species",
+          "glass", "virus",   "sing",   "James",     "season",  "carpet",    "message", "closet",
+          "atlas", "runaway", "mister", "transport", "biology", "geography", "aster"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

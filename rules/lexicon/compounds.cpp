@@ -98,7 +98,7 @@ Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark
         if (inp.count(left, split) < 3) break;
         if (!inp.contains(split, right, vowel_letter | 'y')) continue;
         if (!in_list(List::initial_compound, left, split) || !second_part_begins_word(split) ||
-            !compound_second_part(small_letters(split, right)))
+            !compound_second_part(small_letters(left, split), small_letters(split, right)))
             continue;
         split_at_mark(from, left, right, to, split);
         return ok;

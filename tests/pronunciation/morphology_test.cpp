@@ -66,6 +66,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"salesperson", "sales person"},
         {"bridegroom", "bride groom"},  // not "brideg" + "room"
         {"daybreak", "day break*"},     // a known first part, and a second that a lexicon knows
+        {"headband", "head band"},      // or one syllable
+        {"searing", "sear -ing"},       // but no "sea" + "ring"
         {"actress", "actr -ess"},
         {"princess", "princess"},
     };

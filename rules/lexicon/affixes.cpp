@@ -191,8 +191,9 @@ bool compound_second_part(std::string_view first, std::string_view part) {
     if (in_list(List::final_compound, part) || known_word(part)) return true;
     // After a listed first part, a word of one syllable: "sunshine", "backdrop", "headband". Not an r
     // after a vowel, which would take it: "searing" is no "sea" + "ring".
+    // Nor a suffix: "payment" is "pay" + -ment.
     return part.size() >= 4 && one_syllable(part) && !is_vowel(part.front()) && part.front() != 'y' &&
-           !(is_vowel(first.back()) && part.front() == 'r');
+           !(is_vowel(first.back()) && part.front() == 'r') && !look_up(Lexicon::suffixes, part);
 }
 
 std::optional<Compound> split_compound(std::string_view word) {

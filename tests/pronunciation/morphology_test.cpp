@@ -79,7 +79,7 @@ TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     for (const char* text :
          {"water", "forest",  "family", "reason",    "under",   "uncle",     "need",    "species",
           "glass", "virus",   "sing",   "James",     "season",  "carpet",    "message", "closet",
-          "atlas", "runaway", "mister", "transport", "biology", "geography", "aster"})
+          "atlas", "runaway", "mister", "transport", "biology", "geography", "aster",   "payment"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

@@ -154,7 +154,12 @@ Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Wor
         if (const auto own = reading ? (*reading)[Attribute::stress] : std::nullopt)
             return sounded_out(root, own->text());
         Lexicon source{};
-        const auto pattern = listed_stress(root, w, &source);
+        auto pattern = listed_stress(root, w, &source);
+        // The noun of such a pair keeps the full vowel that the verb stresses: "a console", "an upset";
+        // but -ent and -ect weaken as in any noun: "a segment", "perfect".
+        if (pattern && source == Lexicon::multi_stress && *pattern == "10" && !root.ends_with("ent") &&
+            !root.ends_with("ect"))
+            pattern = "12";
         Sounds sounds = sounded_out(root, pattern);
         if (pattern && source == Lexicon::multi_stress) lengthen_stressed_prefix(root, sounds);
         return sounds;

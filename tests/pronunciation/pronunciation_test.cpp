@@ -85,8 +85,8 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"demonstration", "`[d2E.m0xn.str1e.S0xn]"},
         {"tonality", "`[t0o.n1A.l0I.F0i]"},  // the o of "tonal" stays long
         {"vocation", "`[v0o.k1e.S0xn]"},
-        {"combat", "`[k1am.b0At]"},  // -ax, -ack, -at, -ast keep theirs after the stress
-        {"contrast", "`[k1an.tr0Ast]"},
+        {"combat", "`[k1am.b2At]"},  // -ax, -ack, -at, -ast keep theirs after the stress
+        {"contrast", "`[k1an.tr2Ast]"},
         {"breakfast", "`[br1Ek.f0xst]"},
     });
 }
@@ -123,14 +123,16 @@ TEST_F(Transcribing, ShiftsStressAndGlottalises) {
 // the forms made from them.
 TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
     expect_transcriptions({
-        {"an insult", "`[0xn] `[1In.s0xlt]"},
+        {"an insult", "`[0xn] `[1In.s2Hlt]"},
         {"to insult", "`[t0u] `[0In.s1Hlt]"},
         {"the overflow", "`[D0i] `[1o.v0R.fl2o]"},
         {"it will overflow", "`[1It] `[w1Il] `[2o.v0R.fl1o]"},
-        {"a recall", "`[0x] `[r1i.k0cl]"},  // a stressed re- keeps its long vowel
+        {"a recall", "`[0x] `[r1i.k2cl]"},  // a stressed re- keeps its long vowel
         {"they recall", "`[D1e] `[r0i.k1cl]"},
         {"the defect", "`[D0x] `[d1i.f0Ekt]"},
-        {"interviews", "`[1In.t0R.vy2uz]"},  // an inflected form of a listed root
+        {"the console", "`[D0x] `[k1an.s2ol]"},   // the noun keeps the vowel that the verb stresses
+        {"the segment", "`[D0x] `[s1Eg.m0xnt]"},  // but not in -ent
+        {"interviews", "`[1In.t0R.vy2uz]"},       // an inflected form of a listed root
     });
 }
 

@@ -181,8 +181,9 @@ bool known_word(std::string_view part) { return part.size() >= 4 && find_root(pa
 }  // namespace
 
 bool compound_first_part(std::string_view part) {
-    // A prefix of Latin is no word of its own: "transport" is no "trans" + "port".
-    if (part == "trans") return false;
+    // A prefix of Latin is no word of its own: "transport" is no "trans" + "port", "confront" no "con" +
+    // "front".
+    if (part == "trans" || part == "con") return false;
     return one_syllable(part) || noun_shaped(part) || in_list(List::initial_compound, part) ||
            known_word(part);
 }

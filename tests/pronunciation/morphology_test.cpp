@@ -67,7 +67,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"bridegroom", "bride groom"},  // not "brideg" + "room"
         {"daybreak", "day break*"},     // a known first part, and a second that a lexicon knows
         {"headband", "head band"},      // or one syllable
-        {"searing", "sear -ing"},       // but no "sea" + "ring"
+        {"forearm", "fore arm"},
+        {"confronts", "confront -s"},  // con- is no word: no "con" + "front"
+        {"searing", "sear -ing"},      // but no "sea" + "ring"
         {"actress", "actr -ess"},
         {"princess", "princess"},
     };

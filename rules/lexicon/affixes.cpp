@@ -155,8 +155,10 @@ std::optional<Entry> find_root(std::string_view spelling) {
 
 namespace {
 
-// One vowel group, perhaps with a silent e after a consonant: "rail", "foot", "type", "stone", "year".
+// One vowel group, perhaps with a silent e after a consonant: "rail", "foot", "type", "stones", "year".
 bool one_syllable(std::string_view part) {
+    if (part.size() >= 4 && part.ends_with("es") && !is_vowel(part[part.size() - 3]))
+        part.remove_suffix(1);  // "spokes" of "spokeswoman"
     if (part.size() >= 3 && part.back() == 'e' && !is_vowel(part[part.size() - 2])) part.remove_suffix(1);
     int groups = 0;
     bool in_vowel = false;

@@ -68,6 +68,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"daybreak", "day break*"},     // a known first part, and a second that a lexicon knows
         {"headband", "head band"},      // or one syllable
         {"forearm", "fore arm"},
+        {"spokeswoman", "spokes woman*"},
         {"confronts", "confront -s"},  // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},      // but no "sea" + "ring"
         {"actress", "actr -ess"},

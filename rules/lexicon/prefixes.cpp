@@ -62,6 +62,12 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
         case Shape::again:
             // reign, reigned: the g of "eign" is silent, and no prefix comes before it
             if (inp.spans(stem, right, one_of("ign", "igns", "igned", "igning"))) return false;
+            // re- before e: "reelect", "reexamine", "reenter"; not "reed", "reel" or "reeling"
+            if (first.is('e'))
+                return inp.count(stem, right) >= 5 &&
+                       !inp.spans(
+                           stem, right,
+                           'e' >> consonant_letter >> maybe(one_of("s", "ed", "ing", "er", "ers", "y")));
             // a vowel and two consonants, not a digraph: reappear, readmit, reinvent
             return inp.after(
                 stem, vowel_letter >> (consonant_letter & !chars("y")) >> (consonant_letter & !chars("h")));

@@ -59,6 +59,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"mishap", "mis- hap"},            // the s and h stay apart
         {"geopolitics", "geo- politics"},  // a combining form before a stem
         {"reigned", "reign -ed"},          // no re- before a silent g
+        {"reelect", "re- elect"},
+        {"reeling", "reel -ing"},
         {"ashore", "a- shore"},
         {"fireman", "fire -man"},
         {"highland", "high -land"},

@@ -153,13 +153,59 @@ std::optional<Entry> find_root(std::string_view spelling) {
     return std::nullopt;
 }
 
+namespace {
+
+// One vowel group, perhaps with a silent e after a consonant: "rail", "foot", "type", "stones", "year".
+bool one_syllable(std::string_view part) {
+    if (part.size() >= 4 && part.ends_with("es") && !is_vowel(part[part.size() - 3]))
+        part.remove_suffix(1);  // "spokes" of "spokeswoman"
+    if (part.size() >= 3 && part.back() == 'e' && !is_vowel(part[part.size() - 2])) part.remove_suffix(1);
+    int groups = 0;
+    bool in_vowel = false;
+    for (std::size_t k = 0; k < part.size(); ++k) {
+        const bool vowel = is_vowel(part[k]) || (part[k] == 'y' && k > 0);
+        if (vowel && !in_vowel) ++groups;
+        in_vowel = vowel;
+    }
+    return groups == 1;
+}
+
+// A longer first part ends as English nouns do: "hover", "pocket", "cobble", "metal", "window",
+// "living", "passage", "lattice". Not "sikor" of "sikorsky" or "daven" of "davenport".
+bool noun_shaped(std::string_view part) {
+    for (const std::string_view ending : {"er", "et", "le", "al", "el", "ow", "ey", "ing", "age", "ice"})
+        if (part.size() > ending.size() + 2 && part.ends_with(ending)) return true;
+    return false;
+}
+
+bool known_word(std::string_view part) { return part.size() >= 4 && find_root(part).has_value(); }
+
+}  // namespace
+
+bool compound_first_part(std::string_view part) {
+    // A prefix of Latin is no word of its own: "transport" is no "trans" + "port", "confront" no "con" +
+    // "front".
+    if (part == "trans" || part == "con") return false;
+    return one_syllable(part) || noun_shaped(part) || in_list(List::initial_compound, part) ||
+           known_word(part);
+}
+
+bool compound_second_part(std::string_view first, std::string_view part) {
+    if (in_list(List::final_compound, part) || known_word(part)) return true;
+    // After a listed first part, a word of one syllable: "sunshine", "backdrop", "headband". Not an r
+    // after a vowel, which would take it: "searing" is no "sea" + "ring".
+    // Nor a suffix: "payment" is "pay" + -ment.
+    return part.size() >= 4 && one_syllable(part) && !is_vowel(part.front()) && part.front() != 'y' &&
+           !(is_vowel(first.back()) && part.front() == 'r') && !look_up(Lexicon::suffixes, part);
+}
+
 std::optional<Compound> split_compound(std::string_view word) {
     if (word.starts_with("under") || word.starts_with("over") || in_list(List::not_compound, word) ||
         find_root(word))
         return std::nullopt;
     for (std::size_t cut = 3; cut + 2 < word.size(); ++cut) {
         const std::string_view first = word.substr(0, cut), second = word.substr(cut);
-        if (!has_vowel(first)) continue;
+        if (!has_vowel(first) || !compound_first_part(first)) continue;
         if (in_list(List::final_compound, second))
             return Compound{std::string(first), std::string(second), false};
     }

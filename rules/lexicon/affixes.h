@@ -47,6 +47,14 @@ struct Compound {
     bool weak_second;  // -man and -men keep no stress: fireman, chairmen
 };
 
+// The parts of a compound are words. The first is one syllable ("rail", "foot"), shaped like a noun
+// ("pocket", "finger"), a listed first part ("handi") or a word a lexicon knows ("country"): not "runa"
+// of "runaway" or "brideg" of "bridegroom". The second ends compounds, or a lexicon knows it, or it is a
+// syllable after a listed first part. A word of three letters or fewer counts only from the lists, since
+// it is too often the end of another word: "son" of "season", "age" of "message".
+bool compound_first_part(std::string_view part);
+bool compound_second_part(std::string_view first, std::string_view part);
+
 // Two words written as one: "blackboard", "nightfall", "fireman". Words that begin with under- or over-
 // are left whole, since their stress follows the prefix.
 std::optional<Compound> split_compound(std::string_view word);

@@ -1,4 +1,5 @@
 // Two words written as one: "blackboard", "nightfall", "YouTube", each part looked up by itself.
+#include "rules/lexicon/affixes.h"
 #include "rules/lexicon/steps.h"
 
 namespace tavorin::lexicon {
@@ -11,6 +12,16 @@ void unknown_part(Mark left, Mark right) {
 }
 
 bool only_consonants(Mark left, Mark right) { return !inp.contains(left, right, !consonant_letter); }
+
+std::string small_letters(Mark left, Mark right) {
+    std::string letters = text_between(left, right);
+    for (char& c : letters)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return letters;
+}
+
+// A second part begins as a word can: "head" + "ache", not "ad" + "mire".
+bool second_part_begins_word(Mark split) { return inp.after(split, vowel_letter) || stem_onset_check(split); }
 
 }  // namespace
 
@@ -69,6 +80,7 @@ Rule split_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     for (int k = 0; k < 3 && split; ++k) split = inp.after(split).right();
     for (int first = 3; split && letters - first >= 3; ++first, split = inp.after(split).right()) {
         if (!in_list(List::final_compound, split, right) || only_consonants(left, split)) continue;
+        if (!compound_first_part(small_letters(left, split))) continue;
         split_at_mark(from, left, right, to, split);
         return ok;
     }
@@ -85,7 +97,9 @@ Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark
     for (; split && left < split; split = inp.before(split).left()) {
         if (inp.count(left, split) < 3) break;
         if (!inp.contains(split, right, vowel_letter | 'y')) continue;
-        if (!in_list(List::initial_compound, left, split)) continue;
+        if (!in_list(List::initial_compound, left, split) || !second_part_begins_word(split) ||
+            !compound_second_part(small_letters(left, split), small_letters(split, right)))
+            continue;
         split_at_mark(from, left, right, to, split);
         return ok;
     }

@@ -2,6 +2,7 @@
 
 #include "rules/lexicon/lexicon.h"
 #include "rules/shared/state.h"
+#include "rules/shared/words.h"
 
 namespace tavorin::lexicon {
 
@@ -121,19 +122,59 @@ bool verb_context_test(Word w) {
     return verb;
 }
 
+namespace {
+
+// "twenty-one records", "one records it": a number before the homograph tells its reading, and what the
+// number itself is. Holds once it has decided.
+bool number_context(Word w, Word before, Word after) {
+    auto& reading = verdict.context_reading;
+    // "three hundred record sales": the number is an adjective before two nouns, and takes a stress.
+    if (before.is(Subcat::num) && before[-1] && before[-1].in(List::numbers) && w.is(noun) &&
+        before.is(noun) && w.stress() < 1 && before.stress() < 1 && set_word_stress(before, 1)) {
+        before.set(adj, Subcat::num);
+        reading = ContextReading::noun;
+        return true;
+    }
+    // "one records them": the one who does it, and the verb after it.
+    if (before.is(Subcat::one) && after && inp.after(after.left(), chars("it"))) {
+        if (!set_word_stress(before, 0)) return false;
+        before.set(pro, Subcat::one);
+        w.set(verb, Number::ambig);
+        if (w.stress() > 1) {
+            if (!set_word_stress(w, 1) || !set_word_stress(after, 2)) return false;
+        } else if (!set_word_stress(after, 1)) {
+            return false;
+        }
+        reading = ContextReading::verb;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void root_entry_common(Word w, Mark left, Mark right) {
     auto& reading = verdict.context_reading;
     reading = ContextReading::none;
     const Word before = w[-1], after = w[+1];
     // Skipping a "not" or an adverb: "to not record", "they often record".
     const Word subject_side = before.is(not_, adv) ? w[-2] : before;
-    const bool root_ends_word = !right || right == w.right();
-    const bool letters_before = left && w.left() < left;
+    const Mark root_left = left ? left : w.left(), root_right = right ? right : w.right();
+    const bool root_ends_word = root_right == w.right();
+    const bool letters_before = w.left() < root_left;
+    const auto rest_is = [&](std::string_view ending) {
+        return !root_ends_word && inp.spans(root_right, w.right(), lit(ending));
+    };
     if (before.is(Subcat::only) && !w[-2]) {
         reading = ContextReading::verb;  // "Only record it"
-    } else if (!root_ends_word && inp.within(word).after(right, word_in(List::verb_ending))) {
-        reading = ContextReading::verb;  // recording, recorded
-    } else if (letters_before && in_list(List::verb_prefix, w.left(), left)) {
+    } else if (inp.spans(w.left(), root_right, lit("omnipresent"))) {
+        reading = ContextReading::noun;  // the adjective's stress, not the verb's
+    } else if (!root_ends_word && in_list(List::verb_ending, root_right, w.right()) &&
+               !inp.spans(root_left, root_right, lit("close"))) {
+        reading = ContextReading::verb;  // recording, recorder, objection; but "closer" is the adjective's
+    } else if (!root_ends_word && inp.after(root_right, lit("ati"))) {
+        reading = ContextReading::noun;  // presentation, like "a present"
+    } else if (letters_before && in_list(List::verb_prefix, w.left(), root_left)) {
         reading = ContextReading::verb;  // rerecord, misrepresent
     } else if (before.is(prep)) {
         reading = ContextReading::noun;  // "on record"
@@ -146,10 +187,23 @@ void root_entry_common(Word w, Mark left, Mark right) {
         reading = ContextReading::noun;  // "some record sales"
     } else if (after.is(det)) {
         reading = ContextReading::verb;  // "record the song"
+    } else if (number_context(w, before, after)) {
+    } else if (rest_is("less")) {
+        reading = ContextReading::noun;  // objectless: -less follows nouns
+    } else if (rest_is("ive")) {
+        reading = ContextReading::verb;  // objective, projective
     } else if (before.is(Subcat::subj, Subcat::subj_obj)) {
         reading = ContextReading::verb;
     } else if (before.is(verb) || before.is(Subcat::ing) || adj_word_test(w) || after.is(adj)) {
         reading = ContextReading::noun;  // "broke the record", "a new record"
+    } else if (after.spelled("enough") && after[+1].is(Subcat::inf)) {
+        reading = ContextReading::noun;  // "present enough to matter": the adjective
+    } else if (after.is(verb) && after.is(Subcat::non)) {
+        reading = ContextReading::noun;  // "the record shows": the subject of the verb after it
+    } else if (w.is(Number::sg)) {
+        reading = ContextReading::noun;
+    } else if (after.is(dem)) {
+        reading = ContextReading::verb;  // "record that"
     }
 }
 

@@ -1,5 +1,6 @@
 // Prefixes cut from the front of a word, each under a morph of its own with its phones from the
 // prod_prefixes lexicon: "un" + "happy", "over" + "look", "mis" + "under" + "stand".
+#include <algorithm>
 #include <string>
 
 #include "rules/lexicon/steps.h"
@@ -28,7 +29,7 @@ constexpr Prefix first_class[] = {
     {"inter", Shape::consonant_rest, 4},  {"super", Shape::consonant_rest, 4},
     {"multi", Shape::rest_of_three, 4},   {"anti", Shape::rest_of_three, 4},
     {"semi", Shape::rest_of_three, 4},    {"over", Shape::consonant_rest, 3},
-    {"non", Shape::negative, 4},          {"mis", Shape::misdeed, 4},
+    {"non", Shape::negative, 4},          {"mis", Shape::misdeed, 3},
     {"dis", Shape::vowel_rest, 4},        {"pre", Shape::vowel_rest, 4},
     {"un", Shape::negative, 4},           {"re", Shape::again, 5},
 };
@@ -59,13 +60,42 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             if (first.is('i')) return inp.after(stem, 'i' >> chars("nm"));  // unimaginable, uninformed
             return !inp.after(stem, lit("der")) && (vowel_first || stem_onset_check(stem));
         case Shape::again:
+            // reign, reigned: the g of "eign" is silent, and no prefix comes before it
+            if (inp.spans(stem, right, one_of("ign", "igns", "igned", "igning"))) return false;
+            // re- before e: "reelect", "reexamine", "reenter"; not "reed", "reel" or "reeling"
+            if (first.is('e'))
+                return inp.count(stem, right) >= 5 &&
+                       !inp.spans(
+                           stem, right,
+                           'e' >> consonant_letter >> maybe(one_of("s", "ed", "ing", "er", "ers", "y")));
             // a vowel and two consonants, not a digraph: reappear, readmit, reinvent
             return inp.after(
                 stem, vowel_letter >> (consonant_letter & !chars("y")) >> (consonant_letter & !chars("h")));
-        case Shape::misdeed:  // misuse, misinform; not misery or misogyny
+        case Shape::misdeed:                 // misuse, misinform, mishap; not misery or misogyny
+            if (first.is('h')) return true;  // the s and h of mis- are two sounds: mishandle
             return vowel_first ? !first.is(chars("eo")) : !first.is(chars("sc")) && stem_onset_check(stem);
     }
     return false;
+}
+
+// bio-, geo-, micro- and their like keep their o before a stem of two syllables or more: "biochemical",
+// "geopolitics", "microbiology". Not before the endings that draw the stress onto the o: "biology",
+// "geography", "thermometer", "electrolysis", "microscopy".
+bool combining_form_before_stem(std::string_view spelling, Mark stem, Mark right) {
+    constexpr std::string_view forms[] = {"bio", "geo", "micro", "macro", "hydro", "thermo", "electro"};
+    if (std::ranges::find(forms, spelling) == std::end(forms) || inp.count(stem, right) < 5) return false;
+    if (!inp.after(stem, vowel_letter) && !stem_onset_check(stem)) return false;
+    if (inp.after(stem, one_of("log", "graph", "metr", "nom", "lys", "scop", "path", "phon", "sph")))
+        return false;
+    // two vowel groups at least: not "biomass"
+    int groups = 0;
+    bool in_vowel = false;
+    for (const Char c : inp.between(stem, right)) {
+        const bool vowel = c.is(vowel_letter) || (c.is('y') && c.left() != stem);
+        if (vowel && !in_vowel) ++groups;
+        in_vowel = vowel;
+    }
+    return groups >= 2;
 }
 
 Rule prod_prefixes_lexicon(Mark start, Mark stem) {
@@ -100,7 +130,13 @@ bool stem_onset_check(Mark stem) {
     if (!inp.after(stem, some(consonant_letter) >> at(vowel) >> (vowel_letter | 'y'))) return false;
     const std::string run = text_between(stem, vowel);
     if (run.size() == 1) return true;
-    if (run.size() == 2 && (run[1] == 'r' || run[1] == 'l') && run[0] != 'r' && run[0] != 'l') return true;
+    // A stop or f before r or l, but not "tl" or "dl", which begin no English stem: "atlas", "Adler".
+    if (run.size() == 2 && run[1] == 'r' &&
+        std::string_view("pbtdkcgf").find(run[0]) != std::string_view::npos)
+        return true;
+    if (run.size() == 2 && run[1] == 'l' &&
+        std::string_view("pbkcgfs").find(run[0]) != std::string_view::npos)
+        return true;
     for (const std::string_view cluster : {"ch", "sh", "th", "wh", "ph", "qu", "sc", "sk", "sm", "sn", "sp",
                                            "st", "sw", "tw", "dw", "gn", "kn", "wr"})
         if (run == cluster) return true;
@@ -125,11 +161,12 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
             Mark stem;
             if (!inp.after(start, prefix.spelling >> at(stem))) continue;
             if (rest_found()) return ok;
-            if (stem == right || inp.count(stem, right) < prefix.shortest_rest) break;
+            if (stem == right) break;
             if (prefix.spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
             if (begins_with_listed(List::no_prefix1_strip, start, right, 4)) break;
+            // A listed word is cut whatever the length of its rest: "misuse", "reset".
             if (!begins_with_listed(List::strip_prefix1, start, right, 5) &&
-                !shape_allows(prefix, stem, right))
+                (inp.count(stem, right) < prefix.shortest_rest || !shape_allows(prefix, stem, right)))
                 break;
             Mark cut = stem;
             prefix_morph_step(from, start, cut, right);
@@ -147,7 +184,8 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
         if (rest_found()) return ok;
         if (begins_with_listed(List::no_prefix2_strip, start, right, 4)) break;
         if (!in_list(List::chemical_roots, stem, right) &&
-            !begins_with_listed(List::strip_prefix2, start, right, 5))
+            !begins_with_listed(List::strip_prefix2, start, right, 5) &&
+            !combining_form_before_stem(spelling, stem, right))
             break;
         Mark cut = stem;
         prefix_morph_step(from, start, cut, right);
@@ -198,9 +236,11 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
             return ok;
         }
     }
-    // a- before one syllable: "aloud", "ashore", "astride".
+    // a- before one syllable: "aloud", "ashore", "astride". A rest that ends as a weak syllable does is no
+    // such stem: "aster", "ashen", "Ariel", "atheism" are stressed on the a.
     if (Mark onset; inp.after(left, 'a' >> at(onset) >> consonant_letter) && stem_onset_check(onset) &&
                     inp.count(onset, right) >= 4 && !in_list(List::no_prefix2_strip, left, right) &&
+                    !inp.before(right, one_of("er", "or", "en", "el", "ism")) &&
                     (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(onset, right)))
         return own_prefix(onset, {x}, true);
     // co- before a word of its own: "coexist", "coworker".

@@ -111,7 +111,7 @@ Sounds sounded_out(std::string_view letters) {
 
 // The stress of a root that the rules misplace, from the stress lexicons: "develop" 010, "minister" 100.
 // The homographs of multi_stress take theirs from the context: "a record", "to record".
-std::optional<std::string_view> listed_stress(std::string_view root, Word w) {
+std::optional<std::string_view> listed_stress(std::string_view root, Word w, Lexicon* source = nullptr) {
     const lexicon::ContextTests tests(w);
     for (const Lexicon stress_lexicon :
          {Lexicon::multi_stress, Lexicon::except_stress1, Lexicon::except_stress2}) {
@@ -119,9 +119,21 @@ std::optional<std::string_view> listed_stress(std::string_view root, Word w) {
 
         const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
         const auto pattern = reading ? (*reading)[Attribute::stress] : std::nullopt;
-        if (pattern) return pattern->text();
+        if (!pattern) continue;
+        if (source) *source = stress_lexicon;
+        return pattern->text();
     }
     return std::nullopt;
+}
+
+// The noun of a verb with re-, de- or pre- takes the stress on its prefix, whose vowel stays long:
+// "a recall", "a defect", "the prefix"; unlike the e of "rebel" or "record", which are no such pairs.
+void lengthen_stressed_prefix(std::string_view root, Sounds& sounds) {
+    const bool prefix =
+        (root.starts_with("re") || root.starts_with("de") || root.starts_with("pre")) && root.size() > 4;
+    const auto first = std::ranges::find_if(sounds, &Sound::vowel);
+    if (prefix && first != sounds.end() && first->stress == 1 && (first->name == E || first->name == I))
+        first->name = i;
 }
 
 // The letters sounded out, with a stress that an entry or the stress lexicons give, else the rules'.
@@ -139,8 +151,18 @@ Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Wor
     const lexicon::ContextTests tests(w);
     const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
     if (!reading || !reading->has_phones()) {
-        const auto own = reading ? (*reading)[Attribute::stress] : std::nullopt;
-        return sounded_out(root, own ? std::optional(own->text()) : listed_stress(root, w));
+        if (const auto own = reading ? (*reading)[Attribute::stress] : std::nullopt)
+            return sounded_out(root, own->text());
+        Lexicon source{};
+        auto pattern = listed_stress(root, w, &source);
+        // The noun of such a pair keeps the full vowel that the verb stresses: "a console", "an upset";
+        // but -ent and -ect weaken as in any noun: "a segment", "perfect".
+        if (pattern && source == Lexicon::multi_stress && *pattern == "10" && !root.ends_with("ent") &&
+            !root.ends_with("ect"))
+            pattern = "12";
+        Sounds sounds = sounded_out(root, pattern);
+        if (pattern && source == Lexicon::multi_stress) lengthen_stressed_prefix(root, sounds);
+        return sounds;
     }
     Sounds sounds = sounds_of(*reading);
     const auto pattern = (*reading)[Attribute::stress];
@@ -331,14 +353,41 @@ bool cut_into_morphs(Mark left, Mark right) {
 
 bool is_stressed_vowel(const Sound& s, int stress) { return s.vowel() && s.stress == stress; }
 
+// over- and under- before a root of one syllable take the word's stress and leave the root a secondary
+// one: "overtime", "underpass", "overlooked", "undertaking"; so does counter- before a root of one or two,
+// "counterweight", "counteroffer", but not "counterproductive". The root keeps it in a simple past
+// ("undertook", "overcame") and in the roots listed: "overseas", "overnight", "understand", "undergo".
+void stress_over_prefix(std::string_view root, Sounds& sounds, std::size_t root_begin, std::size_t root_end,
+                        std::ptrdiff_t longest_root) {
+    const auto begin = sounds.begin() + static_cast<std::ptrdiff_t>(root_begin);
+    const auto end = sounds.begin() + static_cast<std::ptrdiff_t>(root_end);
+    const auto root_vowel =
+        std::ranges::find_if(begin, end, [](const Sound& s) { return s.vowel() && s.stress == 1; });
+    if (std::ranges::count_if(begin, end, &Sound::vowel) > longest_root || root_vowel == end) return;
+    if (in_list(List::past_tense_verbs, root) || in_list(List::stressed_after_over, root)) return;
+    const auto prefix_vowel = std::ranges::find_if(sounds.begin(), begin, &Sound::vowel);
+    if (prefix_vowel == begin) return;
+    prefix_vowel->stress = 1;
+    root_vowel->stress = 2;
+}
+
 // Each morph with its phones, or with those of its letters; the suffixes voiced by what precedes them.
 Sounds morph_by_morph(Mark left, Mark right, Word w) {
     Sounds sounds;
     std::size_t first_suffix = std::string::npos;
     std::vector<std::size_t> root_starts;
     std::vector<std::size_t> prefix_ends;
+    std::string over_root;  // the root right after a first over- or under-, and its phones
+    std::size_t over_root_begin = 0, over_root_end = 0;
+    std::ptrdiff_t longest_root = 1;
+    Mark stem_right = right;
     for (const Morph m : morph.between(left, right)) {
         const std::string letters = lower_letters(m.left(), m.right());
+        if (m.is(MorphName::root) && prefix_ends.size() == 1 && root_starts.empty() &&
+            inp.spans(left, m.left(), one_of("over", "under", "counter")))
+            over_root = letters, over_root_begin = sounds.size(),
+            longest_root = inp.spans(left, m.left(), lit("counter")) ? 2 : 1;
+        if (m.is(MorphName::suf) && stem_right == right) stem_right = m.left();
         Sounds part = covered_by_phones(m.left(), m.right()) ? sounds_in_chart(m.left(), m.right(), true)
                       : m.is(MorphName::root)                ? analysed(letters, w)
                                                              : sounded_out(letters);
@@ -357,6 +406,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             root_starts.push_back(sounds.size());
         }
         sounds.insert(sounds.end(), part.begin(), part.end());
+        if (!over_root.empty() && over_root_end == 0) over_root_end = sounds.size();
         if (m.is(MorphName::pre)) prefix_ends.push_back(sounds.size());
     }
     // The second root of a compound yields its stress to the first: "blackboard".
@@ -382,11 +432,54 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         if (last_vowel != sounds.rend() && next_vowel != sounds.end() && next_vowel->stress == 1)
             last_vowel->stress = 0;
     }
-    // A whole word that the stress lexicons list keeps their stress however it was cut: "the overflow".
+    if (!over_root.empty())
+        stress_over_prefix(over_root, sounds, over_root_begin, over_root_end, longest_root);
+    // A whole word that the stress lexicons list keeps their stress however it was cut: "the overflow";
+    // so do its inflected forms, "overflowing", "interviews".
+    const auto vowels_before = [&](std::size_t end) {
+        return std::ranges::count_if(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(end),
+                                     &Sound::vowel);
+    };
     if (const auto pattern = listed_stress(lower_letters(left, right), w);
-        pattern && std::cmp_equal(std::ranges::count_if(sounds, &Sound::vowel), pattern->size()))
+        pattern && std::cmp_equal(vowels_before(sounds.size()), pattern->size())) {
         apply_stress_pattern(*pattern, sounds);
+    } else if (Lexicon source{}; stem_right != right && first_suffix != std::string::npos) {
+        // Only a stress that does not depend on the context: "invited" is no noun, as "an invite" is.
+        const auto stem_pattern = listed_stress(lower_letters(left, stem_right), w, &source);
+        if (!stem_pattern || source == Lexicon::multi_stress ||
+            !std::cmp_equal(vowels_before(first_suffix), stem_pattern->size()))
+            return sounds;
+        Sounds stem(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(first_suffix));
+        apply_stress_pattern(*stem_pattern, stem);
+        std::copy(stem.begin(), stem.end(), sounds.begin());
+    }
     return sounds;
+}
+
+// The n of in-, en-, un- and con- before a k or g sound is n where the prefix is weak, "conglomerate",
+// "engrossed", and before the qu of in-, "inquisition"; that of in- is ng under the word's stress,
+// "INcrement", "INcubator", unless its rest is a word of its own: "income".
+void assimilate_prefix_nasal(std::string_view letters, Sounds& sounds) {
+    const std::size_t length =
+        letters.starts_with("con")                                                            ? 3
+        : letters.starts_with("in") || letters.starts_with("en") || letters.starts_with("un") ? 2
+                                                                                              : 0;
+    if (length == 0 || letters.size() < length + 3) return;
+    const char next = letters[length];
+    if (next != 'c' && next != 'k' && next != 'g' && next != 'q') return;
+    if (next == 'q' && length == 3) return;  // conquer
+    const std::size_t nasal = length == 3 ? 2 : 1;
+    if (sounds.size() <= nasal + 1 || !sounds[nasal - 1].vowel() || (length == 3 && sounds[0].name != k))
+        return;
+    Sound& n_sound = sounds[nasal];
+    const PhoneName after = sounds[nasal + 1].name;
+    if ((n_sound.name != n && n_sound.name != G) || (after != k && after != g)) return;
+    if (sounds[nasal - 1].stress == 0 || next == 'q') {
+        n_sound.name = n;
+    } else if (sounds[nasal - 1].stress == 1 && length == 2 && next != 'q' &&
+               !lexicon::cut_suffixes(letters.substr(length)).entry) {
+        n_sound.name = G;  // but "income", whose rest is a word of its own
+    }
 }
 
 }  // namespace
@@ -415,6 +508,7 @@ void pronounce_word(Mark left, Mark right) {
             sounds = analysed(lower_letters(left, right), word.around(left));
             ensure_stressed_vowel(sounds);
         }
+        assimilate_prefix_nasal(lower_letters(left, right), sounds);
         glottalise(sounds);
         put_in_chart(left, right, sounds);
     }

@@ -1,4 +1,6 @@
 // Words cut into their prefixes, roots and suffixes, and each morph pronounced.
+#include "rules/lexicon/context_tests.h"
+#include "rules/lexicon/lexicon.h"
 #include "tests/support/speaker.h"
 
 namespace tavorin::tests {
@@ -52,9 +54,25 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"friendships", "friend* -ship -s"},
         {"unhappily", "un- happy -ly"},  // a prefix, then a suffix
         {"misunderstanding", "mis- under- stand -ing"},
+        {"misuse", "mis- use*"},  // listed: a short rest
+        {"misled", "mis- led"},
+        {"mishap", "mis- hap"},            // the s and h stay apart
+        {"geopolitics", "geo- politics"},  // a combining form before a stem
+        {"reigned", "reign -ed"},          // no re- before a silent g
+        {"reelect", "re- elect"},
+        {"reeling", "reel -ing"},
+        {"ashore", "a- shore"},
         {"fireman", "fire -man"},
         {"highland", "high -land"},
         {"homeland", "home land"},  // a compound: land keeps its vowel
+        {"salesperson", "sales person"},
+        {"bridegroom", "bride groom"},  // not "brideg" + "room"
+        {"daybreak", "day break*"},     // a known first part, and a second that a lexicon knows
+        {"headband", "head band"},      // or one syllable
+        {"forearm", "fore arm"},
+        {"spokeswoman", "spokes woman*"},
+        {"confronts", "confront -s"},  // con- is no word: no "con" + "front"
+        {"searing", "sear -ing"},      // but no "sea" + "ring"
         {"actress", "actr -ess"},
         {"princess", "princess"},
     };
@@ -62,8 +80,11 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 }
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
-    for (const char* text : {"water", "forest", "family", "reason", "under", "uncle", "need", "species",
-                             "glass", "virus", "sing", "James"})
+    // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
+    for (const char* text :
+         {"water", "forest",  "family", "reason",    "under",   "uncle",     "need",    "species",
+          "glass", "virus",   "sing",   "James",     "season",  "carpet",    "message", "closet",
+          "atlas", "runaway", "mister", "transport", "biology", "geography", "aster",   "payment"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 
@@ -164,6 +185,47 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         ASSERT_NE(start, std::string::npos) << c.sentence;
         if (c.word > 0) ++start;
         EXPECT_EQ(all.substr(start, all.find(' ', start) - start), c.transcription) << c.sentence;
+    }
+}
+
+struct RootContextCase {
+    const char* sentence;
+    int word;        // counted from 0
+    int root_start;  // letters of the word before the root
+    int root_length;
+    lexicon::ContextReading reading;
+};
+
+// The reading that the root's own letters and the words around it ask of a homograph's root.
+TEST_F(Morphology, TellsARootsReadingByItsLettersAndNeighbours) {
+    using enum lexicon::ContextReading;
+    constexpr RootContextCase cases[] = {
+        {"It is omnipresent.", 2, 4, 7, noun},  // the adjective's stress, as "a present"
+        {"A recorder.", 1, 0, 6, verb},         // a verb ending
+        {"An objection.", 1, 0, 6, verb},
+        {"Closer.", 0, 0, 5, noun},          // the comparative, not one who closes
+        {"A presentation.", 1, 0, 7, noun},  // -ation
+        {"Objectless.", 0, 0, 6, noun},      // -less follows nouns
+        {"Objective.", 0, 0, 6, verb},
+        {"They rerecord.", 1, 2, 6, verb},        // a verb prefix
+        {"It is on record.", 3, 0, 6, noun},      // after a preposition
+        {"We record it.", 1, 0, 6, verb},         // after a pronoun
+        {"The record shows it.", 1, 0, 6, noun},  // the subject of the verb after it
+    };
+    for (const RootContextCase& c : cases) {
+        lexicon::ContextReading got = adj;  // never left by these rules
+        speak(c.sentence, Milestone::spoken, [&] {
+            Word w = word.after(input_ptr);
+            for (int k = 0; k < c.word; ++k) w = w.next();
+            Mark left = w.left();
+            for (int k = 0; k < c.root_start; ++k) left = inp.after(left).right();
+            Mark right = left;
+            for (int k = 0; k < c.root_length; ++k) right = inp.after(right).right();
+            lexicon::verdict.context_reading = adj;
+            lexicon::root_entry_common(w, left, right);
+            got = lexicon::verdict.context_reading;
+        });
+        EXPECT_EQ(got, c.reading) << c.sentence;
     }
 }
 

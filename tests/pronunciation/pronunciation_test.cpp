@@ -85,8 +85,8 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"demonstration", "`[d2E.m0xn.str1e.S0xn]"},
         {"tonality", "`[t0o.n1A.l0I.F0i]"},  // the o of "tonal" stays long
         {"vocation", "`[v0o.k1e.S0xn]"},
-        {"combat", "`[k1am.b0At]"},  // -ax, -ack, -at, -ast keep theirs after the stress
-        {"contrast", "`[k1an.tr0Ast]"},
+        {"combat", "`[k1am.b2At]"},  // -ax, -ack, -at, -ast keep theirs after the stress
+        {"contrast", "`[k1an.tr2Ast]"},
         {"breakfast", "`[br1Ek.f0xst]"},
     });
 }
@@ -123,10 +123,32 @@ TEST_F(Transcribing, ShiftsStressAndGlottalises) {
 // the forms made from them.
 TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
     expect_transcriptions({
-        {"an insult", "`[0xn] `[1In.s0xlt]"},
+        {"an insult", "`[0xn] `[1In.s2Hlt]"},
         {"to insult", "`[t0u] `[0In.s1Hlt]"},
         {"the overflow", "`[D0i] `[1o.v0R.fl2o]"},
         {"it will overflow", "`[1It] `[w1Il] `[2o.v0R.fl1o]"},
+        {"a recall", "`[0x] `[r1i.k2cl]"},  // a stressed re- keeps its long vowel
+        {"they recall", "`[D1e] `[r0i.k1cl]"},
+        {"the defect", "`[D0x] `[d1i.f0Ekt]"},
+        {"the console", "`[D0x] `[k1an.s2ol]"},   // the noun keeps the vowel that the verb stresses
+        {"the segment", "`[D0x] `[s1Eg.m0xnt]"},  // but not in -ent
+        {"interviews", "`[1In.t0R.vy2uz]"},       // an inflected form of a listed root
+    });
+}
+
+// over- and under- take the stress before a root of one syllable, counter- before one of one or two, but
+// not before a simple past or the roots that keep it.
+TEST_F(Transcribing, StressesOverAndUnderBeforeAShortRoot) {
+    expect_transcriptions({
+        {"overtime", "`[1o.v0R.t2Ym]"},
+        {"underpass", "`[1Hn.d0R.p2As]"},
+        {"undertaking", "`[1Hn.d0R.t2e.k0IG]"},
+        {"undertook", "`[2Hn.d0R.t1Uk]"},
+        {"overseas", "`[2o.v0R.s1iz]"},
+        {"understanding", "`[2Hn.d0R.st1An.d0IG]"},
+        {"overshadowed", "`[2o.v0R.S1A.d2od]"},  // a root of two syllables keeps it
+        {"counteroffer", "`[k1Wn.t0R.2a.f0R]"},
+        {"counterproductive", "`[k2Wn.t0R.pr0x.d1Hk.t0Iv]"},
     });
 }
 
@@ -143,6 +165,17 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"Wait a minute.", "`[w1eF] `[0x] `[m1I.n0xt]"},
         {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},
         {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},
+    });
+}
+
+// The n of in- and con- before a k or g sound: ng under the stress, n where it is weak or before qu.
+TEST_F(Transcribing, SaysThePrefixNasalByItsStress) {
+    expect_transcriptions({
+        {"incubator", "`[1IG.ky0u.b2e.F0R]"},
+        {"income", "`[1In.k2Hm]"},  // in + a word of its own
+        {"inquisition", "`[2In.kw0I.z1I.S0xn]"},
+        {"conglomerate", "`[k0an.gl1a.m0R.0et]"},
+        {"congress", "`[k1aG.gr0xs]"},
     });
 }
 

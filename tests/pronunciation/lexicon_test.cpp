@@ -38,6 +38,18 @@ TEST_F(Lexicons, ReadWholeWordsThatTheRulesMisread) {
     });
 }
 
+// A short foreign word or name is read whole, and is no root that a suffix could stand on.
+TEST_F(Lexicons, KeepShortForeignWordsWhole) {
+    expect_transcriptions({
+        {"li", "`[l1i]"},
+        {"lied", "`[l1Yd]"},
+        {"le", "`[l1x]"},
+        {"leer", "`[l1ir]"},
+        {"che", "`[C1e]"},
+        {"cheered", "`[C1ird]"},
+    });
+}
+
 // The American reading of a root comes before the general one.
 TEST_F(Lexicons, PreferTheAmericanReading) {
     expect_transcriptions({{"advertisement", "`[2Ad.v0R.t1Yz.m0xnt]"}});

@@ -38,9 +38,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
     const std::pair<const char*, const char*> cases[] = {
         {"cats", "cat -s"},
         {"boxes", "box -es"},
-        {"roses", "rose -s"},    // the e belongs to the stem
-        {"cities", "city -s"},   // ie back to y
-        {"movies", "movie -s"},  // but not here
+        {"roses", "rose -s"},     // the e belongs to the stem
+        {"cities", "city -s"},    // ie back to y
+        {"movies", "movie* -s"},  // but not here
         {"potatoes", "potato -es"},
         {"toes", "toe* -s"},
         {"John's", "john* -'s"},       // a name of the lexicons

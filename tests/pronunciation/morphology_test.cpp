@@ -56,9 +56,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"misunderstanding", "mis- under- stand -ing"},
         {"misuse", "mis- use*"},  // listed: a short rest
         {"misled", "mis- led"},
-        {"mishap", "mis- hap"},            // the s and h stay apart
-        {"geopolitics", "geo- politics"},  // a combining form before a stem
-        {"reigned", "reign -ed"},          // no re- before a silent g
+        {"mishap", "mis- hap"},             // the s and h stay apart
+        {"geopolitics", "geo- politics*"},  // a combining form before a stem
+        {"reigned", "reign -ed"},           // no re- before a silent g
         {"reelect", "re- elect"},
         {"reeling", "reel -ing"},
         {"ashore", "a- shore"},
@@ -71,8 +71,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"headband", "head band"},      // or one syllable
         {"forearm", "fore arm"},
         {"spokeswoman", "spokes woman*"},
-        {"confronts", "confront -s"},  // con- is no word: no "con" + "front"
-        {"searing", "sear -ing"},      // but no "sea" + "ring"
+        {"confronts", "confront* -s"},  // con- is no word: no "con" + "front"
+        {"searing", "sear -ing"},       // but no "sea" + "ring"
         {"actress", "actr -ess"},
         {"princess", "princess"},
     };

@@ -84,18 +84,23 @@ Rule does_word_stress(Word w, Resume resume) {
     if (p.is(Subcat::than) && n) return mark_nonfunct(w), resume = p, ok;
     if (n.is(not_)) return ok;
 
-    // "I have it DONE", "all DONE", "it was DONE", "I got DONE".
+    // "I got it DONE", "all DONE", "it was DONE", "I got DONE". The "have" of "I had it done" is the verb
+    // that says who caused it, and keeps its own stress: the walk goes on to it.
     {
         Word claimed;
+        bool skip = true;
         if ((p.is(Subcat::obj, Subcat::subj_obj) || p.is(dem, pro2)) &&
-            (plain_aux(p2, Subcat::hav) || get_form(p2)) && begins_done)
+            (plain_aux(p2, Subcat::hav) || get_form(p2)) && begins_done) {
             claimed = p2;
-        else if (p.spelled("well", "half", "all", "nearly", "almost", "finally") && begins_done)
+            skip = get_form(p2);
+        } else if (p.spelled("well", "half", "all", "nearly", "almost", "finally") && begins_done) {
             claimed = p;
-        else if (plain_aux(p, Subcat::be) || get_form(p))
+            skip = false;  // "it was ALL done" keeps the stress of "all"
+        } else if (plain_aux(p, Subcat::be) || get_form(p)) {
             claimed = p;
+        }
         if (claimed) {
-            resume = claimed;
+            if (skip) resume = claimed;
             stress(w);
             if (n.is(prep) && !n.is(Function::funct)) mark_funct(n);
             if (p.is(pro2)) mark_nonfunct(p);

@@ -248,7 +248,7 @@ Rule be_have_pronoun_rule(Word w, Resume) {
     const std::string text = w.text();
     if (!text.ends_with("'s") || !in_list(List::be_hav_words, text.substr(0, text.size() - 2))) return fail;
     const Word n = w[+1];
-    const bool participle = (n.is(Subcat::ed) && !n.is(adj)) || n.spelled("been", "got");
+    const bool participle = (n.is(Subcat::ed) && !n.is(adj)) || n.spelled("been", "got", "done");
     w.set(participle ? Subcat::hav : Subcat::be);
     return participle ? ok : fail;
 }

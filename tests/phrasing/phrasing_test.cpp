@@ -164,7 +164,7 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         // auxiliaries whose verb is left unsaid, and negatives
         {"Yes, I can.", "YES, i CAN."},
         {"I don't know.", "i Don't KNOW."},
-        {"I do like it.", "i Do LIKE it."},
+        {"I do like it.", "i DO like it."},
         {"Me too.", "me TOO."},
         {"I think so.", "i THINK so."},
         // there, here and demonstratives

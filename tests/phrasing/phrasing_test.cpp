@@ -301,6 +301,17 @@ TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
         {"The two boys ran.", "the two Boys RAN."},
         {"I saw him the other day.", "i Saw him the OTHER day."},
         {"It was nice though.", "it was NICE though."},
+        // a noun of little meaning after its adjective, and a saying with its own stress
+        {"We waited for a long time.", "we Waited for a LONG time."},
+        {"It was a long time ago.", "it was a LONG time ago."},
+        {"They are nice people.", "they are NICE people."},
+        {"I like people.", "i Like PEOPLE."},
+        {"In other words, it failed.", "in OTHER words, it FAILED."},
+        // a verb gives way to "nobody" or a stressed "do" when only weak words follow it
+        {"Nobody likes it.", "NOBODY likes it."},
+        {"The men do like it.", "the Men DO like it."},
+        {"Nobody wants to.", "Nobody WANTS to."},
+        {"Nobody likes the rain.", "Nobody Likes the RAIN."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
     const std::pair<const char*, const char*> classes[] = {
@@ -309,6 +320,12 @@ TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
         {"About ten people came.", "about/adv ten/noun_adj people/noun came/verb."},
         {"She never walks.", "she/pro never/adv walks/verb."},
         {"John often runs.", "john/noun often/adv runs/verb."},
+        // a word of both classes, or a form in -ing, read by the words around it
+        {"They dream of gold.", "they/pro dream/verb of/prep gold/noun."},
+        {"A dream of gold.", "a/det dream/noun of/prep gold/noun."},
+        {"They were building it.", "they/pro were/aux building/verb it/pro."},
+        {"The building fell.", "the/det building/noun fell/verb."},
+        {"In so doing, he won.", "in/prep so/conj doing/verb, he/pro won/verb."},
     };
     for (const auto& [text, expected] : classes) EXPECT_EQ(classes_of(text), expected) << text;
 }

@@ -351,6 +351,9 @@ TEST_F(Phrases, HaveTheirTypesAndTones) {
         {"Well... perhaps.", "well , H h lb | perhaps . H l lb"},
         {"\"But who was she?\" asked Dorothy.", "but who was she wh? H l lb | asked dorothy . noneZero l lb"},
         {"I live in Austin, Texas.", "i live in austin texas . H l lb"},
+        // a participle that names a thing is no quotative, though it may say "called"
+        {"He dug a hole, called a cellar.", "he dug a hole , H l hb | called a cellar . H l lb"},
+        {"\"Run!\" cried the old woman.", "run ! H l lb | cried the old woman . noneZero l lb"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(phrases_of(text), expected) << text;
 }

@@ -97,11 +97,15 @@ Rule prep_pair_stress_rule(Word w) {
     return ok;
 }
 
-// "bring ABOUT a change", "what came ABOUT"; "talk about it" leaves it weak.
+// "bring ABOUT a change", "what came ABOUT", "he ran ABOUT"; "talk about it" and "he ran about the room"
+// leave it weak: before its object only a verb that takes "about" as its own, like "bring", keeps it.
 Rule about_stress_rule(Word w) {
     if (!w.spelled("about")) return fail;
     const Word v = verb_next_to(w);
     if (!v || !v.in(List::ABOUT_words)) return fail;
+    if (w[+1] && noun_phrase_start(w[+1]) &&
+        !v.spelled("bring", "brings", "brought", "bringing", "set", "sets"))
+        return fail;
     stress(w);
     return ok;
 }

@@ -154,6 +154,8 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"It is all over.", "it is All OVER."},
         {"Do not come near me.", "do not Come NEAR me."},
         {"It will bring about a change.", "it will Bring About a CHANGE."},
+        {"He ran about the room.", "he Ran about the ROOM."},
+        {"He ran about.", "he Ran ABOUT."},
         {"I ran into him.", "i Ran INTO him."},
         {"We will find out the truth.", "we will Find Out the TRUTH."},
         {"Drop by at noon.", "Drop By at NOON."},

@@ -55,7 +55,7 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"It is her will.", "it/pro is/aux her/det will/noun."},
         {"It will go.", "it/pro will/aux go/verb."},
         {"I told Will.", "i/pro told/verb will/noun."},
-        {"Then Will came.", "then/adv, will/noun came/verb."},
+        {"Then Will came.", "then/adv will/noun came/verb."},
         {"You may first ask.", "you/pro may/aux first/adj ask/verb."},
         {"It rose higher and higher.", "it/pro rose/verb higher/adv and/conj higher/adv."},
         {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
@@ -371,6 +371,7 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "although it was raining heavily, the players on both teams stayed on the field, until the very "
          "end of the game."},
         {"However we went home.", "however, we went home."},
+        {"Suddenly the old man stood up.", "suddenly the old man stood up."},
         {"The children played in the garden and the old men sat on the long benches by the wall.",
          "the children played in the garden, and the old men sat on the long benches, by the wall."},
         {"He worked hard from morning till night and did not know what joy was in those long years.",

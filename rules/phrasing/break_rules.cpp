@@ -30,15 +30,26 @@ int continuation_words(Word first) {
     return in_list(List::one_word_continuation_phrases, one) ? 1 : 0;
 }
 
-// "Although it was raining ...": the phrase opens with a clause of its own.
+// "Although it was raining ...", "and as they turned their eyes that way | they saw": the phrase opens with a
+// clause of its own, after a coordinator or not.
 bool opens_with_subordinator(Word w) {
     Word first = w;
     while (first[-1]) first = first[-1];
-    if (first == w || !(first.is(Subcat::subord) || first.in(List::clause_indicators)) ||
+    if (first.is(Subcat::coord) && first[+1] != w) first = first[+1];
+    const bool as_clause = first.is(Subcat::as) && first[+1].is(Subcat::subj);  // "as they turned"
+    if (first == w || !(first.is(Subcat::subord) || first.in(List::clause_indicators) || as_clause) ||
         first.spelled("that", "so", "which", "who"))
         return false;
     for (Word v = first[+1]; v && v != w; v = v[+1])
         if (v.is(verb, aux)) return true;
+    return false;
+}
+
+// "that way | they saw": a subject pronoun comes before the next verb, so the words before it do not open
+// the clause.
+bool subject_before_verb(Word w) {
+    for (Word v = w; v && !v.is(verb, aux); v = v[+1])
+        if (v.is(Subcat::subj)) return true;
     return false;
 }
 
@@ -122,12 +133,13 @@ Rule brk_rules(Word w, Out<int> priority) {
         priority = before_preposition;
     } else if (ends_long_subject(w) || after_prepositional_opener(w)) {
         priority = before_coordinator;
-    } else if (next.in(List::clause_indicators) || next.is(Subcat::subord) ||
+    } else if ((next.in(List::clause_indicators) && !next.is(dem)) || next.is(Subcat::subord) ||
                (next.is(comp, wh) && !w.is(prep)) || (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
         priority = before_clause;
     } else if (opens_with_subordinator(w) && w.is(Function::not_funct) &&
                (next.is(Subcat::subj) ||
-                (next.is(det, dem, there, Subcat::proper) && !w.is(verb, Subcat::ing) && !w[+2].is(aux)))) {
+                (next.is(det, dem, there, Subcat::proper) && !w.is(verb, Subcat::ing) && !w[+2].is(aux) &&
+                 !subject_before_verb(next[+1])))) {
         priority = before_clause;  // "although it was raining heavily | the players stayed"
     } else if (next.is(Subcat::coord) &&
                ((w.is(adj) && next[+1].is(adj)) || (w.is(noun) && next[+1].is(noun, undef) && !next[+2]) ||

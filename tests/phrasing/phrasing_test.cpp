@@ -372,6 +372,8 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "end of the game."},
         {"However we went home.", "however, we went home."},
         {"Suddenly the old man stood up.", "suddenly the old man stood up."},
+        {"And as they turned their eyes that way they saw ripples in the grass.",
+         "and as they turned their eyes that way, they saw ripples in the grass."},
         {"The children played in the garden and the old men sat on the long benches by the wall.",
          "the children played in the garden, and the old men sat on the long benches, by the wall."},
         {"He worked hard from morning till night and did not know what joy was in those long years.",

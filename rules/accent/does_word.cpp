@@ -58,9 +58,10 @@ Rule does_word_stress(Word w, Resume resume) {
         if (p.spelled("as", "and", "nor", "neither", "so", "seldom")) return resume = p, ok;
         if (p2 && text_is(p2.left(), p.right(), "not only")) return ok;
     }
-    // "as big as it does", "quite easily done": a degree before it keeps the stress.
-    if (!w.text().starts_with("does") && !w.text().starts_with("doing") && p.is(adj, adv, quant) &&
-        p2.is(Subcat::so) && n && !closing_or_final_pro2)
+    // "so rarely did he speak", "so much do they care": after "so" and a degree the inverted auxiliary
+    // stays weak; "so well DONE" is a participle and goes on.
+    if (!w.text().starts_with("does") && !w.text().starts_with("doing") && !begins_done &&
+        p.is(adj, adv, quant) && p2.is(Subcat::so) && n && !closing_or_final_pro2)
         return resume = p2, ok;
     // "Do it!", "Do what?", "Do this."
     if (!p && w.spelled("do") && (n.is(wh, dem) || n.text().starts_with("it"))) return stress(w), ok;

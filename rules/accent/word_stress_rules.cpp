@@ -530,10 +530,12 @@ bool after_subject(Word w) {
 // opens a verb phrase is the verb. After "nobody" or a stressed "do", with only weak words after it, the
 // verb gives way: "NOBODY likes it", "the men DO like it"; "they do NEED to" keeps it.
 Rule verb_after_function_rule(Word w, Resume resume) {
-    if (!w.is(undef, verb)) return fail;
+    // "people do change": after "do" a word of the noun list is the verb
+    const bool after_do = plain_aux(w[-1], Subcat::does) && !w[-1].is(Contrac::auxil) && w.is(noun);
+    if (!w.is(undef, verb) && !after_do) return fail;
     const Word c = verb_context(w);
     if (!c && !after_subject(w)) return fail;
-    const bool open = w.is(undef);
+    const bool open = w.is(undef) || after_do;
     if (open) {
         const bool agrees = w[-1].is(noun, Subcat::proper) && w[-1].is(Number::sg) && w.text().ends_with('s');
         w.set(verb, agrees ? Number::sg : Number::ambig);
@@ -542,9 +544,10 @@ Rule verb_after_function_rule(Word w, Resume resume) {
     // a verb that keeps its stress leaves the later rules to read it: "it LOOKS good" is not said
     const bool kept = open;
     if (!c || phrase_final(w)) return kept;
+    // only pronouns after it: "the men do care ABOUT it" leaves the stress to its preposition
     bool weak_tail = true;
     for (Word x = w[+1]; x; x = x[+1])
-        if (x.stress() > 0) weak_tail = false;
+        if (x.stress() > 0 || !x.is(pro)) weak_tail = false;
     const bool bare_to = w[+1].is(Subcat::inf) && phrase_final(w[+1]) && w.in(List::need_verbs);
     if (!weak_tail || bare_to || !(c.is(pro2) || plain_aux(c, Subcat::does))) return kept;
     mark_nonfunct(w);

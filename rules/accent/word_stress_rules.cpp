@@ -318,9 +318,10 @@ bool time_conj_test(Word w) {
     if (w.spelled("before", "after")) return true;
     // "since you left", "ever since we met"
     if (w.spelled("since")) return true;
-    // "as soon as you get in", "so long as they stay", "just as we left"; "as you know" says how, not when
-    if (w.spelled("as") &&
-        (p.spelled("just") || (p.spelled("soon", "long") && p[-1].is(Subcat::as, Subcat::so))))
+    // "as you get older", "and as we got in", "as soon as you get in", "so long as they stay", "just as we
+    // left"
+    if (w.spelled("as") && (!p || p.is(Subcat::coord) || p.spelled("just") ||
+                            (p.spelled("soon", "long") && p[-1].is(Subcat::as, Subcat::so))))
         return true;
     // "next time you come", "the moment we get home", "every day I walk": a noun of time that opens a clause
     return w.spelled("time", "moment", "minute", "second", "day") &&

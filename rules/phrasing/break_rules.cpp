@@ -127,6 +127,8 @@ Rule brk_rule_short(Word w, Out<int> priority) {
 Rule brk_rules(Word w, Out<int> priority) {
     const Word next = w[+1];
     if (!next || next.is(Subcat::of)) return fail;  // "a group | of people" never breaks
+    // "she could see nothing but the prairie": "but" after "nothing" or "anything" means "except"
+    if (next.spelled("but") && w.is(pro2) && !next[+1].is(Subcat::subj)) return fail;
     if ((next.is(comp, wh) && w.is(noun, pro, pro2, undef) && !w.is(Subcat::subj)) ||
         (next.is(comp) && w.is(verb))) {
         // "the one | that he wanted", "he said | that": weaker than the break before a clause of its own

@@ -163,6 +163,7 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"She drove the fire truck.", "she Drove the FIRE truck."},
         {"She drove a red truck.", "she Drove a Red TRUCK."},
         {"I sat in the living room.", "i Sat in the LIVING room."},
+        {"He opened the trap door.", "he Opened the TRAP door."},
         // auxiliaries whose verb is left unsaid, and negatives
         {"Yes, I can.", "YES, i CAN."},
         {"I don't know.", "i Don't KNOW."},
@@ -373,6 +374,8 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "end of the game."},
         {"However we went home.", "however, we went home."},
         {"Suddenly the old man stood up.", "suddenly the old man stood up."},
+        {"He could see nothing but the great gray prairie on every side of the house.",
+         "he could see nothing but the great gray prairie, on every side of the house."},
         {"And as they turned their eyes that way they saw ripples in the grass.",
          "and as they turned their eyes that way, they saw ripples in the grass."},
         {"The children played in the garden and the old men sat on the long benches by the wall.",

@@ -349,6 +349,8 @@ TEST_F(Phrases, HaveTheirTypesAndTones) {
         {"Stop!", "stop ! H l lb"},
         {"We bought apples, pears and plums.", "we bought apples , H l hb | pears and plums . H l lb"},
         {"It's nice, isn't it?", "it's nice , H l hb | isn't it ? none h hb"},
+        {"It was nice, though.", "it was nice , H l hb | though . none l lb"},
+        {"It changed her, too.", "it changed her , H l hb | too . H l lb"},
         {"Thank you, John.", "thank you , H l hb | john . noneZero l lb"},
         {"\"Go away,\" he said.", "go away , H l hb | he said . noneZero l lb"},
         {"Wait; go.", "wait ; H l lb | go . H l lb"},

@@ -30,19 +30,28 @@ int continuation_words(Word first) {
     return in_list(List::one_word_continuation_phrases, one) ? 1 : 0;
 }
 
-// "Although it was raining ...", "and as they turned their eyes that way | they saw": the phrase opens with a
-// clause of its own, after a coordinator or not.
+// "Although it was raining ...", "and as they turned their eyes that way | they saw", "so severe that if
+// Dorothy had not been lying on the bed | she might have been hurt": a clause that a subordinator opens, with
+// its verb, ends at the word.
+bool subordinator(Word w) {
+    const bool as_clause = w.is(Subcat::as) && w[+1].is(Subcat::subj);  // "as they turned"
+    return (w.is(Subcat::subord) || w.in(List::clause_indicators) || as_clause) &&
+           !w.spelled("that", "so", "which", "who");
+}
+
 bool opens_with_subordinator(Word w) {
-    Word first = w;
-    while (first[-1]) first = first[-1];
-    if (first.is(Subcat::coord) && first[+1] != w) first = first[+1];
-    const bool as_clause = first.is(Subcat::as) && first[+1].is(Subcat::subj);  // "as they turned"
-    if (first == w || !(first.is(Subcat::subord) || first.in(List::clause_indicators) || as_clause) ||
-        first.spelled("that", "so", "which", "who"))
-        return false;
-    for (Word v = first[+1]; v && v != w; v = v[+1])
-        if (v.is(verb, aux)) return true;
+    bool verb_seen = false;
+    for (Word v = w[-1]; v; v = v[-1]) {
+        if (v.is(verb, aux)) verb_seen = true;
+        if (subordinator(v)) return verb_seen;
+    }
     return false;
+}
+
+// "so loudly", "so long": "so" that says how much opens no clause; "so we left" and "so that" do.
+bool so_of_degree(Word w) {
+    return w.spelled("so") && !w[+1].is(Subcat::subj, Subcat::subj_obj, there, det, dem, Subcat::proper) &&
+           !w[+1].spelled("that");
 }
 
 // "that way | they saw": a subject pronoun comes before the next verb, so the words before it do not open
@@ -135,8 +144,9 @@ Rule brk_rules(Word w, Out<int> priority) {
         priority = before_preposition;
     } else if (ends_long_subject(w) || after_prepositional_opener(w)) {
         priority = before_coordinator;
-    } else if ((next.in(List::clause_indicators) && !next.is(dem)) || next.is(Subcat::subord) ||
-               (next.is(comp, wh) && !w.is(prep)) || (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
+    } else if ((next.in(List::clause_indicators) && !next.is(dem) && !so_of_degree(next)) ||
+               next.is(Subcat::subord) || (next.is(comp, wh) && !w.is(prep)) ||
+               (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
         priority = before_clause;
     } else if (opens_with_subordinator(w) && w.is(Function::not_funct) &&
                (next.is(Subcat::subj) ||

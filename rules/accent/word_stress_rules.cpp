@@ -97,13 +97,14 @@ Rule prep_pair_stress_rule(Word w) {
     return ok;
 }
 
-// "bring ABOUT a change", "what came ABOUT", "he ran ABOUT"; "talk about it" and "he ran about the room"
-// leave it weak: before its object only a verb that takes "about" as its own, like "bring", keeps it.
+// "bring ABOUT a change", "what came ABOUT", "he ran ABOUT", "she looked ABOUT her"; "talk about it" and "he
+// ran about the room" leave it weak: before a noun only a verb that takes "about" as its own, like "bring",
+// keeps it.
 Rule about_stress_rule(Word w) {
     if (!w.spelled("about")) return fail;
     const Word v = verb_next_to(w);
     if (!v || !v.in(List::ABOUT_words)) return fail;
-    if (w[+1] && noun_phrase_start(w[+1]) &&
+    if (w[+1] && noun_phrase_start(w[+1]) && !w[+1].is(pro) &&
         !v.spelled("bring", "brings", "brought", "bringing", "set", "sets"))
         return fail;
     stress(w);

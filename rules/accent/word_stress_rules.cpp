@@ -311,7 +311,7 @@ bool time_conj_test(Word w) {
     if (w.is(Subcat::tim) && (w.is(conj) || (w.is(adv) && !p))) return true;
     // "when you get home", "whenever they come": a question word before its subject joins a clause
     if (w.spelled("when", "whenever")) return true;
-    // "while you wait", "whilst we eat"
+    // "while you wait"
     if (w.is(conj) && w.spelled("while", "whilst")) return true;
     // "wait till I get back", "until you come"
     if (w.spelled("till", "until", "til")) return true;
@@ -546,10 +546,12 @@ Rule verb_after_function_rule(Word w, Resume resume) {
     // a verb that keeps its stress leaves the later rules to read it: "it LOOKS good" is not said
     const bool kept = open;
     if (!c || phrase_final(w)) return kept;
-    // only pronouns after it: "the men do care ABOUT it" leaves the stress to its preposition
+    // only pronouns after it, or the "to" of a verb left unsaid: "the men do care ABOUT it" leaves the
+    // stress to its preposition
     bool weak_tail = true;
     for (Word x = w[+1]; x; x = x[+1])
-        if (x.stress() > 0 || !x.is(pro)) weak_tail = false;
+        if (x.stress() > 0 || !(x.is(pro) || (x.is(Subcat::inf) && phrase_final(x)))) weak_tail = false;
+    // "nobody WANTS to", "they do NEED to": a verb of wanting or needing keeps the stress before that "to"
     const bool bare_to = w[+1].is(Subcat::inf) && phrase_final(w[+1]) && w.in(List::need_verbs);
     if (!weak_tail || bare_to || !(c.is(pro2) || plain_aux(c, Subcat::does))) return kept;
     mark_nonfunct(w);

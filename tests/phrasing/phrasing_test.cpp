@@ -329,6 +329,7 @@ TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
         {"They were building it.", "they/pro were/aux building/verb it/pro."},
         {"The building fell.", "the/det building/noun fell/verb."},
         {"People do change.", "people/noun do/aux change/verb."},
+        {"My parents do worry.", "my/det parents/noun do/aux worry/verb."},
         {"In so doing, he won.", "in/prep so/conj doing/verb, he/pro won/verb."},
     };
     for (const auto& [text, expected] : classes) EXPECT_EQ(classes_of(text), expected) << text;

@@ -65,11 +65,22 @@ bool tag(Mark left, Mark right) {
            in_list(List::three_word_tags, text);
 }
 
+// A quotation closes just before the mark: "Run!" cried Dorothy.
+bool after_quotation(Mark left) {
+    const Word before = word.before(left);
+    if (!before) return false;
+    for (const Char c : inp.between(before.right(), left))
+        if (c.is(chars("\"\x94"))) return true;
+    return false;
+}
+
 // "The men, Dorothy thought, were old": a quotative set in between commas.
-// "..., asked Dorothy.", "..., replied the little old woman."
+// "..., asked Dorothy.", "..., replied the little old woman."; but "a hole in the ground, called a
+// cyclone cellar" names it, and keeps its accents.
 bool quotative(Mark left, Mark right) {
     const Word first = word.after(left), last = word.before(right);
-    if (first.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
+    const bool inverted = after_quotation(first.left()) || !last.is(noun) || last.is(Subcat::proper);
+    if (inverted && first.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
         last.is(noun, pro, other, Subcat::proper) && !last.is(Subcat::obj) && first != last)
         return true;
     return first[+1] == last && first.is(pro, Subcat::proper) && !first.is(Subcat::obj) &&

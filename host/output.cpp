@@ -54,12 +54,14 @@ Output::~Output() {
     std::fclose(file_);
 }
 
-// What an earlier, longer file held beyond this one's end goes.
+// What an earlier, longer file held beyond this one's end goes. A file of the same length is left alone:
+// even a truncation that removes nothing costs ext4 some microseconds.
 void Output::cut_to_length() {
     if (!std::exchange(overwriting_, false) || std::fflush(file_) != 0) return;
-    if (const long length = std::ftell(file_);
-        length >= 0 && ftruncate(fileno(file_), length) != 0 && !error_)
-        error_ = errno;
+    const long length = std::ftell(file_);
+    struct stat status {};
+    if (length < 0 || (fstat(fileno(file_), &status) == 0 && status.st_size == length)) return;
+    if (ftruncate(fileno(file_), length) != 0 && !error_) error_ = errno;
 }
 
 bool Output::write(std::string_view bytes) {

@@ -8,6 +8,7 @@
 
 #include "runtime/devices.h"
 #include "runtime/errors.h"
+#include "runtime/numbers.h"
 #include "synthesis/output.h"
 #include "synthesis/param_file.h"
 #include "synthesis/synthesizer.h"
@@ -40,7 +41,9 @@ struct DriverState {
 };
 DriverState state;
 
-std::int64_t sample_at(double time) { return std::llround(time * state.settings.sample_rate * 0.001); }
+std::int64_t sample_at(double time) {
+    return runtime::nearest_whole(time * state.settings.sample_rate * 0.001);
+}
 double time_of(std::int64_t sample) { return sample * 1000.0 / state.settings.sample_rate; }
 
 // floor and ceil, for the times of an utterance, which are never negative.
@@ -137,7 +140,7 @@ void render_until(double end_time) {
         if (output_file_name().empty()) {
             render_frame(state.spoken, frame_end, samples);
             send_samples(samples);
-        } else if (std::fmod(state.spoken + 1e-9, frame) < 1e-6) {
+        } else if (runtime::remainder_after(state.spoken + 1e-9, frame) < 1e-6) {
             state.file.write_frame(state.settings.utterance_number, state.spoken, frame_at(state.spoken));
         }
         set_output_time(state.spoken = frame_end);

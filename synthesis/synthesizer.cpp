@@ -5,13 +5,15 @@
 #include <numbers>
 #include <optional>
 
+#include "runtime/numbers.h"
+
 namespace tavorin::synthesis {
 namespace {
 
 using std::numbers::pi;
 
 // Levels are decibels, 0 is off; 60 is the unit amplitude of each source before its own scale.
-double amplitude(double level) { return level <= 0 ? 0 : std::pow(10.0, (level - 60) * 0.05); }
+double amplitude(double level) { return level <= 0 ? 0 : runtime::ten_to_the((level - 60) * 0.05); }
 
 // The scale of each source, so that a vowel at AV 58 peaks near a third of full scale, `s` and `S` lie
 // about 10 dB below a vowel, and `f`, `T` and `h` 20 to 25 dB below.
@@ -70,8 +72,8 @@ std::int32_t rounded(double x) {
 // Spectral tilt: a one-pole low-pass that is `tilt_db` down at 3 kHz.
 double tilt_coefficient(double tilt_db, int sample_rate) {
     if (tilt_db <= 0) return 0;
-    const double g2 = std::pow(10.0, -tilt_db * 0.1);
-    const double c = std::cos(2 * pi * std::min(3000.0, 0.45 * sample_rate) / sample_rate);
+    const double g2 = runtime::ten_to_the(-tilt_db * 0.1);
+    const double c = runtime::cosine(2 * pi * std::min(3000.0, 0.45 * sample_rate) / sample_rate);
     const double bb = (1 - g2 * c) / (1 - g2);
     return bb - std::sqrt(std::max(bb * bb - 1, 0.0));
 }
@@ -127,11 +129,11 @@ private:
             value_ = last.amplitude;
         } else if (count_ > 1 && std::min(from_, to_) > std::max(0.0, -offset_)) {
             value_ = amplitude_of(from_);
-            factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
+            factor_ = runtime::ten_to_the((to_ - from_) * 0.05 / (count_ - 1));
         } else {
             moving_ = true;
             value_ = amplitude_at(0);
-            if (count_ > 1) factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
+            if (count_ > 1) factor_ = runtime::ten_to_the((to_ - from_) * 0.05 / (count_ - 1));
         }
     }
     // A line that crosses off is off on one side; on the other it grows by the same factor at each sample
@@ -190,7 +192,7 @@ double Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int s
     through = false;
     // Bandwidths change less often than frequencies.
     if (bandwidth != radius_bandwidth || sample_rate != radius_rate) {
-        radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+        radius = runtime::natural_exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
         radius_bandwidth = bandwidth;
         radius_rate = sample_rate;
     }
@@ -222,7 +224,7 @@ void Synthesizer::Antiresonator::tune(double frequency, double bandwidth, int sa
     if (tuning.change(frequency, bandwidth, sample_rate)) {
         tuned_through = frequency <= 0 || frequency >= nyquist_part * sample_rate;
         if (!tuned_through) {
-            const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+            const double radius = runtime::natural_exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
             const double rb = 2 * radius * cosine(2 * pi * frequency / sample_rate);
             const double rc = -radius * radius;
             const double ra = 1 - rb - rc;
@@ -266,7 +268,8 @@ void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sam
         // Flutter: slow wandering of the pitch, a few percent at most.
         const double t = static_cast<double>(samples_done) / sample_rate;
         hz *= 1 + fl * 0.0005 *
-                      (std::sin(2 * pi * 12.7 * t) + std::sin(2 * pi * 7.1 * t) + std::sin(2 * pi * 4.7 * t));
+                      (runtime::sine(2 * pi * 12.7 * t) + runtime::sine(2 * pi * 7.1 * t) +
+                       runtime::sine(2 * pi * 4.7 * t));
     }
     period_samples = std::max(2.0, sample_rate / hz);
     // The same loudness at any pitch: more pulses a second, each weaker.

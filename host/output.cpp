@@ -2,10 +2,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "host/failure.h"
 
@@ -20,48 +18,22 @@ std::string little_endian(std::uint64_t value, int size) {
     return bytes;
 }
 
-// A file that is there already is written over in place and cut to length when it is done: emptying it
-// first costs ext4 more than speaking a short sentence (about half a millisecond for a 20 kB file).
-std::FILE* open_for_writing(const std::string& path) {
-    if (path == "-") return stdout;
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) return nullptr;
-    std::FILE* file = fdopen(descriptor, "wb");
-    if (!file) close(descriptor);
-    return file;
-}
-
-bool is_regular(std::FILE* file) {
-    struct stat status {};
-    return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 bool can_rewind(std::FILE* file) {
-    return is_regular(file) && std::ftell(file) == 0 && !(fcntl(fileno(file), F_GETFL) & O_APPEND);
+    struct stat status {};
+    return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && std::ftell(file) == 0 &&
+           !(fcntl(fileno(file), F_GETFL) & O_APPEND);
 }
 
 }  // namespace
 
 Output::Output(const std::string& path)
-    : name_(path == "-" ? "standard output" : path), file_(open_for_writing(path)) {
+    : name_(path == "-" ? "standard output" : path),
+      file_(path == "-" ? stdout : std::fopen(path.c_str(), "wb")) {
     if (!file_) throw system_failure("cannot write " + name_);
-    overwriting_ = file_ != stdout && is_regular(file_);
 }
 
 Output::~Output() {
-    if (file_ == stdout) return;
-    cut_to_length();
-    std::fclose(file_);
-}
-
-// What an earlier, longer file held beyond this one's end goes. A file of the same length is left alone:
-// even a truncation that removes nothing costs ext4 some microseconds.
-void Output::cut_to_length() {
-    if (!std::exchange(overwriting_, false) || std::fflush(file_) != 0) return;
-    const long length = std::ftell(file_);
-    struct stat status {};
-    if (length < 0 || (fstat(fileno(file_), &status) == 0 && status.st_size == length)) return;
-    if (ftruncate(fileno(file_), length) != 0 && !error_) error_ = errno;
+    if (file_ != stdout) std::fclose(file_);
 }
 
 bool Output::write(std::string_view bytes) {
@@ -95,7 +67,6 @@ bool WavOutput::write_samples(std::span<const std::int32_t> samples) {
 }
 
 void WavOutput::finish() {
-    cut_to_length();
     flush();
     if (streaming_) return;
     std::rewind(file_);

@@ -21,13 +21,9 @@ public:
     void flush();
 
 protected:
-    // Ends a file that was there before where this output ends; once, and only for a regular file.
-    void cut_to_length();
-
     std::string name_;
     std::FILE* file_;
     int error_ = 0;
-    bool overwriting_ = false;
 };
 
 // 16-bit mono. The header says "endless" until `finish` can correct it, which in a pipe is never.

@@ -35,10 +35,6 @@ echo 'Hello, world. Hello again' >text.txt
 "$tavorin" -o - <text.txt | cat >piped.wav
 same 'size in the header' $(($(stat -c %s file.wav) - 44)) "$(od -An -tu4 -j40 -N4 file.wav | xargs)"
 same 'samples through a pipe' '' "$(cmp -i 44 file.wav piped.wav)"
-cp file.wav long.wav
-"$tavorin" Hi -o long.wav
-"$tavorin" Hi -o short.wav
-same 'a shorter speech written over a longer one' 0 "$(cmp -s long.wav short.wav; echo $?)"
 
 fails 2 Hello
 fails 2 Hello --loud -o file.wav

@@ -5,9 +5,20 @@ namespace tavorin::phrasing {
 
 using enum Category;
 
+namespace {
+
+// "they all", "we both", "you each": a quantifier after its subject stands for it and opens no noun phrase.
+bool floating_quantifier(Word q) {
+    return q.is(quant) && q.spelled("all", "both", "each") && q[-1].is(pro) &&
+           q[-1].is(Subcat::subj, Subcat::subj_obj);
+}
+
+}  // namespace
+
 // A word that a determiner may stand before: "the RECORD", "a tin CAN".
 bool after_determiner(Word w) {
     if (w[-1].is(Subcat::very) && w[-2].is(det)) return true;  // "the very top"
+    if (floating_quantifier(w[-1])) return false;              // "they all RECORD songs"
     // "five DOLLARS": a number counts what follows it
     return w[-1].is(det, dem, quant, adj, other, Subcat::poss, Subcat::poss_nom, Subcat::obj_poss,
                     Subcat::ord) ||
@@ -18,7 +29,7 @@ bool after_determiner(Word w) {
 bool after_verb_opener(Word w) {
     const Word p = w[-1];
     return p.is(Subcat::inf, Subcat::modal, Subcat::does, Subcat::subj, not_, Contrac::negat) ||
-           (p.is(Subcat::subj_obj) && !p[-1].is(verb, prep));
+           (p.is(Subcat::subj_obj) && !p[-1].is(verb, prep)) || floating_quantifier(p);
 }
 
 // The start of a noun phrase: "that BOOK", "her OLD car".

@@ -59,6 +59,8 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"You may first ask.", "you/pro may/aux first/adj ask/verb."},
         {"It rose higher and higher.", "it/pro rose/verb higher/adv and/conj higher/adv."},
         {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
+        {"They all record songs.", "they/pro all/quant record/verb songs/noun."},
+        {"We both object to it.", "we/pro both/quant object/verb to/prep it/pro."},
         // pronouns and possessives
         {"I saw her many friends.", "i/pro saw/verb her/det many/quant friends/noun."},
         {"I gave her a book.", "i/pro gave/verb her/pro a/det book/noun."},

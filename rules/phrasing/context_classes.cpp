@@ -102,7 +102,8 @@ Rule wc_noun_verb_adj(Word w) {
                 if (participle && n.is(noun, undef) && !n.is(Subcat::ed, Subcat::ing)) return w.set(adj), ok;
                 return w.set(noun), ok;
             }
-            if (n.is(Subcat::than)) return w.set(adj), ok;  // "grayer than usual"
+            if (n.is(conj) && n.is(Subcat::than))
+                return w.set(adj), ok;  // "grayer than usual", not "say more"
             // "to pieces", "looked stern", "so sudden", "stern and solemn", "and press her hand"
             if (p.is(Subcat::inf) && w.is(Number::pl) && !participle) return w.set(noun), ok;
             if ((p.is(Subcat::be) || copula_like(p) || p.is(Subcat::very, Subcat::too, Subcat::so)) &&

@@ -58,6 +58,7 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"Then Will came.", "then/adv, will/noun came/verb."},
         {"You may first ask.", "you/pro may/aux first/adj ask/verb."},
         {"It rose higher and higher.", "it/pro rose/verb higher/adv and/conj higher/adv."},
+        {"Need I say more?", "need/verb i/pro say/verb more/quant?"},
         {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
         {"They all record songs.", "they/pro all/quant record/verb songs/noun."},
         {"We both object to it.", "we/pro both/quant object/verb to/prep it/pro."},

@@ -37,6 +37,7 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"He pushed with all his might.", "he/pro pushed/verb with/prep all/quant his/det might/noun."},
         {"It might go.", "it/pro might/aux go/verb."},
         {"It is a gold mine.", "it/pro is/aux a/det gold/noun mine/noun."},
+        {"Is this mine?", "is/aux this/dem mine/pro?"},
         {"A car is a must.", "a/det car/noun is/aux a/det must/noun."},
         {"No one came.", "no/quant one/pro2 came/verb."},
         {"Once you know, call.", "once/adv you/pro know/verb, call/verb."},

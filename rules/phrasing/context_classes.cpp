@@ -157,6 +157,12 @@ Rule wc_noun_verb_adj(Word w) {
         case adj_adv: {
             // "a long long way": the word said twice is read as its second saying is
             const bool twice = w[+1].is(adj_adv) && w[+1].text() == w.text() && w[+2].is(noun, undef);
+            // "the mine is deep", "we were late again"; "it is pretty good", "she is well known", "right
+            // there"
+            const Word n = w[+1];
+            if (w[-1].is(Subcat::be) &&
+                !n.is(adj, adv, verb, there, undef, noun_adj, adj_adv, Subcat::ed, Subcat::ing))
+                return w.set(adj), ok;
             w.set((w[+1].is(noun, adj, undef) || twice) && !w[-1].is(verb) ? adj : adv);
             return ok;
         }

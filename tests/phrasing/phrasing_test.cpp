@@ -59,6 +59,8 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"Then Will came.", "then/adv, will/noun came/verb."},
         {"You may first ask.", "you/pro may/aux first/adj ask/verb."},
         {"It rose higher and higher.", "it/pro rose/verb higher/adv and/conj higher/adv."},
+        {"This mine is deep.", "this/dem mine/noun is/aux deep/adj."},
+        {"It is hard to sell.", "it/pro is/aux hard/adj to/prep sell/verb."},
         {"Need I say more?", "need/verb i/pro say/verb more/quant?"},
         {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
         {"They all record songs.", "they/pro all/quant record/verb songs/noun."},

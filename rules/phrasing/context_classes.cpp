@@ -96,6 +96,10 @@ Rule wc_noun_verb_adj(Word w) {
                 ((p.is(prep) && !p.is(Subcat::inf)) || (p.is(Subcat::coord) && p[-1].is(noun)) ||
                  (p.is(verb) && !n.is(det, Subcat::poss, Subcat::obj))))
                 return w.set(noun), ok;
+            // "thanks to RECORD sales", "compared to PRESENT costs": after these words "to" is a preposition,
+            // and a word before a noun names what that noun is; "they are due to increase" stays a verb
+            if (p.spelled("to") && p[-1].in(List::not_to_verb) && !participle && n.is(noun, undef, noun_adj))
+                return w.set(noun), ok;
             if (after_determiner(w)) {
                 // "nothing terrible happened"; "the plowed land", "a sharp whistling"
                 if (participle && p.is(adj) && !after_determiner(p)) return w.set(verb), ok;

@@ -29,7 +29,7 @@ bool after_determiner(Word w) {
 bool after_verb_opener(Word w) {
     const Word p = w[-1];
     return p.is(Subcat::inf, Subcat::modal, Subcat::does, Subcat::subj, not_, Contrac::negat) ||
-           (p.is(Subcat::subj_obj) && !p[-1].is(verb, prep)) || floating_quantifier(p);
+           (p.is(Subcat::subj_obj) && !p[-1].is(verb, prep)) || floating_quantifier(p) || p.spelled("let's");
 }
 
 // The start of a noun phrase: "that BOOK", "her OLD car".

@@ -69,8 +69,14 @@ bool tag(Mark left, Mark right) {
 // "..., asked Dorothy.", "..., replied the little old woman."
 bool quotative(Mark left, Mark right) {
     const Word first = word.after(left), last = word.before(right);
+    // The speaker is a noun phrase alone: "said that he had never seen such a storm" is a clause of its own.
+    const auto speaker = [&] {
+        for (Word w = first[+1]; w && w != last; w = w[+1])
+            if (!w.is(det, adj, quant, other, noun, noun_adj, Subcat::proper, Subcat::poss)) return false;
+        return true;
+    };
     if (first.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
-        last.is(noun, pro, other, Subcat::proper) && !last.is(Subcat::obj) && first != last)
+        last.is(noun, pro, other, Subcat::proper) && !last.is(Subcat::obj) && first != last && speaker())
         return true;
     return first[+1] == last && first.is(pro, Subcat::proper) && !first.is(Subcat::obj) &&
            last.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs);

@@ -339,6 +339,9 @@ TEST_F(Phrases, HaveTheirTypesAndTones) {
         {"It's nice, isn't it?", "it's nice , H l hb | isn't it ? none h hb"},
         {"Thank you, John.", "thank you , H l hb | john . noneZero l lb"},
         {"\"Go away,\" he said.", "go away , H l hb | he said . noneZero l lb"},
+        // a quotative verb that opens a clause of its own keeps the nucleus
+        {"Tom, the old farmer, said that he saw a storm.",
+         "tom , H l hb | the old farmer , H l hb | said that he saw a storm . H l lb"},
         {"Wait; go.", "wait ; H l lb | go . H l lb"},
         {"Well... perhaps.", "well , H h lb | perhaps . H l lb"},
         {"\"But who was she?\" asked Dorothy.", "but who was she wh? H l lb | asked dorothy . noneZero l lb"},

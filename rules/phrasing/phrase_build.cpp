@@ -51,10 +51,11 @@ bool wh_question(Mark sentence_start) {
     return first.is(wh);
 }
 
-// "Do you want tea or coffee?"
+// "Do you want tea or coffee?", "tea, coffee, or juice?"; "Or not?" opens with its "or".
 bool alternative_question(Mark left, Mark right) {
+    const Word first = word.after(left);
     for (const Word w : word.between(left, right))
-        if (w.spelled("or") && w.left() != left) return true;
+        if (w.spelled("or") && w != first) return true;
     return false;
 }
 
@@ -104,7 +105,8 @@ PhraseValue typed(PhraseValue value, Mark left, Mark right, BoundaryClass bounda
     const Mark question_start = final ? Mark(bounds.sent_left) : left;
     if (quotation_end && value.type == PhraseType::question && wh_question(question_start))
         value = {.type = PhraseType::wh_question, .bk_index = value.bk_index};
-    else if (quotation_end && value.type == PhraseType::question && alternative_question(left, right))
+    else if (quotation_end && value.type == PhraseType::question &&
+             alternative_question(question_start, right))
         value = {.type = PhraseType::alt_question, .bk_index = value.bk_index};
     if (!sentence_initial(first) &&
         (tag(left, right) || (quotation_end && vocative_or_quote(left, right)) || quotative(left, right)))

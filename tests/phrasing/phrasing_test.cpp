@@ -334,6 +334,7 @@ TEST_F(Phrases, HaveTheirTypesAndTones) {
         {"Where did you go?", "where did you go wh? H l lb"},
         {"In which house?", "in which house wh? H l lb"},
         {"Do you want tea or coffee?", "do you want tea or coffee alt? H l lb"},
+        {"Tea, coffee, or juice?", "tea , H l hb | coffee , H l hb | or juice alt? H l lb"},
         {"Stop!", "stop ! H l lb"},
         {"We bought apples, pears and plums.", "we bought apples , H l hb | pears and plums . H l lb"},
         {"It's nice, isn't it?", "it's nice , H l hb | isn't it ? none h hb"},

@@ -104,6 +104,7 @@ TEST_F(Transcribing, ConnectedSpeech) {
         // a clitic takes a vowel where the host's last sound would swallow it
         {"it'd rain, we'd stay", "`[1I.F0xd] `[r1en] `[w1id] `[st1e]"},
         {"they've won", "`[D1ev] `[w1Hn]"},
+        {"who'll know, who'd care", "`[h1ul] `[n1o] `[h1ud] `[k1er]"},
     });
 }
 

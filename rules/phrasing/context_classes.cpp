@@ -7,10 +7,20 @@ using enum Category;
 
 namespace {
 
-// "they all", "we both", "you each": a quantifier after its subject stands for it and opens no noun phrase.
+// A verb before the word in its clause: "he gave the children" has one, "the children" not.
+bool verb_before_in_clause(Word w) {
+    for (Word x = w[-1]; x && !x.is(conj, comp, wh); x = x[-1])
+        if (x.is(verb, aux)) return true;
+    return false;
+}
+
+// "they all", "we both", "the boys each": a quantifier after its subject stands for it and opens no noun
+// phrase; "he gave the children all toys" has an object there.
 bool floating_quantifier(Word q) {
-    return q.is(quant) && q.spelled("all", "both", "each") && q[-1].is(pro) &&
-           q[-1].is(Subcat::subj, Subcat::subj_obj);
+    const Word subject = q[-1];
+    return q.is(quant) && q.spelled("all", "both", "each") &&
+           ((subject.is(pro) && subject.is(Subcat::subj, Subcat::subj_obj)) ||
+            (subject.is(noun) && subject.is(Number::pl) && !verb_before_in_clause(subject)));
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
         {"They all record songs.", "they/pro all/quant record/verb songs/noun."},
         {"We both object to it.", "we/pro both/quant object/verb to/prep it/pro."},
+        {"The men each record a song.", "the/det men/noun each/quant record/verb a/det song/noun."},
+        {"He gave the children all toys.", "he/pro gave/verb the/det children/noun all/quant toys/noun."},
         // pronouns and possessives
         {"I saw her many friends.", "i/pro saw/verb her/det many/quant friends/noun."},
         {"I gave her a book.", "i/pro gave/verb her/pro a/det book/noun."},

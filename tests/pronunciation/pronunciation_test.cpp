@@ -102,7 +102,7 @@ TEST_F(Transcribing, ConnectedSpeech) {
         {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},      // not after a vowel
         {"I must have seen it.", "`[1Y] `[m0xst] `[0xv] `[s1in] `[1It]"},
         // a clitic takes a vowel where the host's last sound would swallow it
-        {"it'd rain, we'd stay", "`[1I.F0xd] `[r1en] `[w1id] `[st1e]"},
+        {"it'd rain, we'd stay, Mike'd go", "`[1I.F0xd] `[r1en] `[w1id] `[st1e] `[m1Y.k0xd] `[g1o]"},
         {"they've won", "`[D1ev] `[w1Hn]"},
         {"who'll know, who'd care", "`[h1ul] `[n1o] `[h1ud] `[k1er]"},
     });

@@ -121,7 +121,9 @@ Rule modal_noun_rule_c(Word w) {
 
 // "no one" is a pronoun of quantity; "one of us", "at one", "I have one" a number standing alone.
 Rule one_word_rules(Word w) {
-    if (w[-1].spelled("no") && w[-1].in(List::no_one_words) && !noun_phrase_follows(w)) {
+    // "no one knows": a word of the plural's form after it is its verb, not a noun that "one" counts
+    if (w[-1].spelled("no") && w[-1].in(List::no_one_words) &&
+        (!noun_phrase_follows(w) || w[+1].is(Number::pl))) {
         w.set(pro2, Subcat::quantif);
         return ok;
     }

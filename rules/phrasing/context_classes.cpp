@@ -86,8 +86,10 @@ Rule wc_noun_verb_adj(Word w) {
             const Word p = w[-1], n = w[+1];
             const bool participle = w.is(Subcat::ed, Subcat::ing);
             if (p.is(Subcat::be_poss)) return fail;  // "a moment's thought": wait until the 's is read
-            // "that accounts for it": a plural cannot follow "this" or "that"
-            if (p.is(dem) && p.is(Number::sg) && w.is(Number::pl) && !participle) return w.set(verb), ok;
+            // "that accounts for it", "everyone wants it": a plural cannot follow "this", "that" or
+            // "everyone"
+            if (((p.is(dem) && p.is(Number::sg)) || p.is(pro2)) && w.is(Number::pl) && !participle)
+                return w.set(verb), ok;
             if (p.spelled("better") && p[-1].is(Subcat::hav)) return w.set(verb), ok;  // "you'd better go"
             // "higher and higher", "faster and faster": a comparative said twice tells how
             const std::string text = w.text();

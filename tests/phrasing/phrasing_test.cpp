@@ -43,6 +43,8 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"Is this mine?", "is/aux this/dem mine/pro?"},
         {"A car is a must.", "a/det car/noun is/aux a/det must/noun."},
         {"No one came.", "no/quant one/pro2 came/verb."},
+        {"No one knows.", "no/quant one/pro2 knows/verb."},
+        {"Everyone wants it.", "everyone/pro2 wants/verb it/pro."},
         {"Once you know, call.", "once/adv you/pro know/verb, call/verb."},
         {"For once he was right.", "for/prep once/noun he/pro was/aux right/adj."},
         {"Wait till dawn.", "wait/verb till/prep dawn/noun."},

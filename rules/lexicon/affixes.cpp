@@ -242,6 +242,9 @@ Parse cut_suffixes(std::string_view word) {
         parse.root = stem;
         parse.suffixes.insert(parse.suffixes.begin(), chosen->suffix);
         parse.entry = find_root(stem);
+        // "who'd", "who'll": before a clitic the host is a whole word, however short
+        if (!parse.entry && chosen->ending.starts_with('\''))
+            parse.entry = look_up(Lexicon::english_words, stem);
     }
     if (!parse.entry) {
         parse.root = american_spelling(parse.root);

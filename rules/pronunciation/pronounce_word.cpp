@@ -75,8 +75,12 @@ void add_suffix(Sounds& sounds, Suffix suffix) {
         case Suffix::will:  // that'll, she'll
             phone_value(last).class_ == PhoneClass::vow ? add({l}) : add({x, l});
             break;
-        case Suffix::would: add({d}); break;
-        case Suffix::have: add({v}); break;
+        case Suffix::would:  // it'd, that'd, Mike'd: no d after t, d or a voiceless sound without a vowel
+            last == t || last == d || voiceless(last) ? add({x, d}) : add({d});
+            break;
+        case Suffix::have:  // could've, might've; I've, we've
+            phone_value(last).class_ == PhoneClass::vow ? add({v}) : add({x, v});
+            break;
         case Suffix::are: add({R}); break;
         case Suffix::not_:
             sounds.push_back({n, 0, true});

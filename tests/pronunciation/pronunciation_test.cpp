@@ -27,7 +27,7 @@ TEST_F(Transcribing, VoicesSuffixesByTheRoot) {
         {"begged", "`[b1Egd]"},
         {"wanted", "`[w1an.t0Xd]"},
         {"John's", "`[J1anz]"},
-        {"should've", "`[S1Udv]"},
+        {"should've", "`[S1U.F0xv]"},  // "have" keeps its schwa after a consonant
     });
 }
 
@@ -101,6 +101,10 @@ TEST_F(Transcribing, ConnectedSpeech) {
         {"give him his book", "`[g1Iv] `[0Im] `[0Iz] `[b1Uk]"},  // the h goes after a consonant
         {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},      // not after a vowel
         {"I must have seen it.", "`[1Y] `[m0xst] `[0xv] `[s1in] `[1It]"},
+        // a clitic takes a vowel where the host's last sound would swallow it
+        {"it'd rain, we'd stay, Mike'd go", "`[1I.F0xd] `[r1en] `[w1id] `[st1e] `[m1Y.k0xd] `[g1o]"},
+        {"they've won", "`[D1ev] `[w1Hn]"},
+        {"who'll know, who'd care", "`[h1ul] `[n1o] `[h1ud] `[k1er]"},
     });
 }
 

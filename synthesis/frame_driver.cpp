@@ -41,7 +41,6 @@ struct DriverState {
 DriverState state;
 
 std::int64_t sample_at(double time) { return std::llround(time * state.settings.sample_rate * 0.001); }
-double time_of(std::int64_t sample) { return sample * 1000.0 / state.settings.sample_rate; }
 
 // floor and ceil, for the times of an utterance, which are never negative.
 std::int64_t whole_below(double x) { return static_cast<std::int64_t>(x); }
@@ -86,6 +85,10 @@ void take_voice_changes() {
 // The samples from one time to another, cut where a source level has a point.
 void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     const std::int64_t first = sample_at(from), last = sample_at(to);
+    // A stretch or two a millisecond: the times of its samples are products, not quotients.
+    const double ms_per_sample = 1000.0 / state.settings.sample_rate,
+                 samples_per_ms = state.settings.sample_rate * 0.001;
+    const auto time_of = [&](std::int64_t sample) { return static_cast<double>(sample) * ms_per_sample; };
     samples.resize(static_cast<std::size_t>(std::max<std::int64_t>(last - first, 0)));
     const SourceSettings source{state.settings.sample_rate, state.settings.gain, state.settings.whisper};
     // The stretches read the tracks from a little before the first sample to a little after the last.
@@ -110,8 +113,7 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
         const double grid = whole_below(t / tuning_step_ms + 1e-9) * tuning_step_ms;
         double cut = grid + tuning_step_ms;
         for (std::size_t i = 0; i < cutting_count; ++i) cut = track(cutting[i]).next_point_after(t, cut);
-        std::int64_t stop = std::clamp<std::int64_t>(
-            whole_above(cut * state.settings.sample_rate * 0.001 - 1e-9), n + 1, last);
+        std::int64_t stop = std::clamp<std::int64_t>(whole_above(cut * samples_per_ms - 1e-9), n + 1, last);
         moving_sources.fill(start, t);
         moving_sources.fill(end, time_of(stop - 1));
         if (grid != tuned_grid) moving_tuning.fill(tuning, grid + tuning_step_ms * 0.5);

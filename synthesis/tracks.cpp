@@ -44,7 +44,7 @@ std::size_t ParamTrack::seek(double time) const {
     const Point* next = i < size ? &points_[i] : nullptr;
     line_holds_ = !last || !next || next->value == last->value;
     line_from_ = last ? last->value : next ? next->value : 0;
-    line_rise_ = last && next ? next->value - last->value : 0;
+    line_slope_ = line_holds_ ? 0 : (next->value - last->value) / (next->time - last->time);
     return cursor_ = i;
 }
 

@@ -52,7 +52,7 @@ public:
     double value_at(double time) const {
         first_after(time);
         if (line_holds_) return line_from_;
-        return line_from_ + line_rise_ * (time - stretch_from_) / (stretch_to_ - stretch_from_);
+        return line_from_ + line_slope_ * (time - stretch_from_);
     }
     // Between two times: whether the track has no point there, and whether it holds one value.
     struct Stretch {
@@ -97,7 +97,7 @@ private:
     mutable std::size_t cursor_ = 0;
     mutable double stretch_from_ = 1, stretch_to_ = 0;
     mutable bool line_holds_ = true;
-    mutable double line_from_ = 0, line_rise_ = 0;
+    mutable double line_from_ = 0, line_slope_ = 0;  // per millisecond
 };
 
 // The tracks of the utterance being spoken.

@@ -23,7 +23,7 @@ struct PendingVoice {
 // Source levels change in steps at bursts 1 to 25 ms long, so a stretch ends at each of their points.
 // The resonators are tuned afresh on a grid of this step, wherever the calls happen to end, so that the
 // same tracks give the same samples.
-constexpr double tuning_step_ms = 1;
+constexpr double tuning_step_ms = 2;
 
 constexpr Param source_tracks[] = {Param::AV,  Param::AH,  Param::AF,  Param::A1F, Param::A2F,
                                    Param::A3F, Param::A4F, Param::A5F, Param::AB};
@@ -55,23 +55,39 @@ ParamFrame frame_at(double time) {
     return frame;
 }
 
-// Over a frame most tracks hold one value. Those are read once, the others at each stretch.
+// Over a frame most tracks hold one value, and most others run on one line. Those are read once, the
+// others at each stretch.
 template <std::size_t size>
 struct Moving {
     std::array<Param, size> params;
     std::size_t count = 0;
+    // The lines of the first `lines` of `params`, from `from`.
+    std::array<double, size> values, slopes;
+    std::size_t lines = 0;
+    double from;
 
-    Moving(const Param (&all)[size], double from, double to, ParamFrame& frame) {
+    Moving(const Param (&all)[size], double from, double to, ParamFrame& frame) : from(from) {
+        std::array<Param, size> with_points;
+        std::size_t points = 0;
         for (const Param p : all) {
             const ParamTrack::Stretch s = track(p).stretch(from, to);
-            if (s.holds)
+            if (s.holds) {
                 frame[p] = s.value;
-            else
-                params[count++] = p;
+            } else if (s.without_points) {
+                values[lines] = s.value;
+                slopes[lines] = s.slope;
+                params[lines++] = p;
+            } else {
+                with_points[points++] = p;
+            }
         }
+        count = lines;
+        for (std::size_t i = 0; i < points; ++i) params[count++] = with_points[i];
     }
     void fill(ParamFrame& frame, double time) const {
-        for (std::size_t i = 0; i < count; ++i) frame[params[i]] = track(params[i]).value_at(time);
+        const double since = time - from;
+        for (std::size_t i = 0; i < lines; ++i) frame[params[i]] = values[i] + slopes[i] * since;
+        for (std::size_t i = lines; i < count; ++i) frame[params[i]] = track(params[i]).value_at(time);
     }
 };
 

@@ -59,13 +59,8 @@ double cosine(double w) {
     return -(x + x * x2 * sum);
 }
 
-// Halves away from zero, as lround does, for values well within range.
-std::int32_t rounded(double x) {
-    // Without branches: which way a sample rounds is anybody's guess.
-    const std::int32_t whole = static_cast<std::int32_t>(x);
-    const double part = x - whole;
-    return whole + static_cast<std::int32_t>(part >= 0.5) - static_cast<std::int32_t>(part <= -0.5);
-}
+// To the nearest whole, halves to even, in the processor's own rounding.
+std::int32_t rounded(double x) { return static_cast<std::int32_t>(std::lrint(x)); }
 
 // Spectral tilt: a one-pole low-pass that is `tilt_db` down at 3 kHz.
 double tilt_coefficient(double tilt_db, int sample_rate) {
@@ -85,72 +80,70 @@ void settle(double& value) {
     if (std::abs(value) < settled) value = 0;
 }
 
-// A level in decibels that runs linearly over the samples of a stretch, as an amplitude, one sample after
-// another. Levels mostly hold, and then the power is taken once; a level that moves and stays on grows by
-// the same factor at each sample.
+// A level in decibels that runs linearly over the samples of a stretch, as the amplitudes of its samples,
+// a block after another. Levels mostly hold, and then the power is taken once; a level that moves and stays
+// on grows by the same factor at each sample.
 class Level {
 public:
     // Off, for the parallel branch's levels while it is silent.
-    Level() : from_(0), to_(0), offset_(0), count_(0), moving_(false), value_(0), factor_(1), n_(0) {}
+    Level() = default;
     // `last` keeps the amplitude of the level held last, for the stretches that follow.
     Level(double from, double to, double offset, std::size_t count, Synthesizer::HeldLevel& last)
-        : from_(from),
-          to_(to),
-          offset_(offset),
-          count_(static_cast<double>(count)),
-          moving_(false),
-          value_(0),
-          factor_(1),
-          n_(0) {
-        if (from == to && last.db == from)
+        : from_(from), to_(to), offset_(offset), count_(static_cast<double>(count)) {
+        if (off()) return;
+        if (from == to) {
+            if (last.db != from) last = {from, amplitude_at(0)};
+            kind_ = Kind::held;
             value_ = last.amplitude;
-        else
-            start(last);
+        } else if (count == 1) {
+            kind_ = Kind::held;
+            value_ = amplitude_at(0.5);
+        } else {
+            factor_ = std::pow(10.0, (to - from) * 0.05 / (count_ - 1));
+            kind_ = std::min(from, to) > std::max(0.0, -offset) ? Kind::growing : Kind::crossing;
+            if (kind_ == Kind::growing) value_ = amplitude(from + offset);
+        }
     }
 
-    // A held level grows by a factor of 1.
-    double next() {
-        const double value = value_;
-        if (moving_)
-            value_ = moving_step(++n_);
-        else
-            value_ *= factor_;
-        return value;
-    }
     // Off throughout: a line that starts and ends at or below 0 stays there.
     bool off() const { return from_ <= 0 && to_ <= 0; }
 
-private:
-    [[gnu::noinline]] void start(Synthesizer::HeldLevel& last) {
-        if (from_ == to_) {
-            last = {from_, amplitude_of(from_)};
-            value_ = last.amplitude;
-        } else if (count_ > 1 && std::min(from_, to_) > std::max(0.0, -offset_)) {
-            value_ = amplitude_of(from_);
-            factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
-        } else {
-            moving_ = true;
-            value_ = amplitude_at(0);
-            if (count_ > 1) factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
+    // The amplitudes of the samples that follow those filled so far.
+    [[gnu::always_inline]] void fill(std::span<double> amplitudes) {
+        switch (kind_) {
+            case Kind::off: std::ranges::fill(amplitudes, 0.0); return;
+            case Kind::held: std::ranges::fill(amplitudes, value_); return;
+            case Kind::growing:
+                for (double& each : amplitudes) {
+                    each = value_;
+                    value_ *= factor_;
+                }
+                return;
+            case Kind::crossing: fill_crossing(amplitudes); return;
         }
     }
-    // A line that crosses off is off on one side; on the other it grows by the same factor at each sample
-    // as a level that stays on.
-    double moving_step(std::size_t n) const {
-        const double db = from_ + (to_ - from_) * (count_ > 1 ? n / (count_ - 1) : 0.5);
-        if (!(db > 0 && db + offset_ > 0)) return 0;
-        return value_ != 0 ? value_ * factor_ : amplitude(db + offset_);
+
+private:
+    // Off on one side of the crossing; on the other it grows as a level that stays on.
+    [[gnu::noinline]] void fill_crossing(std::span<double> amplitudes) {
+        for (double& each : amplitudes) {
+            const double db = from_ + (to_ - from_) * (n_++ / (count_ - 1));
+            value_ = !(db > 0 && db + offset_ > 0) ? 0
+                     : value_ != 0                 ? value_ * factor_
+                                                   : amplitude(db + offset_);
+            each = value_;
+        }
     }
-    double amplitude_of(double db) const { return db > 0 ? amplitude(db + offset_) : 0; }
-    double amplitude_at(std::size_t n) const {
-        const double w = count_ > 1 ? n / (count_ - 1) : 0.5;
-        return amplitude_of(from_ + (to_ - from_) * w);
+    double amplitude_at(double w) const {
+        const double db = from_ + (to_ - from_) * w;
+        return db > 0 ? amplitude(db + offset_) : 0;
     }
 
-    double from_, to_, offset_, count_;
-    bool moving_;
-    double value_, factor_;
-    std::size_t n_;
+    enum class Kind { off, held, growing, crossing };
+    double from_ = 0, to_ = 0, offset_ = 0, count_ = 0;
+    Kind kind_ = Kind::off;
+    double value_ = 0, factor_ = 1;
+    double n_ = 0;
 };
 
 }  // namespace
@@ -241,13 +234,12 @@ void Synthesizer::Antiresonator::settle() {
 
 namespace {
 
-double noise_from(std::uint32_t& state) {
-    // Two uniform numbers make a rounder distribution than one.
-    state = state * 1664525u + 1013904223u;
-    const double first = static_cast<std::int32_t>(state) / 2147483648.0;
-    state = state * 1664525u + 1013904223u;
-    const double second = static_cast<std::int32_t>(state) / 2147483648.0;
-    return (first + second) * 0.7;
+double noise_from(std::uint64_t& state) {
+    // Two uniform numbers make a rounder distribution than one: the upper halves of both halves of a step.
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    const std::int64_t first = static_cast<std::int32_t>(state >> 32);
+    const std::int64_t second = static_cast<std::int32_t>(static_cast<std::uint32_t>(state) & 0xFFFF0000u);
+    return static_cast<double>(first + second) * (0.7 / 2147483648.0);
 }
 
 }  // namespace
@@ -279,7 +271,9 @@ void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sam
         period_samples *= 1 - di * 0.002;
     }
     phase_step = 1 / period_samples;
-    open_samples = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples;
+    open_phase = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01;
+    open_rate = 1 / open_phase;
+    pulse_gain = period_gain * 3;
 }
 
 // One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
@@ -293,11 +287,10 @@ inline void Synthesizer::Sources::keep_time(const Ends& ends, std::size_t n, int
 inline double Synthesizer::Sources::glottal_flow_derivative(double av, const Ends& ends, std::size_t n,
                                                             int sample_rate) {
     keep_time(ends, n, sample_rate);
-    const double into = phase * period_samples;
-    open = into < open_samples;
+    open = phase < open_phase;
     if (!open || av <= 0) return 0;
-    const double t = into / open_samples;
-    return av * period_gain * (2 * t - 3 * t * t) * 3;
+    const double t = phase * open_rate;  // of the open part
+    return av * pulse_gain * t * (2 - 3 * t);
 }
 
 void Synthesizer::set_constants(const SynthesisConstants& constants) {
@@ -385,13 +378,13 @@ void Synthesizer::run_cascade(std::span<double> signal, std::span<const bool> gl
     Stage f5 = load(cascade_[4]), f4 = load(cascade_[3]), f3 = load(cascade_[2]), f2 = load(cascade_[1]),
           f1 = load(cascade_[0]);
     const auto pole = [](Stage& s, double x) {
-        const double y = s.a * x + s.b * s.m1 + s.c * s.m2;
+        const double y = (s.a * x + s.c * s.m2) + s.b * s.m1;
         s.m2 = s.m1;
         s.m1 = y;
         return y;
     };
     const auto zero = [](Stage& s, double x) {
-        const double y = s.a * x + s.b * s.m1 + s.c * s.m2;
+        const double y = (s.a * x + s.c * s.m2) + s.b * s.m1;
         s.m2 = s.m1;
         s.m1 = x;
         return y;
@@ -438,14 +431,13 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         return Level(start[p], end[p], offset, samples.size(),
                      held_levels_[static_cast<int>(p) - static_cast<int>(AV)]);
     };
-    Level voiced = level(AV), aspirated = level(AH);
-    Level voicing_level = settings.whisper ? Level(0, 0, 0, samples.size(), held_levels_.back()) : voiced;
-    Level frication = level(AF);
+    Level voiced = level(AV), aspirated = level(AH), frication = level(AF);
+    // A whisper turns voicing into aspiration: the louder of the two.
+    const bool voicing_off = settings.whisper || voiced.off();
 
     // Without a source the filters only ring down; once they have, there is nothing to compute. Their
     // tuning waits until they are heard again.
-    const bool cascade_on =
-        !(voicing_level.off() && aspirated.off() && (!settings.whisper || voiced.off()) && cascade_quiet());
+    const bool cascade_on = !(voiced.off() && aspirated.off() && cascade_quiet());
     const bool parallel_on = !(frication.off() && parallel_quiet());
     const double count = static_cast<double>(samples.size());
     const Ends ends{start, end, count};
@@ -460,26 +452,24 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         std::ranges::fill(samples, 0);
         return;
     }
-    // The levels of the parallel branch, made only while it sounds.
-    struct FricationLevels {
-        Level bypass;
-        std::array<Level, 5> formants;
-    };
     // After frication the parallel formants ring on until they settle, unheard: only their memories are
     // kept, and their levels are not made.
     const bool frication_heard = parallel_on && !frication.off();
-    std::optional<FricationLevels> frication_levels;
+    std::optional<std::array<Level, 6>> frication_levels;  // the bypass, then F1 to F5
     if (frication_heard)
         frication_levels.emplace(
-            FricationLevels{level(AB),
-                            {level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
-                             level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
-                             level(A5F, parallel_offsets_db[4])}});
+            std::array{level(AB), level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
+                       level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
+                       level(A5F, parallel_offsets_db[4])});
     if (cascade_on) {
-        ParamFrame cascade_mid = mid;
-        // The tuning frame holds only the tuning's parameters: the levels come from the stretch's middle.
+        // While only breath sounds, the first formant is damped (the levels come from the stretch's middle).
         const auto middle = [&](Param p) { return (start[p] + end[p]) / 2; };
-        if (middle(AV) <= 0 && middle(AH) > 0) cascade_mid[B1] = std::max(mid[B1], breath_b1_bandwidth);
+        const bool breath = middle(AV) <= 0 && middle(AH) > 0 && mid[B1] < breath_b1_bandwidth;
+        if (breath) {
+            breath_tuning_ = mid;
+            breath_tuning_[B1] = breath_b1_bandwidth;
+        }
+        const ParamFrame& cascade_mid = breath ? breath_tuning_ : mid;
         if (const std::uint32_t changed = cascade_tuning_.change(cascade_mid, tuning_params, rate))
             tune(cascade_mid, rate, changed);
     }
@@ -495,40 +485,46 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
 
     constexpr std::size_t block = 64;
     std::array<double, block> sound, friction, formants[5];
-    std::array<bool, block> frication_on, glottis_open;
+    std::array<double, block> voicing, breath, noise_level, levels[6];
+    std::array<bool, block> glottis_open;
     for (std::size_t first = 0; first < samples.size(); first += block) {
         const std::size_t size = std::min(block, samples.size() - first);
+        const auto part = [&](std::array<double, block>& values) { return std::span(values.data(), size); };
 
-        // The sources, and the noise for frication drawn in turn with that of aspiration.
-        // The filters' memories and the noise in locals, so that they stay in registers from one sample to
-        // the next.
+        voiced.fill(part(voicing));
+        aspirated.fill(part(breath));
+        if (settings.whisper) {
+            for (std::size_t k = 0; k < size; ++k) breath[k] = std::max(breath[k], voicing[k]);
+            std::ranges::fill(part(voicing), 0.0);
+        }
+        frication.fill(part(noise_level));
+
+        // The sources, and the noise for frication drawn in turn with that of aspiration. The glottis, the
+        // tilt and the noise in locals, so that they stay in registers from one sample to the next.
         Sources source = sources_;
-        std::uint32_t noise_state = source.noise_state;
+        std::uint64_t noise_state = source.noise_state;
         double tilt_state = source.tilt_state;
         for (std::size_t k = 0; k < size; ++k) {
-            const double voicing = voicing_level.next() * voicing_scale;
-            const double flow = source.glottal_flow_derivative(voicing, ends, first + k, rate);
+            const double av = voicing[k] * voicing_scale;
+            const double flow = source.glottal_flow_derivative(av, ends, first + k, rate);
             tilt_state = flow * (1 - tilt) + tilt_state * tilt;
 
             // Aspiration is white, and pulses with the glottis while there is voicing.
             const double hiss = noise_from(noise_state);
-            // A whisper turns voicing into aspiration: the louder of the two.
-            const double ah = settings.whisper ? std::max(aspirated.next(), voiced.next()) : aspirated.next();
-            double aspiration = ah * aspiration_scale * hiss;
-            if (voicing > 0 && !source.open) aspiration *= 0.5;
+            const double aspiration =
+                breath[k] * (av > 0 && !source.open ? aspiration_scale * 0.5 : aspiration_scale) * hiss;
             glottis_open[k] = source.open;
             sound[k] = tilt_state + aspiration;
 
             // Frication: each parallel formant needs AF as well as its own level.
-            const double af = parallel_on ? frication.next() : 0;
-            frication_on[k] = af > 0;
+            const double af = noise_level[k];
             friction[k] = af > 0 ? af * noise_from(noise_state) : 0;
         }
         source.noise_state = noise_state;
         source.tilt_state = tilt_state;
         sources_ = source;
 
-        const std::span<double> voiced_part(sound.data(), size);
+        const std::span<double> voiced_part = part(sound);
         if (!cascade_on)
             std::ranges::fill(voiced_part, 0.0);
         else if (fixed_poles)
@@ -546,23 +542,23 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             for (std::size_t k = 0; k < size; ++k) {
 #pragma GCC unroll 5
                 for (int i = 0; i < 5; ++i) {
-                    const double y = a[i] * friction[k] + b[i] * y1[i] + c[i] * y2[i];
+                    const double y = (a[i] * friction[k] + c[i] * y2[i]) + b[i] * y1[i];
                     y2[i] = y1[i];
                     y1[i] = y;
                     formants[i][k] = y;
                 }
             }
             for (int i = 0; i < 5; ++i) parallel_[i].y1 = y1[i], parallel_[i].y2 = y2[i];
-            for (std::size_t k = 0; frication_heard && k < size; ++k) {
-                double levels[5];
+            if (frication_heard) {
+                for (int i = 0; i < 6; ++i) (*frication_levels)[i].fill(part(levels[i]));
+                for (std::size_t k = 0; k < size; ++k) {
+                    if (noise_level[k] <= 0) continue;
+                    double parallel = 0;
 #pragma GCC unroll 5
-                for (int i = 0; i < 5; ++i) levels[i] = frication_levels->formants[i].next();
-                const double bypass_level = frication_levels->bypass.next();
-                if (!frication_on[k]) continue;
-                double parallel = 0;
-#pragma GCC unroll 5
-                for (int i = 0; i < 5; ++i) parallel += (i % 2 ? -1 : 1) * levels[i] * formants[i][k];
-                sound[k] += parallel * parallel_scale + bypass_level * bypass_scale * friction[k];
+                    for (int i = 0; i < 5; ++i)
+                        parallel += (i % 2 ? -1 : 1) * levels[i + 1][k] * formants[i][k];
+                    sound[k] += parallel * parallel_scale + levels[0][k] * bypass_scale * friction[k];
+                }
             }
         }
 
@@ -574,7 +570,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         }
         peak_ = peak;
     }
-    if (!cascade_on || (voicing_level.off() && aspirated.off())) settle_cascade();
+    if (!cascade_on || (voicing_off && aspirated.off())) settle_cascade();
     if (frication.off()) settle_parallel();
 }
 

@@ -124,12 +124,14 @@ private:
     // The glottis and the noise, copied into a local while a stretch is made so that they stay in registers.
     struct Sources {
         double phase = 1;  // in periods; a new period starts when it reaches 1
-        double period_samples = 100, open_samples = 50, period_gain = 1;
+        double period_samples = 100, period_gain = 1;
+        double open_phase = 0.5, open_rate = 2;  // the open part of the period, and its inverse
+        double pulse_gain = 3;                   // the period's gain, times the flow's
         double phase_step = 1 / period_samples;
         bool open = false;
         std::uint64_t periods = 0;
         std::uint64_t samples_done = 0;
-        std::uint32_t noise_state = 0x2545F491;
+        std::uint64_t noise_state = 0x2545F4914F6CDD1D;
         double tilt_state = 0;
 
         double noise();
@@ -151,8 +153,9 @@ private:
     Tuning tilt_tuning_;
     FrameTuning<std::size(tuning_params)> cascade_tuning_;
     FrameTuning<std::size(parallel_tuning_params)> parallel_tuning_;
-    // AV to AB, and one for a level that is always off
-    std::array<HeldLevel, static_cast<int>(Param::AB) - static_cast<int>(Param::AV) + 2> held_levels_{};
+    // AV to AB
+    std::array<HeldLevel, static_cast<int>(Param::AB) - static_cast<int>(Param::AV) + 1> held_levels_{};
+    ParamFrame breath_tuning_;  // the tuning frame with the first formant damped for breath
     double peak_ = 0;
 };
 

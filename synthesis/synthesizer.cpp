@@ -352,63 +352,107 @@ void Synthesizer::settle_parallel() {
     for (Resonator& r : parallel_) r.settle();
 }
 
-// The cascade over a block, one sample through all the resonators before the next, so that the filters'
-// memories stay in registers. A resonator that is passed through becomes x = 1 * x + 0 + 0 on a scratch
-// memory, and keeps its own.
+namespace {
+
+// Two samples side by side.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair swapped(Pair x) { return __builtin_shufflevector(x, x, 1, 0); }
+
+// A resonator of the cascade, y[n] = a x[n] + b y[n-1] + c y[n-2], a sample at a time or two at once:
+// the second of a pair written out from the first's inputs, so that both are made side by side.
+struct Pole {
+    double a = 1, b = 0, c = 0;
+    Pair memory{};  // y[n-2], y[n-1]
+    // A pair is x * {a, a} + swapped(x) * {0, ab} + memory * {c, b^2 + c} + swapped(memory) * {b, bc}.
+    Pair input{}, crossed_input{}, kept{}, crossed_kept{};
+
+    Pole(double a, double b, double c, double y1, double y2)
+        : a(a),
+          b(b),
+          c(c),
+          memory{y2, y1},
+          input{a, a},
+          crossed_input{0, a * b},
+          kept{c, b * b + c},
+          crossed_kept{b, b * c} {}
+
+    double step(double x) {
+        const double y = (a * x + c * memory[0]) + b * memory[1];
+        memory = Pair{memory[1], y};
+        return y;
+    }
+    Pair step(Pair x) {
+        memory = (x * input + swapped(x) * crossed_input) + (memory * kept + swapped(memory) * crossed_kept);
+        return memory;
+    }
+};
+
+// An antiresonator, y[n] = a x[n] + b x[n-1] + c x[n-2].
+struct Zero {
+    double a = 1, b = 0, c = 0;
+    Pair memory{};  // x[n-2], x[n-1]
+
+    double step(double x) {
+        const double y = (a * x + c * memory[0]) + b * memory[1];
+        memory = Pair{memory[1], x};
+        return y;
+    }
+    Pair step(Pair x) {
+        const Pair y =
+            x * Pair{a, a} + memory * Pair{c, c} + __builtin_shufflevector(memory, x, 1, 2) * Pair{b, b};
+        memory = x;
+        return y;
+    }
+};
+
+}  // namespace
+
+// The cascade over a block, one sample (or two) through all the resonators before the next, so that the
+// filters' memories stay in registers. A resonator that is passed through becomes x = 1 * x + 0 + 0 on a
+// scratch memory, and keeps its own.
 template <bool with_fixed_poles>
 void Synthesizer::run_cascade(std::span<double> signal, std::span<const bool> glottis_open) {
-    struct Stage {
-        double a = 1, b = 0, c = 0, m1 = 0, m2 = 0;
+    const auto load = [](const Resonator& r) {
+        return r.through ? Pole(1, 0, 0, 0, 0) : Pole(r.a, r.b, r.c, r.y1, r.y2);
     };
-    const auto stage_of = [](const auto& filter) {
-        return filter.through ? Stage{} : Stage{filter.a, filter.b, filter.c, 0, 0};
+    const auto load_zero = [](const Antiresonator& r) {
+        Zero z;
+        if (!r.through) z = {r.a, r.b, r.c, Pair{r.x2, r.x1}};
+        return z;
     };
-    const auto load = [&](const Resonator& r) {
-        Stage s = stage_of(r);
-        if (!r.through) s.m1 = r.y1, s.m2 = r.y2;
-        return s;
-    };
-    const auto load_zero = [&](const Antiresonator& r) {
-        Stage s = stage_of(r);
-        if (!r.through) s.m1 = r.x1, s.m2 = r.x2;
-        return s;
-    };
-    Stage tp = load(tracheal_pole_), tz = load_zero(tracheal_zero_), np = load(nasal_pole_),
-          nz = load_zero(nasal_zero_);
-    Stage f5 = load(cascade_[4]), f4 = load(cascade_[3]), f3 = load(cascade_[2]), f2 = load(cascade_[1]),
-          f1 = load(cascade_[0]);
-    const auto pole = [](Stage& s, double x) {
-        const double y = (s.a * x + s.c * s.m2) + s.b * s.m1;
-        s.m2 = s.m1;
-        s.m1 = y;
-        return y;
-    };
-    const auto zero = [](Stage& s, double x) {
-        const double y = (s.a * x + s.c * s.m2) + s.b * s.m1;
-        s.m2 = s.m1;
-        s.m1 = x;
-        return y;
+    Pole tp = load(tracheal_pole_), np = load(nasal_pole_);
+    Zero tz = load_zero(tracheal_zero_), nz = load_zero(nasal_zero_);
+    Pole f5 = load(cascade_[4]), f4 = load(cascade_[3]), f3 = load(cascade_[2]), f2 = load(cascade_[1]),
+         f1 = load(cascade_[0]);
+    const auto through_all = [&](auto sound) {
+        if constexpr (with_fixed_poles) {
+            sound = tz.step(tp.step(sound));
+            sound = nz.step(np.step(sound));
+        }
+        return f1.step(f2.step(f3.step(f4.step(f5.step(sound)))));
     };
     // The open glottis couples the trachea to the tract and lifts F1: its tuning changes, its memory stays.
     const bool lifted_f1 = constants_.df1 > 0 && !cascade_[0].through && !f1_open_.through;
-    const Stage f1_closed = f1, f1_lifted = stage_of(f1_open_);
-    for (std::size_t k = 0; k < signal.size(); ++k) {
-        double sound = signal[k];
-        if constexpr (with_fixed_poles) {
-            sound = zero(tz, pole(tp, sound));
-            sound = zero(nz, pole(np, sound));
-        }
-        if (lifted_f1) {
-            const Stage& tuning = glottis_open[k] ? f1_lifted : f1_closed;
+    std::size_t k = 0;
+    if (lifted_f1) {
+        for (; k < signal.size(); ++k) {
+            const Resonator& tuning = glottis_open[k] ? f1_open_ : cascade_[0];
             f1.a = tuning.a, f1.b = tuning.b, f1.c = tuning.c;
+            signal[k] = through_all(signal[k]);
         }
-        signal[k] = pole(f1, pole(f2, pole(f3, pole(f4, pole(f5, sound)))));
+    } else {
+        for (; k + 1 < signal.size(); k += 2) {
+            const Pair out = through_all(Pair{signal[k], signal[k + 1]});
+            signal[k] = out[0], signal[k + 1] = out[1];
+        }
+        if (k < signal.size()) signal[k] = through_all(signal[k]);
     }
-    const auto store = [](Resonator& r, const Stage& s) {
-        if (!r.through) r.y1 = s.m1, r.y2 = s.m2;
+    const auto store = [](Resonator& r, const Pole& s) {
+        if (!r.through) r.y1 = s.memory[1], r.y2 = s.memory[0];
     };
-    const auto store_zero = [](Antiresonator& r, const Stage& s) {
-        if (!r.through) r.x1 = s.m1, r.x2 = s.m2;
+    const auto store_zero = [](Antiresonator& r, const Zero& s) {
+        if (!r.through) r.x1 = s.memory[1], r.x2 = s.memory[0];
     };
     store(tracheal_pole_, tp);
     store_zero(tracheal_zero_, tz);
@@ -484,7 +528,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     const double tilt = tilt_;
 
     constexpr std::size_t block = 64;
-    std::array<double, block> sound, friction, formants[5];
+    std::array<double, block> sound, friction;
     std::array<double, block> voicing, breath, noise_level, levels[6];
     std::array<bool, block> glottis_open;
     for (std::size_t first = 0; first < samples.size(); first += block) {
@@ -533,33 +577,39 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             run_cascade<false>(voiced_part, glottis_open);
 
         if (parallel_on) {
-            // All five at each sample: their memories are independent, and run side by side.
-            double a[5], b[5], c[5], y1[5], y2[5];
+            // All five at each sample, their memories being independent: F1 and F2, F3 and F4, and F5 beside
+            // a resonator that stays silent.
+            Pair a[3]{}, b[3]{}, c[3]{}, y1[3]{}, y2[3]{};
             for (int i = 0; i < 5; ++i) {
-                a[i] = parallel_[i].a, b[i] = parallel_[i].b, c[i] = parallel_[i].c;
-                y1[i] = parallel_[i].y1, y2[i] = parallel_[i].y2;
+                const Resonator& r = parallel_[i];
+                a[i / 2][i % 2] = r.a, b[i / 2][i % 2] = r.b, c[i / 2][i % 2] = r.c;
+                y1[i / 2][i % 2] = r.y1, y2[i / 2][i % 2] = r.y2;
             }
-            for (std::size_t k = 0; k < size; ++k) {
-#pragma GCC unroll 5
-                for (int i = 0; i < 5; ++i) {
-                    const double y = (a[i] * friction[k] + c[i] * y2[i]) + b[i] * y1[i];
-                    y2[i] = y1[i];
-                    y1[i] = y;
-                    formants[i][k] = y;
+            const auto resonate = [&](double x) {
+#pragma GCC unroll 3
+                for (int j = 0; j < 3; ++j) {
+                    const Pair y = (a[j] * x + c[j] * y2[j]) + b[j] * y1[j];
+                    y2[j] = y1[j];
+                    y1[j] = y;
                 }
-            }
-            for (int i = 0; i < 5; ++i) parallel_[i].y1 = y1[i], parallel_[i].y2 = y2[i];
+            };
             if (frication_heard) {
                 for (int i = 0; i < 6; ++i) (*frication_levels)[i].fill(part(levels[i]));
                 for (std::size_t k = 0; k < size; ++k) {
+                    resonate(friction[k]);
                     if (noise_level[k] <= 0) continue;
-                    double parallel = 0;
-#pragma GCC unroll 5
-                    for (int i = 0; i < 5; ++i)
-                        parallel += (i % 2 ? -1 : 1) * levels[i + 1][k] * formants[i][k];
+                    // Neighbouring formants in opposite phase: in the same phase they would cancel between
+                    // their peaks.
+                    const double parallel = levels[1][k] * y1[0][0] - levels[2][k] * y1[0][1] +
+                                            levels[3][k] * y1[1][0] - levels[4][k] * y1[1][1] +
+                                            levels[5][k] * y1[2][0];
                     sound[k] += parallel * parallel_scale + levels[0][k] * bypass_scale * friction[k];
                 }
+            } else {
+                for (std::size_t k = 0; k < size; ++k) resonate(friction[k]);
             }
+            for (int i = 0; i < 5; ++i)
+                parallel_[i].y1 = y1[i / 2][i % 2], parallel_[i].y2 = y2[i / 2][i % 2];
         }
 
         double peak = peak_;

@@ -22,8 +22,9 @@ struct PendingVoice {
 
 // Source levels change in steps at bursts 1 to 25 ms long, so a stretch ends at each of their points.
 // The resonators are tuned afresh on a grid of this step, wherever the calls happen to end, so that the
-// same tracks give the same samples.
-constexpr double tuning_step_ms = 2;
+// same tracks give the same samples. The fastest formant transitions, some 20 Hz a millisecond, move in
+// steps of 100 Hz at most; each retuning costs as much as a few samples.
+constexpr double tuning_step_ms = 5;
 
 constexpr Param source_tracks[] = {Param::AV,  Param::AH,  Param::AF,  Param::A1F, Param::A2F,
                                    Param::A3F, Param::A4F, Param::A5F, Param::AB};

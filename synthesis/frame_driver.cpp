@@ -108,12 +108,12 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     const auto time_of = [&](std::int64_t sample) { return static_cast<double>(sample) * ms_per_sample; };
     samples.resize(static_cast<std::size_t>(std::max<std::int64_t>(last - first, 0)));
     const SourceSettings source{state.settings.sample_rate, state.settings.gain, state.settings.whisper};
-    // The stretches read the tracks from a little before the first sample to a little after the last.
-    const double earliest = time_of(first) - tuning_step_ms, latest = time_of(last) + tuning_step_ms;
+    // The stretches read the sources from the first sample to the last; the tuning, once a step, at its
+    // middle.
+    const double earliest = time_of(first), latest = time_of(last);
     ParamFrame &start = state.start, &end = state.end, &tuning = state.tuning;
     const Moving moving_sources(stretch_params, earliest, latest, start);
     end = start;
-    const Moving moving_tuning(tuning_params, earliest, latest, tuning);
     // A source level that has a point within the frame is among those that move.
     std::array<Param, std::size(source_tracks)> cutting;
     std::size_t cutting_count = 0;
@@ -133,7 +133,8 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
         std::int64_t stop = std::clamp<std::int64_t>(whole_above(cut * samples_per_ms - 1e-9), n + 1, last);
         moving_sources.fill(start, t);
         moving_sources.fill(end, time_of(stop - 1));
-        if (grid != tuned_grid) moving_tuning.fill(tuning, grid + tuning_step_ms * 0.5);
+        if (grid != tuned_grid)
+            for (const Param p : tuning_params) tuning[p] = track(p).value_at(grid + tuning_step_ms * 0.5);
         tuned_grid = grid;
         state.synthesizer.render(start, end, tuning, source,
                                  std::span(samples).subspan(static_cast<std::size_t>(n - first),

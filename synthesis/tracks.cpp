@@ -16,8 +16,8 @@ void ParamTrack::put_point(double time, int value) {
 
 void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
     if (from >= to) return put_point(from, to_value);
-    const double before = value_at(from);
     const bool splits_a_stretch = last_time() > from;
+    const double before = splits_a_stretch ? value_at(from) : 0;
     auto first = std::ranges::upper_bound(points_, from, {}, &Point::time);
     first = points_.erase(first, std::ranges::upper_bound(points_, to, {}, &Point::time));
     first = points_.insert(first, {{from, from_value}, {to, to_value}});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 
 namespace tavorin::synthesis {
 namespace {
@@ -256,7 +257,7 @@ void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sam
     double hz = f0 > 20 ? f0 : 100;
     if (fl > 0) {
         // Flutter: slow wandering of the pitch, a few percent at most.
-        const double t = static_cast<double>(samples_done) / sample_rate;
+        const double t = static_cast<double>(samples_done + n) / sample_rate;
         hz *= 1 + fl * 0.0005 *
                       (std::sin(2 * pi * 12.7 * t) + std::sin(2 * pi * 7.1 * t) + std::sin(2 * pi * 4.7 * t));
     }
@@ -281,7 +282,6 @@ void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sam
 inline void Synthesizer::Sources::keep_time(const Ends& ends, std::size_t n, int sample_rate) {
     phase += phase_step;
     if (phase >= 1) start_period(ends, n, sample_rate);
-    ++samples_done;
 }
 
 inline double Synthesizer::Sources::glottal_flow_derivative(double av, const Ends& ends, std::size_t n,
@@ -492,6 +492,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             source.keep_time(ends, n, rate);
             source.noise();
         }
+        source.samples_done += samples.size();
         sources_ = source;
         std::ranges::fill(samples, 0);
         return;
@@ -541,28 +542,38 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             for (std::size_t k = 0; k < size; ++k) breath[k] = std::max(breath[k], voicing[k]);
             std::ranges::fill(part(voicing), 0.0);
         }
-        frication.fill(part(noise_level));
+        if (!frication.off()) frication.fill(part(noise_level));
 
         // The sources, and the noise for frication drawn in turn with that of aspiration. The glottis, the
         // tilt and the noise in locals, so that they stay in registers from one sample to the next.
         Sources source = sources_;
         std::uint64_t noise_state = source.noise_state;
         double tilt_state = source.tilt_state;
-        for (std::size_t k = 0; k < size; ++k) {
-            const double av = voicing[k] * voicing_scale;
-            const double flow = source.glottal_flow_derivative(av, ends, first + k, rate);
-            tilt_state = flow * (1 - tilt) + tilt_state * tilt;
+        const auto make_sources = [&](auto with_frication) {
+            for (std::size_t k = 0; k < size; ++k) {
+                const double av = voicing[k] * voicing_scale;
+                const double flow = source.glottal_flow_derivative(av, ends, first + k, rate);
+                tilt_state = flow * (1 - tilt) + tilt_state * tilt;
 
-            // Aspiration is white, and pulses with the glottis while there is voicing.
-            const double hiss = noise_from(noise_state);
-            const double aspiration =
-                breath[k] * (av > 0 && !source.open ? aspiration_scale * 0.5 : aspiration_scale) * hiss;
-            glottis_open[k] = source.open;
-            sound[k] = tilt_state + aspiration;
+                // Aspiration is white, and pulses with the glottis while there is voicing.
+                const double hiss = noise_from(noise_state);
+                const double aspiration =
+                    breath[k] * (av > 0 && !source.open ? aspiration_scale * 0.5 : aspiration_scale) * hiss;
+                glottis_open[k] = source.open;
+                sound[k] = tilt_state + aspiration;
 
-            // Frication: each parallel formant needs AF as well as its own level.
-            const double af = noise_level[k];
-            friction[k] = af > 0 ? af * noise_from(noise_state) : 0;
+                // Frication: each parallel formant needs AF as well as its own level.
+                if constexpr (with_frication) {
+                    const double af = noise_level[k];
+                    friction[k] = af > 0 ? af * noise_from(noise_state) : 0;
+                }
+            }
+        };
+        if (frication.off()) {
+            make_sources(std::false_type{});
+            std::ranges::fill(part(friction), 0.0);
+        } else {
+            make_sources(std::true_type{});
         }
         source.noise_state = noise_state;
         source.tilt_state = tilt_state;
@@ -612,14 +623,10 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
                 parallel_[i].y1 = y1[i / 2][i % 2], parallel_[i].y2 = y2[i / 2][i % 2];
         }
 
-        double peak = peak_;
-        for (std::size_t k = 0; k < size; ++k) {
-            const double scaled = sound[k] * settings.gain;
-            peak = std::max(peak, std::abs(scaled));
-            samples[first + k] = rounded(std::clamp(scaled, -full_scale, full_scale));
-        }
-        peak_ = peak;
+        for (std::size_t k = 0; k < size; ++k)
+            samples[first + k] = rounded(std::clamp(sound[k] * settings.gain, -full_scale, full_scale));
     }
+    sources_.samples_done += samples.size();
     if (!cascade_on || (voicing_off && aspirated.off())) settle_cascade();
     if (frication.off()) settle_parallel();
 }

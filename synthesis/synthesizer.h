@@ -48,9 +48,6 @@ public:
     void render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& tuning,
                 const SourceSettings& settings, std::span<std::int32_t> samples);
 
-    // The level of the loudest sample so far, for tests.
-    double peak() const { return peak_; }
-
     // A level and its amplitude, kept from one stretch to the next while the level holds.
     struct HeldLevel {
         double db = 0, amplitude = 0;
@@ -156,7 +153,6 @@ private:
     // AV to AB
     std::array<HeldLevel, static_cast<int>(Param::AB) - static_cast<int>(Param::AV) + 1> held_levels_{};
     ParamFrame breath_tuning_;  // the tuning frame with the first formant damped for breath
-    double peak_ = 0;
 };
 
 }  // namespace tavorin::synthesis

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <type_traits>
 
 namespace tavorin::synthesis {
@@ -86,11 +85,12 @@ void settle(double& value) {
 // on grows by the same factor at each sample.
 class Level {
 public:
-    // Off, for the parallel branch's levels while it is silent.
-    Level() = default;
+    // Off, for the parallel branch's levels while it is silent. Made at every stretch: it sets only what
+    // an off level reads.
+    Level() : from_(0), to_(0), kind_(Kind::off) {}
     // `last` keeps the amplitude of the level held last, for the stretches that follow.
     Level(double from, double to, double offset, std::size_t count, Synthesizer::HeldLevel& last)
-        : from_(from), to_(to), offset_(offset), count_(static_cast<double>(count)) {
+        : from_(from), to_(to), offset_(offset), count_(static_cast<double>(count)), kind_(Kind::off) {
         if (off()) return;
         if (from == to) {
             if (last.db != from) last = {from, amplitude_at(0)};
@@ -141,8 +141,8 @@ private:
     }
 
     enum class Kind { off, held, growing, crossing };
-    double from_ = 0, to_ = 0, offset_ = 0, count_ = 0;
-    Kind kind_ = Kind::off;
+    double from_, to_, offset_, count_;
+    Kind kind_;
     double value_ = 0, factor_ = 1;
     double n_ = 0;
 };
@@ -235,17 +235,28 @@ void Synthesizer::Antiresonator::settle() {
 
 namespace {
 
+constexpr std::uint64_t noise_multiplier = 6364136223846793005u, noise_increment = 1442695040888963407u;
+
 double noise_from(std::uint64_t& state) {
     // Two uniform numbers make a rounder distribution than one: the upper halves of both halves of a step.
-    state = state * 6364136223846793005u + 1442695040888963407u;
+    state = state * noise_multiplier + noise_increment;
     const std::int64_t first = static_cast<std::int32_t>(state >> 32);
     const std::int64_t second = static_cast<std::int32_t>(static_cast<std::uint32_t>(state) & 0xFFFF0000u);
     return static_cast<double>(first + second) * (0.7 / 2147483648.0);
 }
 
-}  // namespace
+// The noise as it stands `count` draws on, for a stretch that draws them unheard: the step taken a power
+// of two times at once.
+void skip_noise(std::uint64_t& state, std::uint64_t count) {
+    std::uint64_t multiplier = noise_multiplier, increment = noise_increment;
+    for (; count != 0; count >>= 1) {
+        if (count & 1) state = state * multiplier + increment;
+        increment *= multiplier + 1;
+        multiplier *= multiplier;
+    }
+}
 
-double Synthesizer::Sources::noise() { return noise_from(noise_state); }
+}  // namespace
 
 // The pitch and the shape of the period that begins, read at `w` of the way from `start` to `end`.
 void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sample_rate) {
@@ -488,10 +499,8 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     if (!cascade_on && !parallel_on) {
         // Silence: the glottis keeps its time and the noise its sequence, for the sound that follows.
         Sources source = sources_;
-        for (std::size_t n = 0; n < samples.size(); ++n) {
-            source.keep_time(ends, n, rate);
-            source.noise();
-        }
+        for (std::size_t n = 0; n < samples.size(); ++n) source.keep_time(ends, n, rate);
+        skip_noise(source.noise_state, samples.size());
         source.samples_done += samples.size();
         sources_ = source;
         std::ranges::fill(samples, 0);
@@ -500,12 +509,14 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     // After frication the parallel formants ring on until they settle, unheard: only their memories are
     // kept, and their levels are not made.
     const bool frication_heard = parallel_on && !frication.off();
-    std::optional<std::array<Level, 6>> frication_levels;  // the bypass, then F1 to F5
-    if (frication_heard)
-        frication_levels.emplace(
-            std::array{level(AB), level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
-                       level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
-                       level(A5F, parallel_offsets_db[4])});
+    const bool sources_off = voiced.off() && aspirated.off() && frication.off();
+    std::array<Level, 6> frication_levels;  // the bypass, then F1 to F5
+    if (frication_heard) {
+        frication_levels[0] = level(AB);
+        for (int i = 0; i < 5; ++i)
+            frication_levels[i + 1] =
+                level(static_cast<Param>(static_cast<int>(A1F) + i), parallel_offsets_db[i]);
+    }
     if (cascade_on) {
         // While only breath sounds, the first formant is damped (the levels come from the stretch's middle).
         const auto middle = [&](Param p) { return (start[p] + end[p]) / 2; };
@@ -536,13 +547,15 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         const std::size_t size = std::min(block, samples.size() - first);
         const auto part = [&](std::array<double, block>& values) { return std::span(values.data(), size); };
 
-        voiced.fill(part(voicing));
-        aspirated.fill(part(breath));
-        if (settings.whisper) {
-            for (std::size_t k = 0; k < size; ++k) breath[k] = std::max(breath[k], voicing[k]);
-            std::ranges::fill(part(voicing), 0.0);
+        if (!sources_off) {
+            voiced.fill(part(voicing));
+            aspirated.fill(part(breath));
+            if (settings.whisper) {
+                for (std::size_t k = 0; k < size; ++k) breath[k] = std::max(breath[k], voicing[k]);
+                std::ranges::fill(part(voicing), 0.0);
+            }
+            if (!frication.off()) frication.fill(part(noise_level));
         }
-        if (!frication.off()) frication.fill(part(noise_level));
 
         // The sources, and the noise for frication drawn in turn with that of aspiration. The glottis, the
         // tilt and the noise in locals, so that they stay in registers from one sample to the next.
@@ -569,7 +582,18 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
                 }
             }
         };
-        if (frication.off()) {
+        if (sources_off) {
+            // The cascade rings down: the glottis keeps its time, the tilt its memory, the noise its
+            // sequence.
+            for (std::size_t k = 0; k < size; ++k) {
+                source.keep_time(ends, first + k, rate);
+                glottis_open[k] = source.phase < source.open_phase;
+                tilt_state *= tilt;
+                sound[k] = tilt_state;
+            }
+            skip_noise(noise_state, size);
+            std::ranges::fill(part(friction), 0.0);
+        } else if (frication.off()) {
             make_sources(std::false_type{});
             std::ranges::fill(part(friction), 0.0);
         } else {
@@ -605,7 +629,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
                 }
             };
             if (frication_heard) {
-                for (int i = 0; i < 6; ++i) (*frication_levels)[i].fill(part(levels[i]));
+                for (int i = 0; i < 6; ++i) frication_levels[i].fill(part(levels[i]));
                 for (std::size_t k = 0; k < size; ++k) {
                     resonate(friction[k]);
                     if (noise_level[k] <= 0) continue;

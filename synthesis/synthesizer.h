@@ -131,7 +131,6 @@ private:
         std::uint64_t noise_state = 0x2545F4914F6CDD1D;
         double tilt_state = 0;
 
-        double noise();
         void start_period(const Ends& ends, std::size_t n, int sample_rate);
         // Moves on a sample, starting a period where one is due.
         void keep_time(const Ends& ends, std::size_t n, int sample_rate);

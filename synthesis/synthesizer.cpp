@@ -509,7 +509,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     // After frication the parallel formants ring on until they settle, unheard: only their memories are
     // kept, and their levels are not made.
     const bool frication_heard = parallel_on && !frication.off();
-    const bool sources_off = voiced.off() && aspirated.off() && frication.off();
+    const bool breath_off = aspirated.off() && (!settings.whisper || voiced.off());
     std::array<Level, 6> frication_levels;  // the bypass, then F1 to F5
     if (frication_heard) {
         frication_levels[0] = level(AB);
@@ -547,31 +547,36 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         const std::size_t size = std::min(block, samples.size() - first);
         const auto part = [&](std::array<double, block>& values) { return std::span(values.data(), size); };
 
-        if (!sources_off) {
-            voiced.fill(part(voicing));
-            aspirated.fill(part(breath));
-            if (settings.whisper) {
+        voiced.fill(part(voicing));
+        if (!breath_off) aspirated.fill(part(breath));
+        if (settings.whisper) {
+            if (!breath_off)
                 for (std::size_t k = 0; k < size; ++k) breath[k] = std::max(breath[k], voicing[k]);
-                std::ranges::fill(part(voicing), 0.0);
-            }
-            if (!frication.off()) frication.fill(part(noise_level));
+            std::ranges::fill(part(voicing), 0.0);
         }
+        if (!frication.off()) frication.fill(part(noise_level));
 
         // The sources, and the noise for frication drawn in turn with that of aspiration. The glottis, the
         // tilt and the noise in locals, so that they stay in registers from one sample to the next.
         Sources source = sources_;
         std::uint64_t noise_state = source.noise_state;
         double tilt_state = source.tilt_state;
-        const auto make_sources = [&](auto with_frication) {
+        // Without breath or frication the noise only keeps its sequence.
+        const auto make_sources = [&](auto with_breath, auto with_frication) {
             for (std::size_t k = 0; k < size; ++k) {
                 const double av = voicing[k] * voicing_scale;
                 const double flow = source.glottal_flow_derivative(av, ends, first + k, rate);
                 tilt_state = flow * (1 - tilt) + tilt_state * tilt;
 
                 // Aspiration is white, and pulses with the glottis while there is voicing.
-                const double hiss = noise_from(noise_state);
-                const double aspiration =
-                    breath[k] * (av > 0 && !source.open ? aspiration_scale * 0.5 : aspiration_scale) * hiss;
+                double aspiration = 0;
+                if constexpr (with_breath) {
+                    const double hiss = noise_from(noise_state);
+                    aspiration = breath[k] *
+                                 (av > 0 && !source.open ? aspiration_scale * 0.5 : aspiration_scale) * hiss;
+                } else if constexpr (with_frication) {
+                    skip_noise(noise_state, 1);
+                }
                 glottis_open[k] = source.open;
                 sound[k] = tilt_state + aspiration;
 
@@ -581,24 +586,19 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
                     friction[k] = af > 0 ? af * noise_from(noise_state) : 0;
                 }
             }
+            if constexpr (!with_breath && !with_frication) skip_noise(noise_state, size);
+            if constexpr (!with_frication) std::ranges::fill(part(friction), 0.0);
         };
-        if (sources_off) {
-            // The cascade rings down: the glottis keeps its time, the tilt its memory, the noise its
-            // sequence.
-            for (std::size_t k = 0; k < size; ++k) {
-                source.keep_time(ends, first + k, rate);
-                glottis_open[k] = source.phase < source.open_phase;
-                tilt_state *= tilt;
-                sound[k] = tilt_state;
-            }
-            skip_noise(noise_state, size);
-            std::ranges::fill(part(friction), 0.0);
-        } else if (frication.off()) {
-            make_sources(std::false_type{});
-            std::ranges::fill(part(friction), 0.0);
-        } else {
-            make_sources(std::true_type{});
-        }
+        const auto with_frication = [&](auto with_breath) {
+            if (frication.off())
+                make_sources(with_breath, std::false_type{});
+            else
+                make_sources(with_breath, std::true_type{});
+        };
+        if (breath_off)
+            with_frication(std::false_type{});
+        else
+            with_frication(std::true_type{});
         source.noise_state = noise_state;
         source.tilt_state = tilt_state;
         sources_ = source;

@@ -44,7 +44,7 @@ public:
     void set_constants(const SynthesisConstants& constants);
 
     // The parameters run linearly from `start` to `end` over the samples. The resonators are tuned once,
-    // to `tuning`, so stretches should be short (a millisecond or so).
+    // to `tuning`, so stretches should be short (a frame of a few milliseconds).
     void render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& tuning,
                 const SourceSettings& settings, std::span<std::int32_t> samples);
 

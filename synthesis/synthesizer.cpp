@@ -614,11 +614,12 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         if (parallel_on) {
             // All five at each sample, their memories being independent: F1 and F2, F3 and F4, and F5 beside
             // a resonator that stays silent.
-            Pair a[3]{}, b[3]{}, c[3]{}, y1[3]{}, y2[3]{};
-            for (int i = 0; i < 5; ++i) {
-                const Resonator& r = parallel_[i];
-                a[i / 2][i % 2] = r.a, b[i / 2][i % 2] = r.b, c[i / 2][i % 2] = r.c;
-                y1[i / 2][i % 2] = r.y1, y2[i / 2][i % 2] = r.y2;
+            Pair a[3], b[3], c[3], y1[3], y2[3];
+            const Resonator silent{.a = 0};
+            for (int j = 0; j < 3; ++j) {
+                const Resonator &r = parallel_[2 * j], &s = j < 2 ? parallel_[2 * j + 1] : silent;
+                a[j] = Pair{r.a, s.a}, b[j] = Pair{r.b, s.b}, c[j] = Pair{r.c, s.c};
+                y1[j] = Pair{r.y1, s.y1}, y2[j] = Pair{r.y2, s.y2};
             }
             const auto resonate = [&](double x) {
 #pragma GCC unroll 3

@@ -102,7 +102,7 @@ void take_voice_changes() {
 // The samples from one time to another, cut where a source level has a point.
 void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     const std::int64_t first = sample_at(from), last = sample_at(to);
-    // A stretch or two a millisecond: the times of its samples are products, not quotients.
+    // The times of the samples, at every stretch: products, not quotients.
     const double ms_per_sample = 1000.0 / state.settings.sample_rate,
                  samples_per_ms = state.settings.sample_rate * 0.001;
     const auto time_of = [&](std::int64_t sample) { return static_cast<double>(sample) * ms_per_sample; };
@@ -127,7 +127,7 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     std::int64_t n = first;
     while (n < last) {
         const double t = time_of(n);
-        const double grid = whole_below(t / tuning_step_ms + 1e-9) * tuning_step_ms;
+        const double grid = whole_below(t * (1 / tuning_step_ms) + 1e-9) * tuning_step_ms;
         double cut = grid + tuning_step_ms;
         for (std::size_t i = 0; i < cutting_count; ++i) cut = track(cutting[i]).next_point_after(t, cut);
         std::int64_t stop = std::clamp<std::int64_t>(whole_above(cut * samples_per_ms - 1e-9), n + 1, last);

@@ -12,6 +12,7 @@ namespace {
 // The repairs that a cut calls for.
 struct Repairs {
     bool e = false, doubled = false, y = false;
+    bool e_of_listed_word = true;  // a stem takes the e where the word with it is listed
 };
 
 // How a case decides whether its cut may stand. `left`..`right` is the stem, `right`..`end` the suffix.
@@ -47,7 +48,8 @@ bool comparative(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
     const std::size_t n = stem.size();
     if (n < 2) return false;
-    const bool doubled = stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]);
+    // bigger, hottest; but "arrest" is no superlative of "ar"
+    const bool doubled = n >= 4 && stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]);
     const bool y_as_i = stem[n - 1] == 'i' && !is_vowel(stem[n - 2]);
     // Not after a word of the word lexicon: "shoulder" is no comparative of "should".
     if (look_up(Lexicon::english_words, left, right)) return false;
@@ -66,7 +68,8 @@ bool past_ending(Mark left, Mark right, Mark) {
 bool adverb_ending(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
     const std::size_t n = stem.size();
-    if (n < 2) return false;
+    // No adverb is made from two letters: "rely", "ally", "ugly".
+    if (n < 3) return false;
     if (stem[n - 1] == 'i') return n >= 4 && !(is_vowel(stem[n - 3]) && !is_vowel(stem[n - 4]));
     if (stem[n - 1] == 'p') return false;
     return stem[n - 1] != 'g' || stem.ends_with("ng");
@@ -131,9 +134,9 @@ constexpr SuffixCase al_suffixes[] = {
     {"al", {true, false, true}, noun_al},
 };
 constexpr SuffixCase ism_suffixes[] = {
-    {"ism", {true, false, true}, known_stem},  // heroism
-    {"ist", {true, false, true}, known_stem},  // stylist
-    {"ish", {true, true, true}, known_stem},   // reddish, childish
+    {"ism", {true, false, true, false}, known_stem},  // heroism
+    {"ist", {true, false, true, false}, known_stem},  // stylist
+    {"ish", {true, true, true}, known_stem},          // reddish, childish
 };
 constexpr SuffixCase ward_suffixes[] = {
     {"wards", {}, long_stem},  // backwards, not towards
@@ -161,6 +164,8 @@ private:
 };
 
 int depth_of_cuts = 0;  // stacked suffixes: "carelessly" is care + less + ly
+// An inflection ends the word: "arrested" is arrest + ed, never ar + est + ed.
+bool inflection_cut = false;
 
 Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> right, Mark to, Mark end);
 
@@ -214,14 +219,17 @@ Rule restore_final_y(Mark left, Mark right) {
 }
 
 // hop(ing) -> hope
-Rule restore_silent_e(Mark left, Mark right) {
+Rule restore_silent_e(Mark left, Mark right, bool e_of_listed_word) {
     const auto put_e = [&] { inp.insert_before(right, "e"); };
     if (in_list(List::do_insert_e, left, right)) {
         put_e();
         return ok;
     }
     if (known_as_spelled(left, right) || in_list(List::no_insert_e, left, right)) return fail;
-    if (!restores_silent_e(left, right) && !find_root(lower_text(left, right) + "e")) return fail;
+    // Where the spelling rule says no, a listed word with the e decides: "amazed", "associated"; but
+    // not before -ist and -ism, whose stems are seldom the word with the e: "humane" of "humanist".
+    if (!restores_silent_e(left, right) && !(e_of_listed_word && find_root(lower_text(left, right) + "e")))
+        return fail;
     // sty(l)ist: a consonant and y before the e
     if (inp.before(right, consonant_letter >> 'y' >> consonant_letter)) analysis.restored_e_flag = true;
     put_e();
@@ -236,7 +244,7 @@ Rule restore_stem_spelling(Mark left, InOut<Mark> right, InOut<Mark> end, Mark t
     if (!suffixes_lexicon(right, end, 0, to)) {
         right = end;
     } else {
-        if (repairs.e) restore_silent_e(left, right);
+        if (repairs.e) restore_silent_e(left, right, repairs.e_of_listed_word);
         if (repairs.doubled) undouble_consonant(left, right);
         if (repairs.y) restore_final_y(left, right);
         morph.insert(right, end, MorphName::suf);
@@ -263,8 +271,11 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
         // A further suffix, once the cut has moved the stem's end: "hopeful" + ly.
         if (stem_right != end && !analysis.stem_found && depth_of_cuts < 3) {
             ++depth_of_cuts;
+            const bool outer_inflection = inflection_cut;
+            inflection_cut = cases.data() == std::data(inflections);
             Mark further = stem_right;
             if (suffix_analysis(from, left, further, to)) right = further;
+            inflection_cut = outer_inflection;
             --depth_of_cuts;
         }
         return ok;
@@ -305,6 +316,7 @@ Rule strip_suffix_2(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) 
     return strip(adverb_suffixes, from, left, right, to, end);
 }
 Rule strip_suffix_3(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
+    if (inflection_cut) return fail;
     return strip(inflections, from, left, right, to, end);
 }
 Rule strip_suffix_4(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {

@@ -337,6 +337,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     std::size_t first_suffix = std::string::npos;
     std::vector<std::size_t> root_starts;
     std::vector<std::size_t> prefix_ends;
+    std::string previous_letters;
     for (const Morph m : morph.between(left, right)) {
         const std::string letters = lower_letters(m.left(), m.right());
         Sounds part = covered_by_phones(m.left(), m.right()) ? sounds_in_chart(m.left(), m.right(), true)
@@ -349,6 +350,14 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
                 if (part.front().name == z) part.front().name = s;  // cats
                 if (part.front().name == d) part.front().name = t;  // stopped
             }
+            // The -le of "sample" and "settle" loses its vowel before a vowel: sampling, settler.
+            if (!part.empty() && part.front().vowel() && sounds.size() >= 3 && last == l &&
+                sounds[sounds.size() - 2].name == x && sounds[sounds.size() - 2].stress == 0 &&
+                !sounds[sounds.size() - 3].vowel() && previous_letters.size() >= 3 &&
+                previous_letters.ends_with("le") &&
+                std::string_view("aeiouy").find(previous_letters[previous_letters.size() - 3]) ==
+                    std::string_view::npos)
+                sounds.erase(sounds.end() - 2);
             // younger, longest: the g comes back
             if (!part.empty() && last == G && (part.front().name == R || part.front().name == x) &&
                 inp.spans(m.left(), m.right(), one_of("er", "est")))
@@ -357,6 +366,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             root_starts.push_back(sounds.size());
         }
         sounds.insert(sounds.end(), part.begin(), part.end());
+        previous_letters = letters;
         if (m.is(MorphName::pre)) prefix_ends.push_back(sounds.size());
     }
     // The second root of a compound yields its stress to the first: "blackboard".

@@ -57,6 +57,10 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"homeland", "home land"},  // a compound: land keeps its vowel
         {"actress", "actr -ess"},
         {"princess", "princess"},
+        {"relied", "rely -ed"},  // no -ly in a stem of two letters
+        {"allies", "ally -s"},
+        {"arrested", "arrest -ed"},  // no second inflection
+        {"humanist", "human -ist"},  // "humane" is listed, but its e stays out
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }
@@ -84,6 +88,8 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"misunderstanding", "`[m2I.s2Hn.d0R.st1An.d0IG]"},
         {"fireman", "`[f1Yr.m0xn]"},
         {"England", "`[1IG.gl0xnd]"},
+        {"sampling", "`[s1Am.pl0IG]"},  // the -le loses its vowel before one
+        {"settled", "`[s1E.F0xld]"},    // but not before a consonant
     });
 }
 

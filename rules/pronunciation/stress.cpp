@@ -104,6 +104,7 @@ constexpr Ending endings[] = {
     {"ship", Placement::level},
     {"hood", Placement::level},
     {"ism", Placement::level},
+    {"ist", Placement::level},
     {"able", Placement::level},
     {"ible", Placement::level},
     {"ish", Placement::level},
@@ -300,16 +301,28 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     return count - 3;
 }
 
-int primary_vowel(std::string_view letters, const Vowels& v) {
+// -ist after -al, -ar, -an and -ul keeps the stress of the word it is made from: "federalist",
+// "secularist", "humanist", "populist"; elsewhere it is weighed as part of the word: "economist".
+bool noun_before_ist(std::string_view letters) {
+    const std::string_view stem = letters.substr(0, letters.size() - 3);
+    return stem.size() >= 4 &&
+           (stem.ends_with("al") || stem.ends_with("ar") || stem.ends_with("an") || stem.ends_with("ul"));
+}
+
+// The stressed vowel among the first `count` vowels, which `letters` spell.
+int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     const Ending* best = nullptr;
+    // -ing ends a word, so that "conting" of "contingency" is no stem in -ing.
+    const bool inside = count < v.count();
     for (const Ending& ending : endings)
         if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
-            (!best || ending.letters.size() > best->letters.size()))
+            (!best || ending.letters.size() > best->letters.size()) && !(inside && ending.letters == "ing") &&
+            (ending.letters != "ist" || noun_before_ist(letters)))
             best = &ending;
-    if (!best) return weight_rule(letters, v, v.count());
+    if (!best) return weight_rule(letters, v, count);
     const int start = static_cast<int>(letters.size() - best->letters.size());
     const int before = v.before(start);
-    if (before == 0) return weight_rule(letters, v, v.count());
+    if (before == 0) return weight_rule(letters, v, count);
     // -ative after i, o or u and a consonant follows the -ate before it: "qualitative", "innovative",
     // "cumulative"; otherwise the syllable before it is stressed: "conservative", "relative".
     const bool light_ative = best->letters == "ative" && start >= 2 &&
@@ -318,10 +331,17 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
     if (light_ative && before >= 2) return std::max(0, before - 2);
     switch (best->placement) {
         case Placement::before: return before - 1;
-        case Placement::on: return std::min(before, v.count() - 1);
+        case Placement::on: return std::min(before, count - 1);
         case Placement::two_before: {
+            // -ize after a word in -al, -ar, -er or -or keeps that word's stress: "hospitalize",
+            // "categorize", "polymerize", "individualize"; "organize" has too few syllables to tell.
+            const std::string_view stem = letters.substr(0, start);
+            if ((best->letters == "ize" || best->letters == "ise") && before >= 3 &&
+                (stem.ends_with("al") || stem.ends_with("ar") || stem.ends_with("er") ||
+                 stem.ends_with("or")))
+                return primary_vowel(stem, v, before);
             if (before == 1 && best->letters != "ulty" && best->letters != "ature")
-                return weight_rule(letters, v, v.count());  // relate, surprise
+                return weight_rule(letters, v, count);  // relate, surprise
             // A heavy syllable just before -ory takes the stress: introductory, satisfactory; before -ary
             // only in longer words: elementary, documentary; but momentary, military.
             const bool ory = best->letters == "ory", ary = best->letters == "ary";
@@ -330,7 +350,8 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
         }
         case Placement::level: break;
     }
-    return weight_rule(letters.substr(0, start), v, before);
+    // The word without the ending keeps its stress, endings and all: "consciousness", "individualism".
+    return primary_vowel(letters.substr(0, start), v, before);
 }
 
 // A secondary stress on the first syllable, or the second after a weak prefix: "education",
@@ -346,7 +367,7 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     const Vowels v(sounds);
     if (v.count() == 0) return;
     for (Sound& s : sounds) s.stress = 0;
-    const int primary = std::clamp(primary_vowel(letters, v), 0, v.count() - 1);
+    const int primary = std::clamp(primary_vowel(letters, v, v.count()), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
     // The -ary of "dictionary" and "primary", and the -ory of "category", keep a secondary stress.
     const int ending_vowel = v.before(static_cast<int>(letters.size()) - 2) - 1;

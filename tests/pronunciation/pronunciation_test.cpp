@@ -64,6 +64,14 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"christina", "`[kr0I.st1i.n0x]"},
         {"camera", "`[k1A.m0R.0x]"},
         {"reminder", "`[r0i.m1Yn.d0R]"},  // the long i of "mind" before -er
+        // The stress of the word that an ending is added to: "hospital", "category", "federal",
+        // "individual", "conscious"; but -ist weighs "economist" whole.
+        {"hospitalize", "`[h1a.sp0I.F0x.l0Yz]"},
+        {"categorize", "`[k1A.F0x.g0x.r0Yz]"},
+        {"federalist", "`[f1E.F0R.0x.l0Ist]"},
+        {"individualism", "`[2In.d0x.v1I.J0u.0x.l2I.z0xm]"},
+        {"consciousness", "`[k1an.S0x.sn0xs]"},
+        {"economist", "`[0i.k1a.n0x.m0Ist]"},
     });
 }
 

@@ -40,8 +40,12 @@ bool silent_e_dropped(std::string_view stem) {
     if (last == 's' && (before == 'r' || before == 'n' || before == 'p' || before == 'l'))
         return true;  // nursed, sensed
     if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
+    // A vowel pair keeps no e ("treated", "floated"), but the -iate and -uate of "associated" and
+    // "evacuated" are two syllables.
+    const bool ate_verb =
+        last == 't' && before == 'a' && n >= 5 && (stem[n - 3] == 'i' || stem[n - 3] == 'u');
     const bool vowel_pair =
-        n >= 3 && is_vowel(stem[n - 3]) && !(stem[n - 3] == 'u' && n >= 4 && stem[n - 4] == 'q');
+        n >= 3 && is_vowel(stem[n - 3]) && !(stem[n - 3] == 'u' && n >= 4 && stem[n - 4] == 'q') && !ate_verb;
     // The y of "typ", "rhym" and "hyp" is their vowel: typing, rhymed, hyped.
     const bool vowel_y = before == 'y' && n >= 3 && !is_vowel(stem[n - 3]) && stem[n - 3] != 'y';
     if (!(is_vowel(before) || vowel_y) || vowel_pair || is_vowel(last) || last == 'w' || last == 'x' ||
@@ -52,8 +56,9 @@ bool silent_e_dropped(std::string_view stem) {
     for (const std::string_view ending :
          {"at",   "iz",   "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "fus",
           "ccus", "mus",  "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet",
-          "elet", "mpet", "ap", "as", "ed", "ot", "il", "eg", "ig", "ug"})  // promoted, compiled, alleged,
-                                                                            // obliged, deluged
+          "elet", "mpet", "ap", "as", "ed", "ot", "il", "eg", "ig", "ug", "od"})  // promoted, compiled,
+                                                                                  // alleged, obliged,
+                                                                                  // deluged, exploded
         if (stem.ends_with(ending)) return true;
     return false;
 }

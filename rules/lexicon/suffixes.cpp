@@ -56,6 +56,20 @@ bool comparative(Mark left, Mark right, Mark) {
     return doubled || y_as_i || known(left, right);
 }
 
+// organizer, adviser, computer, producer, manager: the -er of one who does what a verb of two
+// syllables or more says, whose e the spelling shows is lost. Not "consider" or "water".
+bool agent_or_comparative(Mark left, Mark right, Mark end) {
+    if (comparative(left, right, end)) return true;
+    const std::string stem = lower_text(left, right);
+    int groups = 0;
+    for (std::size_t k = 0; k < stem.size(); ++k)
+        if (is_vowel(stem[k]) && (k == 0 || !is_vowel(stem[k - 1]))) ++groups;
+    if (groups < 2 || look_up(Lexicon::english_words, left, right)) return false;
+    for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ov", "ud"})
+        if (stem.ends_with(ending)) return silent_e_dropped(stem);
+    return false;
+}
+
 // need, indeed, hundred: no past ending.
 bool past_ending(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
@@ -128,7 +142,7 @@ constexpr SuffixCase inflections[] = {
     {"ing", {true, true, true}, nullptr, true},
     {"est", {true, true, true}, comparative},
     {"ed", {true, true, true}, past_ending},
-    {"er", {true, true, true}, comparative},
+    {"er", {true, true, true}, agent_or_comparative},
 };
 constexpr SuffixCase al_suffixes[] = {
     {"al", {true, false, true}, noun_al},

@@ -59,15 +59,19 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"princess", "princess"},
         {"relied", "rely -ed"},  // no -ly in a stem of two letters
         {"allies", "ally -s"},
-        {"arrested", "arrest -ed"},  // no second inflection
-        {"humanist", "human -ist"},  // "humane" is listed, but its e stays out
+        {"arrested", "arrest -ed"},     // no second inflection
+        {"humanist", "human -ist"},     // "humane" is listed, but its e stays out
+        {"evacuated", "evacuate -ed"},  // -uate and -iate are two syllables
+        {"exploded", "explode -ed"},
+        {"organizer", "organize -er"},  // one who organizes
+        {"finished", "finish -ed"},     // never fine + ish
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     for (const char* text : {"water", "forest", "family", "reason", "under", "uncle", "need", "species",
-                             "glass", "virus", "sing", "James"})
+                             "glass", "virus", "sing", "James", "consider", "theater"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

@@ -55,6 +55,10 @@ constexpr Ending endings[] = {
     {"ience", Placement::before},
     {"iency", Placement::before},
     {"ity", Placement::before},
+    {"ysis", Placement::before},  // analysis, paralysis, hydrolysis
+    {"esis", Placement::before},  // synthesis, hypothesis, parenthesis
+    {"osis", Placement::on},      // diagnosis, sclerosis, thrombosis
+    {"itis", Placement::on},      // arthritis, dermatitis, hepatitis
     {"ety", Placement::before},
     {"ify", Placement::before},
     {"ium", Placement::before},
@@ -294,6 +298,13 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
                              letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant
     const bool under_over = letters.starts_with("under") || letters.starts_with("over");  // undertow
+    // A noun in -y of three syllables stresses its first, however heavy the second: "novelty",
+    // "industry", "ecstasy", "anarchy", "botany"; but "Kentucky" with its ck.
+    const std::size_t size = letters.size();
+    if (count == 3 && count == v.count() && size >= 5 && letters[size - 1] == 'y' &&
+        std::string_view("aeiouyl").find(letters[size - 2]) == std::string_view::npos &&
+        !letters.ends_with("cky") && letters[size - 2] != letters[size - 3])
+        return 0;
     if (count == 3 && !v.heavy(1) && !noun_ending && !under_over &&
         !prefix_of(letters, v, long_word_prefixes).empty())
         return 1;
@@ -369,6 +380,12 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     for (Sound& s : sounds) s.stress = 0;
     const int primary = std::clamp(primary_vowel(letters, v, v.count()), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
+    // The stressed vowel of -osis and -itis is long: "diagnosis", "arthritis".
+    const int ending_start = static_cast<int>(letters.size()) - 4;
+    if (sounds[v.at[primary]].letter == ending_start && letters.size() > 5) {
+        if (letters.ends_with("osis")) sounds[v.at[primary]].name = o;
+        if (letters.ends_with("itis")) sounds[v.at[primary]].name = Y;
+    }
     // The -ary of "dictionary" and "primary", and the -ory of "category", keep a secondary stress.
     const int ending_vowel = v.before(static_cast<int>(letters.size()) - 2) - 1;
     if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel > primary &&
@@ -479,6 +496,12 @@ void reduce_vowels(Sounds& sounds) {
                 break;
             }
             case e:  // captain, certain, surface; apart; democracy
+                // An open syllable after the stress, before another: "botany", "ecstasy", "Canada".
+                if (k > stressed && k + 2 < sounds.size() && !sounds[k + 1].vowel() &&
+                    sounds[k + 2].vowel()) {
+                    s.name = x;
+                    break;
+                }
                 if (k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::s && sounds[k + 2].name == i)
                     s.name = x;
                 if (k + 2 == sounds.size() && (sounds[k + 1].name == n || sounds[k + 1].name == PhoneName::s))

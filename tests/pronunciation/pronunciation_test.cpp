@@ -72,6 +72,10 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"individualism", "`[2In.d0x.v1I.J0u.0x.l2I.z0xm]"},
         {"consciousness", "`[k1an.S0x.sn0xs]"},
         {"economist", "`[0i.k1a.n0x.m0Ist]"},
+        {"industry", "`[1In.d0x.str0i]"},  // a noun in -y stresses its first of three
+        {"botany", "`[b1a.F0x.n0i]"},
+        {"sclerosis", "`[skl0i.r1o.s0Is]"},  // -osis and -itis: stressed and long
+        {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
     });
 }
 

@@ -111,8 +111,9 @@ Sounds sounded_out(std::string_view letters) {
 
 // The stress of a root that the rules misplace, from the stress lexicons: "develop" 010, "minister" 100.
 // The homographs of multi_stress take theirs from the context: "a record", "to record".
-std::optional<std::string_view> listed_stress(std::string_view root, Word w) {
-    const lexicon::ContextTests tests(w);
+// `root_right` ends the root's letters when a suffix follows them in the word: "inclined".
+std::optional<std::string_view> listed_stress(std::string_view root, Word w, Mark root_right = {}) {
+    const lexicon::ContextTests tests(w, root_right);
     for (const Lexicon stress_lexicon :
          {Lexicon::multi_stress, Lexicon::except_stress1, Lexicon::except_stress2}) {
         const auto entry = look_up(stress_lexicon, root);
@@ -135,12 +136,12 @@ Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pat
 }
 
 // A root from its entry, or from its letters.
-Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Word w) {
+Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Word w, Mark root_right = {}) {
     const lexicon::ContextTests tests(w);
     const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
     if (!reading || !reading->has_phones()) {
         const auto own = reading ? (*reading)[Attribute::stress] : std::nullopt;
-        return sounded_out(root, own ? std::optional(own->text()) : listed_stress(root, w));
+        return sounded_out(root, own ? std::optional(own->text()) : listed_stress(root, w, root_right));
     }
     Sounds sounds = sounds_of(*reading);
     const auto pattern = (*reading)[Attribute::stress];
@@ -190,7 +191,7 @@ bool again_prefix(std::string_view letters) {
            vowel_letters.find(letters[4]) == std::string_view::npos && !digraph;
 }
 
-Sounds analysed(std::string_view letters, Word w);
+Sounds analysed(std::string_view letters, Word w, Mark root_right = {});
 
 // under- and over- before a participle keep a secondary stress and leave the primary to the root:
 // "underlying", "overwhelming", "overlooked", "undertaken". Gives the prefix's length, or 0.
@@ -204,10 +205,10 @@ std::size_t participle_prefix(std::string_view letters) {
 }
 
 // The root from its entry or its letters, then the suffixes.
-Sounds analysed(std::string_view letters, Word w) {
+Sounds analysed(std::string_view letters, Word w, Mark root_right) {
     if (const std::size_t length = negative_prefix(letters)) {
         Sounds sounds = length == 2 ? Sounds{{x, 0}, {n, 1}} : Sounds{{n, 0}, {a, 1, false, 2}, {n, 2}};
-        const Sounds rest = analysed(letters.substr(length), w);
+        const Sounds rest = analysed(letters.substr(length), w, root_right);
         sounds.insert(sounds.end(), rest.begin(), rest.end());
         return sounds;
     }
@@ -220,7 +221,7 @@ Sounds analysed(std::string_view letters, Word w) {
     }
     if (again_prefix(letters)) {
         Sounds sounds{{r, 0}, {i, 1}};
-        const Sounds rest = analysed(letters.substr(2), w);
+        const Sounds rest = analysed(letters.substr(2), w, root_right);
         sounds.insert(sounds.end(), rest.begin(), rest.end());
         return sounds;
     }
@@ -232,7 +233,7 @@ Sounds analysed(std::string_view letters, Word w) {
         append_second_part(sounds, root_sounds(compound->second, lexicon::find_root(compound->second), w),
                            compound->weak_second);
     } else {
-        sounds = root_sounds(parse.root, parse.entry, w);
+        sounds = root_sounds(parse.root, parse.entry, w, root_right);
     }
     for (const Suffix suffix : parse.suffixes) add_suffix(sounds, suffix);
     stress_arily(letters, sounds);
@@ -341,7 +342,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     for (const Morph m : morph.between(left, right)) {
         const std::string letters = lower_letters(m.left(), m.right());
         Sounds part = covered_by_phones(m.left(), m.right()) ? sounds_in_chart(m.left(), m.right(), true)
-                      : m.is(MorphName::root)                ? analysed(letters, w)
+                      : m.is(MorphName::root)                ? analysed(letters, w, m.right())
                                                              : sounded_out(letters);
         if (m.is(MorphName::suf)) {
             if (first_suffix == std::string::npos) first_suffix = sounds.size();

@@ -65,6 +65,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"exploded", "explode -ed"},
         {"organizer", "organize -er"},  // one who organizes
         {"finished", "finish -ed"},     // never fine + ish
+        {"abuses", "abuse* -s"},        // the e is the stem's
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }
@@ -106,6 +107,7 @@ TEST_F(Morphology, ReadsAHomographRootByItsSuffix) {
         {"user", "`[y1u.z0R]"},
         {"living", "`[l1I.v0IG]"},
         {"estimated", "`[1E.st0x.m2e.F0Xd]"},
+        {"inclined", "`[0In.kl1Ynd]"},  // "an incline", but a verb before -ed
     });
 }
 

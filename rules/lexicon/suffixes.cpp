@@ -34,6 +34,8 @@ std::string lower_text(Mark left, Mark right) {
 
 bool is_vowel(char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; }
 
+int depth_of_cuts = 0;  // stacked suffixes: "carelessly" is care + less + ly
+
 // A root that a lexicon knows, as spelled or with its e: "big" of "bigger", "nice" of "nicer".
 bool known(Mark left, Mark right) {
     const std::string stem = lower_text(left, right);
@@ -44,15 +46,23 @@ bool known(Mark left, Mark right) {
 bool known_as_spelled(Mark left, Mark right) { return find_root(lower_text(left, right)).has_value(); }
 
 // "bigger", "happier", "nicer", "longest": -er and -est need evidence, since "water" and "forest" have none.
-bool comparative(Mark left, Mark right, Mark) {
+bool comparative(Mark left, Mark right, Mark end) {
     const std::string stem = lower_text(left, right);
     const std::size_t n = stem.size();
-    if (n < 2) return false;
-    // bigger, hottest; but "arrest" is no superlative of "ar"
-    const bool doubled = n >= 4 && stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]);
-    const bool y_as_i = stem[n - 1] == 'i' && !is_vowel(stem[n - 2]);
-    // Not after a word of the word lexicon: "shoulder" is no comparative of "should".
-    if (look_up(Lexicon::english_words, left, right)) return false;
+    // No noun or adverb is made from a comparative: "wilderness" is no wild + er + ness.
+    if (n < 2 || inp.after(end, lit("ness")) || inp.after(end, lit("ly"))) return false;
+    // bigger, hottest: a doubled consonant after one short vowel; but "arrest" is no superlative of
+    // "ar", nor "Rockefeller" a comparative.
+    const bool doubled = n >= 4 && stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]) &&
+                         is_vowel(stem[n - 3]) && !is_vowel(stem[n - 4]) &&
+                         stem.find_first_of("aeiouy") == n - 3;
+    // happier, earlier; but "frontier" and "soldier" have no y root
+    const bool y_as_i = stem[n - 1] == 'i' && !is_vowel(stem[n - 2]) &&
+                        (find_root(stem.substr(0, n - 1) + "y") ||
+                         look_up(Lexicon::english_words, stem.substr(0, n - 1) + "y"));
+    // Not after a word of the word lexicon: "shoulder" is no comparative of "should"; nor in -eer:
+    // "engineer", "pioneer".
+    if (look_up(Lexicon::english_words, left, right) || stem[n - 1] == 'e') return false;
     return doubled || y_as_i || known(left, right);
 }
 
@@ -82,8 +92,9 @@ bool past_ending(Mark left, Mark right, Mark) {
 bool adverb_ending(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
     const std::size_t n = stem.size();
-    // No adverb is made from two letters: "rely", "ally", "ugly".
-    if (n < 3) return false;
+    // No adverb is made from two letters: "rely", "ally", "ugly"; nor after a or o: "anomaly", "Italy";
+    // nor does -bly leave the stem of "possible", "assembly".
+    if (n < 3 || stem[n - 1] == 'a' || stem[n - 1] == 'o' || stem[n - 1] == 'b') return false;
     if (stem[n - 1] == 'i') return n >= 4 && !(is_vowel(stem[n - 3]) && !is_vowel(stem[n - 4]));
     if (stem[n - 1] == 'p') return false;
     return stem[n - 1] != 'g' || stem.ends_with("ng");
@@ -177,7 +188,6 @@ private:
     Mark right_;
 };
 
-int depth_of_cuts = 0;  // stacked suffixes: "carelessly" is care + less + ly
 // An inflection ends the word: "arrested" is arrest + ed, never ar + est + ed.
 bool inflection_cut = false;
 

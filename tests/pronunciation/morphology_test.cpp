@@ -36,9 +36,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
     const std::pair<const char*, const char*> cases[] = {
         {"cats", "cat -s"},
         {"boxes", "box -es"},
-        {"roses", "rose -s"},    // the e belongs to the stem
-        {"cities", "city -s"},   // ie back to y
-        {"movies", "movie -s"},  // but not here
+        {"roses", "rose -s"},     // the e belongs to the stem
+        {"cities", "city -s"},    // ie back to y
+        {"movies", "movie* -s"},  // but not here
         {"potatoes", "potato -es"},
         {"toes", "toe* -s"},
         {"John's", "john* -'s"},       // a name of the lexicons
@@ -57,15 +57,18 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"homeland", "home land"},  // a compound: land keeps its vowel
         {"actress", "actr -ess"},
         {"princess", "princess"},
-        {"relied", "rely -ed"},  // no -ly in a stem of two letters
-        {"allies", "ally -s"},
-        {"arrested", "arrest -ed"},     // no second inflection
+        {"relied", "rely* -ed"},  // a word of the word lexicon; no -ly in a stem of two letters
+        {"allies", "ally* -s"},
+        {"arrested", "arrest* -ed"},    // no second inflection
         {"humanist", "human -ist"},     // "humane" is listed, but its e stays out
         {"evacuated", "evacuate -ed"},  // -uate and -iate are two syllables
         {"exploded", "explode -ed"},
-        {"organizer", "organize -er"},  // one who organizes
-        {"finished", "finish -ed"},     // never fine + ish
-        {"abuses", "abuse* -s"},        // the e is the stem's
+        {"organizer", "organize -er"},   // one who organizes
+        {"finished", "finish -ed"},      // never fine + ish
+        {"couriers", "courier -s"},      // no "coury" under -ier
+        {"wilderness", "wilder -ness"},  // nor a comparative under -ness
+        {"assemblies", "assembly* -s"},  // nor an adverb in -bly
+        {"abuses", "abuse* -s"},         // the e is the stem's
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }

@@ -380,6 +380,10 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     for (Sound& s : sounds) s.stress = 0;
     const int primary = std::clamp(primary_vowel(letters, v, v.count()), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
+    // The -ate of an adjective or a noun made from one is weak: "passionate", "doctorate".
+    if ((letters.ends_with("ionate") || letters.ends_with("torate")) && v.count() >= 3 &&
+        sounds[v.at.back()].stress == 0 && sounds[v.at.back()].name == e)
+        sounds[v.at.back()].name = x;
     // The stressed vowel of -osis and -itis is long: "diagnosis", "arthritis".
     const int ending_start = static_cast<int>(letters.size()) - 4;
     if (sounds[v.at[primary]].letter == ending_start && letters.size() > 5) {

@@ -76,6 +76,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"botany", "`[b1a.F0x.n0i]"},
         {"sclerosis", "`[skl0i.r1o.s0Is]"},  // -osis and -itis: stressed and long
         {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
+        {"passionate", "`[p1A.S0x.n0xt]"},  // the -ate of an adjective is weak
     });
 }
 

@@ -54,12 +54,13 @@ bool silent_e_dropped(std::string_view stem) {
     if (vowel_groups(stem) == 1) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed.
     for (const std::string_view ending :
-         {"at",   "iz",   "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "fus",
-          "ccus", "mus",  "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet",
-          "elet", "mpet", "ap", "as", "ed", "ot", "il", "eg", "ig", "ug", "od"})  // promoted, compiled,
-                                                                                  // alleged, obliged,
-                                                                                  // deluged, exploded
-        if (stem.ends_with(ending)) return true;
+         {"at",  "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov",   "fus",  "ccus",
+          "mus", "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet",
+          "ap",  "as", "ed", "ot", "il", "eg", "ig", "ug", "od", "ak"})  // promoted, compiled,
+                                                                         // alleged, obliged,
+                                                                         // deluged, exploded
+        // but "piloted", "balloted" and "rioted" have none
+        if (stem.ends_with(ending)) return ending != "ot" || !(stem[n - 3] == 'l' || stem[n - 3] == 'i');
     return false;
 }
 

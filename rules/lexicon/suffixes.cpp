@@ -42,8 +42,17 @@ bool known(Mark left, Mark right) {
     return find_root(stem) || find_root(stem + "e");
 }
 
-// The repairs leave alone a stem that is a word as it stands: "hop" of "hoping", if it were listed.
-bool known_as_spelled(Mark left, Mark right) { return find_root(lower_text(left, right)).has_value(); }
+// The repairs leave alone a stem that is a word as it stands: "hop" of "hoping", if it were listed. A
+// name counts only with its capital: the "Los" of Los Angeles is no stem of "losing".
+bool known_as_spelled(Mark left, Mark right) {
+    const std::string stem = lower_text(left, right);
+    if (!find_root(stem)) return false;
+    if (inp.after(left, capital)) return true;
+    for (const Lexicon lexicon : {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2,
+                                  Lexicon::roots3, Lexicon::roots4, Lexicon::roots5})
+        if (look_up(lexicon, stem)) return true;
+    return stem.size() >= 4 && look_up(Lexicon::english_words, stem);
+}
 
 // "bigger", "happier", "nicer", "longest": -er and -est need evidence, since "water" and "forest" have none.
 bool comparative(Mark left, Mark right, Mark end) {
@@ -67,7 +76,7 @@ bool comparative(Mark left, Mark right, Mark end) {
 }
 
 // organizer, adviser, computer, producer, manager: the -er of one who does what a verb of two
-// syllables or more says, whose e the spelling shows is lost. Not "consider" or "water".
+// syllables or more says, whose e the spelling shows is lost. Not "consider", "water" or "carryover".
 bool agent_or_comparative(Mark left, Mark right, Mark end) {
     if (comparative(left, right, end)) return true;
     const std::string stem = lower_text(left, right);
@@ -75,7 +84,7 @@ bool agent_or_comparative(Mark left, Mark right, Mark end) {
     for (std::size_t k = 0; k < stem.size(); ++k)
         if (is_vowel(stem[k]) && (k == 0 || !is_vowel(stem[k - 1]))) ++groups;
     if (groups < 2 || look_up(Lexicon::english_words, left, right)) return false;
-    for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ov", "ud"})
+    for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ud"})
         if (stem.ends_with(ending)) return silent_e_dropped(stem);
     return false;
 }
@@ -119,6 +128,10 @@ bool after_ic(Mark left, Mark right, Mark) {
     return inp.count(left, right) >= 4 && inp.before(right, lit("ic"));
 }
 bool stem_of_three(Mark left, Mark right, Mark) { return inp.count(left, right) >= 3; }
+// Not after a, o or u: "patroness", "baroness" are -ess words.
+bool ness_stem(Mark left, Mark right, Mark end) {
+    return stem_of_three(left, right, end) && !inp.before(right, chars("aou"));
+}
 bool known_stem(Mark left, Mark right, Mark) { return known(left, right); }
 
 // readable, lovable; not notable or capable, whose stems are too short to be roots of their own.
@@ -136,7 +149,7 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"lessly", {false, false, true}},               // carelessly
     {"lessness", {false, false, true}},             // helplessness
     {"fulness", {false, false, true}},              // wakefulness
-    {"ness", {false, false, true}, stem_of_three},  // happiness, kindness
+    {"ness", {false, false, true}, ness_stem},      // happiness, kindness
     {"less", {false, false, true}, stem_of_three},  // merciless, careless
     {"ment", {false, false, true}, ment_stem},      // merriment, not moment
     {"ful", {false, false, true}},                  // beautiful, careful
@@ -168,8 +181,8 @@ constexpr SuffixCase ward_suffixes[] = {
     {"ward", {}, long_stem},   // homeward, not steward or awkward
 };
 constexpr SuffixCase verb_suffixes[] = {
-    {"ize", {true, false, true}, known_stem},  // modernize
-    {"ise", {true, false, true}, known_stem},  // modernise
+    {"ize", {true, false, true, false}, known_stem},  // modernize; not "rationale" of "rationalize"
+    {"ise", {true, false, true, false}, known_stem},  // modernise
 };
 
 // Tests of the letters before a suffix, asked by the readings of the suffixes lexicon.

@@ -68,7 +68,11 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"couriers", "courier -s"},      // no "coury" under -ier
         {"wilderness", "wilder -ness"},  // nor a comparative under -ness
         {"assemblies", "assembly* -s"},  // nor an adverb in -bly
-        {"abuses", "abuse* -s"},         // the e is the stem's
+        {"propelled", "propel* -ed"},    // an l made single only for the stems that double it
+        {"travelled", "travel -ed"},
+        {"losing", "lose* -ing"},      // the name "Los" does not block the e
+        {"balloting", "ballot -ing"},  // no e after -lot
+        {"abuses", "abuse* -s"},       // the e is the stem's
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }

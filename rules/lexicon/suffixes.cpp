@@ -181,8 +181,8 @@ constexpr SuffixCase ward_suffixes[] = {
     {"ward", {}, long_stem},   // homeward, not steward or awkward
 };
 constexpr SuffixCase verb_suffixes[] = {
-    {"ize", {true, false, true, false}, known_stem},  // modernize; not "rationale" of "rationalize"
-    {"ise", {true, false, true, false}, known_stem},  // modernise
+    {"ize", {false, false, true}, known_stem},  // modernize; no e: "satirize", "rationalize"
+    {"ise", {false, false, true}, known_stem},  // modernise
 };
 
 // Tests of the letters before a suffix, asked by the readings of the suffixes lexicon.

@@ -280,7 +280,7 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
                                 (letters.ends_with("ace") || letters.ends_with("ose"));  // surface, purpose
         if (!prefix_of(letters, v, tense_prefixes).empty() && full && !weak_final) return 1;
         // A silent e after one consonant makes the last vowel long and stressed: "seduce", "equate",
-        // "dilute"; unless the first syllable is long too: "locate", "baseline".
+        // "dilute"; unless the first syllable is long or closed too: "locate", "baseline", "peptide".
         const std::size_t n = letters.size();
         const bool silent_e = n >= 4 && letters[n - 1] == 'e' &&
                               std::string_view("aeiouy").find(letters[n - 2]) == std::string_view::npos &&
@@ -292,7 +292,14 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         const bool long_final = silent_e && std::ranges::any_of(long_finals, [&](std::string_view e) {
                                     return letters.ends_with(e);
                                 });
-        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name)) return 1;
+        // Closed: two consonants that begin no syllable together, as the pt of "peptide" and the lf of
+        // "sulfide"; not the cl of "seclude".
+        const bool closed_first =
+            v.at[1] - v.at[0] == 3 && !v.sounds[v.at[0] + 1].doubled &&
+            !(v.sounds[v.at[0] + 2].name == r || v.sounds[v.at[0] + 2].name == l ||
+              v.sounds[v.at[0] + 2].name == w || v.sounds[v.at[0] + 1].name == PhoneName::s);
+        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name) && !closed_first)
+            return 1;
         return 0;
     }
     const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||

@@ -77,6 +77,8 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"sclerosis", "`[skl0i.r1o.s0Is]"},  // -osis and -itis: stressed and long
         {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
         {"passionate", "`[p1A.S0x.n0xt]"},  // the -ate of an adjective is weak
+        {"peptide", "`[p1Ep.t0Yd]"},        // a closed first syllable keeps the stress
+        {"seclude", "`[s0i.kl1ud]"},        // but not before cl
     });
 }
 

@@ -109,10 +109,15 @@ bool adverb_ending(Mark left, Mark right, Mark) {
     return stem[n - 1] != 'g' || stem.ends_with("ng");
 }
 
-// Only after a root that has lost its e: arrival, refusal, proposal; not animal or natural.
-bool noun_al(Mark left, Mark right, Mark) {
+// Only after a root that has lost its e, "arrival", "refusal", "proposal", or doubled its last
+// consonant, "referral", "acquittal"; and the nouns of `strip_al`: "recital", "denial". Not "animal" or
+// "natural".
+bool noun_al(Mark left, Mark right, Mark end) {
+    if (in_list(List::strip_al, left, end)) return true;
     const std::string stem = lower_text(left, right);
-    return stem.size() >= 4 && std::string_view("vsz").find(stem.back()) != std::string_view::npos &&
+    const std::size_t n = stem.size();
+    if (n >= 5 && (stem.ends_with("rr") || stem.ends_with("tt"))) return true;
+    return n >= 4 && std::string_view("vsz").find(stem.back()) != std::string_view::npos &&
            silent_e_dropped(stem);
 }
 
@@ -169,7 +174,7 @@ constexpr SuffixCase inflections[] = {
     {"er", {true, true, true}, agent_or_comparative},
 };
 constexpr SuffixCase al_suffixes[] = {
-    {"al", {true, false, true}, noun_al},
+    {"al", {true, true, true}, noun_al},
 };
 constexpr SuffixCase ism_suffixes[] = {
     {"ism", {true, false, true, false}, known_stem},  // heroism

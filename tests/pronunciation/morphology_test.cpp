@@ -72,6 +72,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"travelled", "travel -ed"},
         {"losing", "lose* -ing"},      // the name "Los" does not block the e
         {"balloting", "ballot -ing"},  // no e after -lot
+        {"referral", "refer -al"},     // -al after a doubled consonant
         {"abuses", "abuse* -s"},       // the e is the stem's
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;

@@ -347,6 +347,10 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         if (m.is(MorphName::suf)) {
             if (first_suffix == std::string::npos) first_suffix = sounds.size();
             const PhoneName last = sounds.empty() ? x : sounds.back().name;
+            // An s after a silent e is a syllable only after a sibilant: "roses", but "aches".
+            if (part.size() == 2 && part[0].name == X && part[1].name == z && letters == "s" &&
+                !sounds.empty() && !sibilant(last))
+                part.erase(part.begin());
             if (!part.empty() && voiceless(last)) {
                 if (part.front().name == z) part.front().name = s;  // cats
                 if (part.front().name == d) part.front().name = t;  // stopped

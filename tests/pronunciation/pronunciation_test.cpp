@@ -23,6 +23,7 @@ TEST_F(Transcribing, VoicesSuffixesByTheRoot) {
         {"cats", "`[k1Ats]"},
         {"dogs", "`[d1agz]"},
         {"roses", "`[r1o.z0Xz]"},
+        {"headaches", "`[h1E.d2eks]"},  // no syllable after the k of "ache"
         {"stopped", "`[st1apt]"},
         {"begged", "`[b1Egd]"},
         {"wanted", "`[w1an.t0Xd]"},

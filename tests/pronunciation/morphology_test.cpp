@@ -101,8 +101,9 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"misunderstanding", "`[m2I.s2Hn.d0R.st1An.d0IG]"},
         {"fireman", "`[f1Yr.m0xn]"},
         {"England", "`[1IG.gl0xnd]"},
-        {"sampling", "`[s1Am.pl0IG]"},  // the -le loses its vowel before one
-        {"settled", "`[s1E.F0xld]"},    // but not before a consonant
+        {"preparedness", "`[pr0i.p1e.r0Xd.n0xs]"},  // -ed is a syllable before a suffix
+        {"sampling", "`[s1Am.pl0IG]"},              // the -le loses its vowel before one
+        {"settled", "`[s1E.F0xld]"},                // but not before a consonant
     });
 }
 

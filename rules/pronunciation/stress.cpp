@@ -69,6 +69,11 @@ constexpr Ending endings[] = {
     {"ual", Placement::before},
     {"uous", Placement::before},
     {"ular", Placement::before},
+    // The u before l is never stressed: "formula", "stimulus", "amulet", "curriculum".
+    {"ula", Placement::before},
+    {"ulus", Placement::before},
+    {"ulet", Placement::before},
+    {"ulum", Placement::before},
     {"ulous", Placement::before},
     {"itude", Placement::before},
     {"ative", Placement::before},

@@ -307,6 +307,8 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
             return 1;
         return 0;
     }
+    // sinister, lavender, pedestal: a penult that only looks heavy
+    if (count >= 3 && count == v.count() && in_list(List::not_heavy_syll, letters)) return count - 3;
     const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
                              letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant
     const bool under_over = letters.starts_with("under") || letters.starts_with("over");  // undertow
@@ -334,6 +336,10 @@ bool noun_before_ist(std::string_view letters) {
 
 // The stressed vowel among the first `count` vowels, which `letters` spell.
 int primary_vowel(std::string_view letters, const Vowels& v, int count) {
+    // "a compost", "the prelude", "extant": the first syllable, prefix or no
+    if (count == v.count() &&
+        (in_list(List::prefix_1stress_nouns, letters) || in_list(List::prefix_1stress_other, letters)))
+        return 0;
     const Ending* best = nullptr;
     // -ing ends a word, so that "conting" of "contingency" is no stem in -ing.
     const bool inside = count < v.count();

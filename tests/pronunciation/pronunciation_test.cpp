@@ -80,6 +80,8 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"passionate", "`[p1A.S0x.n0xt]"},  // the -ate of an adjective is weak
         {"peptide", "`[p1Ep.t0Yd]"},        // a closed first syllable keeps the stress
         {"seclude", "`[s0i.kl1ud]"},        // but not before cl
+        {"surname", "`[s1R.n0em]"},         // a noun that only looks prefixed
+        {"sinister", "`[s1I.n0I.st0R]"},    // a penult that only looks heavy
     });
 }
 

@@ -130,6 +130,15 @@ Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pat
     if (!pattern) return sounded_out(letters);
     Sounds sounds = spell_out(letters);
     apply_stress_pattern(*pattern, sounds);
+    // The stressed prefix of a noun of two syllables has the vowel of "see": "a recall", "the
+    // defects", "a prefix".
+    const auto first = std::ranges::find_if(sounds, &Sound::vowel);
+    const std::size_t prefix = letters.starts_with("pre")                               ? 3
+                               : letters.starts_with("re") || letters.starts_with("de") ? 2
+                                                                                        : 0;
+    if (*pattern == "10" && prefix != 0 && first != sounds.end() && first->name == E &&
+        first->letter == static_cast<int>(prefix) - 1 && stem_onset_check(letters.substr(prefix)))
+        first->name = i;
     reduce_vowels(sounds);
     make_syllabic_n(sounds);
     return sounds;

@@ -145,6 +145,7 @@ TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
         {"to insult", "`[t0u] `[0In.s1Hlt]"},
         {"the overflow", "`[D0i] `[1o.v0R.fl2o]"},
         {"it will overflow", "`[1It] `[w1Il] `[2o.v0R.fl1o]"},
+        {"a recall", "`[0x] `[r1i.k0cl]"},  // a stressed re- has the vowel of "see"
     });
 }
 

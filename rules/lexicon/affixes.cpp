@@ -16,12 +16,14 @@ bool is_vowel(char c) { return vowels.find(c) != std::string_view::npos; }
 bool has_vowel(std::string_view s) {
     return std::ranges::any_of(s, [](char c) { return is_vowel(c) || c == 'y'; });
 }
+// A y is a vowel after a consonant, and a consonant before a vowel: "layer" has two groups.
 int vowel_groups(std::string_view s) {
+    const auto vowel = [&](std::size_t k) {
+        return is_vowel(s[k]) || (s[k] == 'y' && k > 0 && !(k + 1 < s.size() && is_vowel(s[k + 1])));
+    };
     int groups = 0;
     for (std::size_t k = 0; k < s.size(); ++k)
-        if ((is_vowel(s[k]) || (s[k] == 'y' && k > 0)) &&
-            (k == 0 || !(is_vowel(s[k - 1]) || s[k - 1] == 'y')))
-            ++groups;
+        if (vowel(k) && (k == 0 || !vowel(k - 1))) ++groups;
     return groups;
 }
 

@@ -206,7 +206,8 @@ private:
     Mark right_;
 };
 
-// An inflection ends the word: "arrested" is arrest + ed, never ar + est + ed.
+// An inflection ends the word, and only a verb is inflected: "arrested" is arrest + ed, never ar + est +
+// ed, and "outlying" no adverb + ing; but "modernized" is modern + ize + ed.
 bool inflection_cut = false;
 
 Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> right, Mark to, Mark end);
@@ -358,7 +359,6 @@ Rule strip_suffix_2(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) 
     return strip(adverb_suffixes, from, left, right, to, end);
 }
 Rule strip_suffix_3(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
-    if (inflection_cut) return fail;
     return strip(inflections, from, left, right, to, end);
 }
 Rule strip_suffix_4(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) {
@@ -384,6 +384,7 @@ Rule suffix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     const Mark end = right;
     for (const auto stripper : {strip_suffix_1, strip_suffix_2, strip_suffix_3, strip_suffix_4,
                                 strip_suffix_5, strip_suffix_6, strip_suffix_7}) {
+        if (inflection_cut && stripper != strip_suffix_7) continue;
         Mark cut = right;
         if (stripper(from, left, cut, to, end)) {
             right = cut;

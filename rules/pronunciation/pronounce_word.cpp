@@ -356,6 +356,17 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         if (m.is(MorphName::suf)) {
             if (first_suffix == std::string::npos) first_suffix = sounds.size();
             const PhoneName last = sounds.empty() ? x : sounds.back().name;
+            // A root in -ate or -ment is a verb before -ed and -ing, with a full last vowel:
+            // "approximated", "implemented"; not the weak one of "an approximate figure".
+            if ((letters == "ed" || letters == "ing") &&
+                (previous_letters.ends_with("ate") || previous_letters.ends_with("ment"))) {
+                const auto last_vowel = std::ranges::find_if(sounds.rbegin(), sounds.rend(), &Sound::vowel);
+                if (last_vowel != sounds.rend() && last_vowel->name == x && last_vowel->stress == 0 &&
+                    std::ranges::count_if(sounds, &Sound::vowel) >= 3) {
+                    last_vowel->name = previous_letters.ends_with("ate") ? e : E;
+                    last_vowel->stress = 2;
+                }
+            }
             // -ed after a consonant and before a further suffix is a syllable: "assuredly",
             // "preparedness"; but "hurriedly".
             if (letters == "ed" && m.right() != right && morph.after(m.right()).is(MorphName::suf) &&

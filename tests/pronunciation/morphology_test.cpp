@@ -73,6 +73,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"losing", "lose* -ing"},      // the name "Los" does not block the e
         {"balloting", "ballot -ing"},  // no e after -lot
         {"referral", "refer -al"},     // -al after a doubled consonant
+        {"layered", "layer -ed"},      // the y of "layer" is a consonant: no e
         {"abuses", "abuse* -s"},       // the e is the stem's
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
@@ -116,7 +117,8 @@ TEST_F(Morphology, ReadsAHomographRootByItsSuffix) {
         {"user", "`[y1u.z0R]"},
         {"living", "`[l1I.v0IG]"},
         {"estimated", "`[1E.st0x.m2e.F0Xd]"},
-        {"inclined", "`[0In.kl1Ynd]"},  // "an incline", but a verb before -ed
+        {"implemented", "`[1Im.pl0x.m2En.t0Xd]"},  // the -ment of a verb is full
+        {"inclined", "`[0In.kl1Ynd]"},             // "an incline", but a verb before -ed
     });
 }
 

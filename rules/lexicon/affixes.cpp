@@ -54,13 +54,12 @@ bool silent_e_dropped(std::string_view stem) {
         last == 'y')
         return false;
     if (vowel_groups(stem) == 1) return true;  // hoping, named
-    // Endings that are long in longer words: created, realised, decided, removed.
+    // Endings that are long in longer words: created, realised, decided, removed, promoted, compiled,
+    // alleged, obliged, deluged, exploded, forsaken, excreted.
     for (const std::string_view ending :
          {"at",  "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov",   "fus",  "ccus",
           "mus", "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet",
-          "ap",  "as", "ed", "ot", "il", "eg", "ig", "ug", "od", "ak"})  // promoted, compiled,
-                                                                         // alleged, obliged,
-                                                                         // deluged, exploded
+          "ap",  "as", "ed", "ot", "il", "eg", "ig", "ug", "od", "ak",   "cret"})
         // but "piloted", "balloted" and "rioted" have none
         if (stem.ends_with(ending)) return ending != "ot" || !(stem[n - 3] == 'l' || stem[n - 3] == 'i');
     return false;

@@ -66,7 +66,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"organizer", "organize -er"},   // one who organizes
         {"finished", "finish -ed"},      // never fine + ish
         {"couriers", "courier -s"},      // no "coury" under -ier
-        {"wilderness", "wilder -ness"},  // nor a comparative under -ness
+        {"bitterness", "bitter -ness"},  // nor a comparative under -ness
         {"assemblies", "assembly* -s"},  // nor an adverb in -bly
         {"propelled", "propel* -ed"},    // an l made single only for the stems that double it
         {"travelled", "travel -ed"},

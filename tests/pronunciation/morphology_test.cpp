@@ -81,7 +81,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     for (const char* text : {"water", "forest", "family", "reason", "under", "uncle", "need", "species",
-                             "glass", "virus", "sing", "James", "consider", "theater"})
+                             "glass", "virus", "sing", "James", "consider", "theater", "possibly", "anomaly"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

@@ -91,6 +91,9 @@ constexpr Ending endings[] = {
     {"eer", Placement::on},
     {"ese", Placement::on},
     {"ette", Placement::on},
+    {"elle", Placement::on},  // gazelle, Michelle
+    {"aine", Placement::on},  // cocaine, Lorraine
+    {"aign", Placement::on},  // campaign, arraign
     {"ique", Placement::on},
     {"igue", Placement::on},  // fatigue, intrigue
     {"esque", Placement::on},

@@ -357,9 +357,12 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     if (before == 0) return weight_rule(letters, v, count);
     // -ative after i, o or u and a consonant follows the -ate before it: "qualitative", "innovative",
     // "cumulative"; otherwise the syllable before it is stressed: "conservative", "relative".
-    const bool light_ative = best->letters == "ative" && start >= 2 &&
-                             std::string_view("iou").find(letters[start - 2]) != std::string_view::npos &&
-                             std::string_view("aeiouy").find(letters[start - 1]) == std::string_view::npos;
+    // So does -erative: "generative", "iterative", "cooperative".
+    const bool light_ative =
+        best->letters == "ative" && start >= 2 &&
+        ((std::string_view("iou").find(letters[start - 2]) != std::string_view::npos &&
+          std::string_view("aeiouy").find(letters[start - 1]) == std::string_view::npos) ||
+         letters.substr(start - 2, 2) == "er");
     if (light_ative && before >= 2) return std::max(0, before - 2);
     switch (best->placement) {
         case Placement::before: return before - 1;

@@ -53,6 +53,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"indicator", "`[1In.d0I.k2e.F0R]"},
         {"speculative", "`[sp1E.ky0u.l0x.F0Iv]"},
         {"conservative", "`[k0xn.s1R.v0x.F0Iv]"},
+        {"generative", "`[J1E.n0R.0x.F0Iv]"},  // -erative as -ulative
         {"elementary", "`[2E.l0x.m1En.tr0i]"},
         {"military", "`[m1I.l0I.t2E.r0i]"},
         {"kangaroo", "`[k2AG.0x.r1u]"},

@@ -73,6 +73,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"losing", "lose* -ing"},      // the name "Los" does not block the e
         {"balloting", "ballot -ing"},  // no e after -lot
         {"referral", "refer -al"},     // -al after a doubled consonant
+        {"clothed", "clothe* -ed"},    // the e of a verb in -the, though "cloth" is a word
         {"layered", "layer -ed"},      // the y of "layer" is a consonant: no e
         {"abuses", "abuse* -s"},       // the e is the stem's
     };

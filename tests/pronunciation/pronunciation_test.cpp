@@ -23,6 +23,7 @@ TEST_F(Transcribing, VoicesSuffixesByTheRoot) {
         {"cats", "`[k1Ats]"},
         {"dogs", "`[d1agz]"},
         {"roses", "`[r1o.z0Xz]"},
+        {"headaches", "`[h1E.d2eks]"},  // no syllable after the k of "ache"
         {"stopped", "`[st1apt]"},
         {"begged", "`[b1Egd]"},
         {"wanted", "`[w1an.t0Xd]"},
@@ -52,6 +53,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"indicator", "`[1In.d0I.k2e.F0R]"},
         {"speculative", "`[sp1E.ky0u.l0x.F0Iv]"},
         {"conservative", "`[k0xn.s1R.v0x.F0Iv]"},
+        {"generative", "`[J1E.n0R.0x.F0Iv]"},  // -erative as -ulative
         {"elementary", "`[2E.l0x.m1En.tr0i]"},
         {"military", "`[m1I.l0I.t2E.r0i]"},
         {"kangaroo", "`[k2AG.0x.r1u]"},
@@ -64,6 +66,23 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"christina", "`[kr0I.st1i.n0x]"},
         {"camera", "`[k1A.m0R.0x]"},
         {"reminder", "`[r0i.m1Yn.d0R]"},  // the long i of "mind" before -er
+        // The stress of the word that an ending is added to: "hospital", "category", "federal",
+        // "individual", "conscious"; but -ist weighs "economist" whole.
+        {"hospitalize", "`[h1a.sp0I.F0x.l0Yz]"},
+        {"categorize", "`[k1A.F0x.g0x.r0Yz]"},
+        {"federalist", "`[f1E.F0R.0x.l0Ist]"},
+        {"individualism", "`[2In.d0x.v1I.J0u.0x.l2I.z0xm]"},
+        {"consciousness", "`[k1an.S0x.sn0xs]"},
+        {"economist", "`[0i.k1a.n0x.m0Ist]"},
+        {"industry", "`[1In.d0x.str0i]"},  // a noun in -y stresses its first of three
+        {"botany", "`[b1a.F0x.n0i]"},
+        {"sclerosis", "`[skl0i.r1o.s0Is]"},  // -osis and -itis: stressed and long
+        {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
+        {"passionate", "`[p1A.S0x.n0xt]"},  // the -ate of an adjective is weak
+        {"peptide", "`[p1Ep.t0Yd]"},        // a closed first syllable keeps the stress
+        {"seclude", "`[s0i.kl1ud]"},        // but not before cl
+        {"surname", "`[s1R.n0em]"},         // a noun that only looks prefixed
+        {"sinister", "`[s1I.n0I.st0R]"},    // a penult that only looks heavy
     });
 }
 

@@ -100,11 +100,10 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
-    for (const char* text :
-         {"water",  "forest",   "family",   "reason",  "under",   "uncle",     "need",    "species",
-          "glass",  "virus",    "sing",     "James",   "season",  "carpet",    "message", "closet",
-          "atlas",  "runaway",  "mister",   "transport", "biology", "geography", "aster",  "payment",
-          "consider", "theater", "possibly", "anomaly"})
+    for (const char* text : {"water",     "forest", "family",  "reason",   "under",   "uncle",     "need",
+                             "species",   "glass",  "virus",   "sing",     "James",   "season",    "carpet",
+                             "message",   "closet", "atlas",   "runaway",  "mister",  "transport", "biology",
+                             "geography", "aster",  "payment", "consider", "theater", "possibly",  "anomaly"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

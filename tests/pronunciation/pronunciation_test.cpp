@@ -98,6 +98,7 @@ TEST_F(Transcribing, ConnectedSpeech) {
         {"bread and jam", "`[br1EF] `[0xnd] `[J1Am]"},
         {"what is it for?", "`[w1Ht] `[1Iz] `[1It] `[f1cr]"},
         {"water", "`[w1c.F0R]"},
+        {"the totality", "`[D0x] `[t0o.t1A.l0x.F0i]"},           // a word's first t is not tapped
         {"give him his book", "`[g1Iv] `[0Im] `[0Iz] `[b1Uk]"},  // the h goes after a consonant
         {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},      // not after a vowel
         {"I must have seen it.", "`[1Y] `[m0xst] `[0xv] `[s1in] `[1It]"},

@@ -54,7 +54,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"conservative", "`[k0xn.s1R.v0x.F0Iv]"},
         {"elementary", "`[2E.l0x.m1En.tr0i]"},
         {"military", "`[m1I.l0I.t2E.r0i]"},
-        {"kangaroo", "`[k2AG.0x.r1u]"},
+        {"kangaroo", "`[k2AG.g0x.r1u]"},
         {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
         {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},
         {"return", "`[r0i.t1Rn]"},  // a prefix before the beginning of a stem

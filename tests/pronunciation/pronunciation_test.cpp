@@ -156,7 +156,7 @@ TEST_F(Transcribing, ReadsBritishSpellingsAsAmerican) {
 // Words that no lexicon lists, read by the letter-to-sound rules: vowels by their neighbours (coward,
 // nobler, bluish), consonants by theirs (chute, ginger, garrison), and the vowels that a spelling splits in
 // two (cruel, fluent, spasm, cereal).
-TEST_F(Transcribing, ReadsUnlistedWordsByTheSpellingRules) {
+TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
     expect_transcriptions({
         {"coward", "`[k1W.0Rd]"},
         {"nobler", "`[n1o.bl0R]"},

@@ -77,6 +77,11 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         {"We need a work-around.", "we Need a WORK around."},
         // an insistent exclamation stresses the word of degree as well ("so" of a plain statement stays weak)
         {"It was so fluffy!!", "it was So FLUFFY!!"},
+        // a preposition without its object at the end, and prepositions set against each other
+        {"They lived happily ever after.", "they Lived Happily Ever AFTER."},
+        {"With or without you.", "With or WITHOUT you."},
+        // "of" opens no comparison: the auxiliary after "knew they" is left to the rules after it
+        {"The rest of them knew they would.", "the Rest of them Knew they WOULD."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }
@@ -107,6 +112,8 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         {"It is THE place to eat.", "the/det/def/~funct/~reduce place"},
         {"We read The Times.", "the/det/def/funct/reduce times"},
         {"He gave me the run-around.", "around/prep/non/~funct/~reduce"},
+        {"I think so.", "so/conj/so/funct/~reduce"},
+        {"To and fro.", "to/prep/inf/funct/~reduce"},
     };
     for (const auto& [text, field] : cases) EXPECT_THAT(fields(text), testing::HasSubstr(field)) << text;
 }

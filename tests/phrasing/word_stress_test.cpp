@@ -113,6 +113,8 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         {"We read The Times.", "the/det/def/funct/reduce times"},
         {"He gave me the run-around.", "around/prep/non/~funct/~reduce"},
         {"I think so.", "so/conj/so/funct/~reduce"},
+        // a participle that looks like the present leaves "have" weak before it
+        {"They have come home.", "have/aux/hav/funct/reduce come/verb/ed/"},
         {"To and fro.", "to/prep/inf/funct/~reduce"},
     };
     for (const auto& [text, field] : cases) EXPECT_THAT(fields(text), testing::HasSubstr(field)) << text;

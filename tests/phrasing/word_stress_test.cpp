@@ -80,6 +80,9 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         // a preposition without its object at the end, and prepositions set against each other
         {"They lived happily ever after.", "they Lived Happily Ever AFTER."},
         {"With or without you.", "With or WITHOUT you."},
+        // asking for a short wait leaves the time unaccented; "for a MOMENT" keeps it
+        {"Hold on a second.", "Hold ON a second."},
+        {"He paused for a moment.", "he Paused for a MOMENT."},
         // "of" opens no comparison: the auxiliary after "knew they" is left to the rules after it
         {"The rest of them knew they would.", "the Rest of them Knew they WOULD."},
     };

@@ -426,12 +426,15 @@ Rule final_aux_after_word_stress(Word w, Resume resume) {
     return ok;
 }
 
-// "taller than HE is", "as big as YOU are", "faster than I COULD have"; "bigger than he thought it was".
+// "taller than HE is", "as big as YOU are", "faster than I COULD have"; "bigger than he thought it was". Of
+// the prepositions only "like" and the plain ones open such a clause: "ALL of us are" is no comparison.
 Rule comparative_aux_stress(Word w, Resume resume) {
     if (!w.is(aux) || w.is(Contrac::negat) || !phrase_final(w)) return fail;
     Word t;
     for (Word x = w[-1]; x && !t; x = x[-1])
-        if (x.is(Subcat::than, Subcat::as, Subcat::subord) || x.is(wh) || x.is(prep)) t = x;
+        if (x.is(Subcat::than, Subcat::as, Subcat::subord) || x.is(wh) ||
+            (x.is(prep) && x.is(Subcat::lik, Subcat::non)))
+            t = x;
     const Word a = t[-1];
     if (!a) return fail;
     const bool comparative =

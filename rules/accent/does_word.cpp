@@ -147,11 +147,11 @@ Rule does_word_stress(Word w, Resume resume) {
     // A subject that ends the phrase leaves the stress to the does-word: "DID you?", "I went. DID you?"
     if (opens && n.is(Subcat::subj, Subcat::subj_obj) && !phrase_final(n)) return ok;
     stress(w);
-    // "the men do work", "my parents do worry": after a noun the does-word is the auxiliary of the verb that
-    // follows.
+    // "the men do work", "my parents do worry": after its noun subject the does-word is read by the verb rule
+    // as well; the word after it had its own turn of the walk, which made "worry" a verb.
     if (p.is(noun) && n && !n.is(conj, verb)) {
         Word handled = resume;
-        main_verb_stress(n, handled);
+        main_verb_stress(w, handled);
     }
     return ok;
 }

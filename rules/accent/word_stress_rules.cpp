@@ -428,25 +428,53 @@ void function_word_rules(Word w, Mark span_last_phrase, Resume resume) {
 }
 
 // "and it is", "because you were", "is it??": "you" or "it" by a form of be, after a conjunction or in an
-// insistent question, is its subject.
+// insistent question, is its subject; so is the one after a noun that the classes left open: "the present you
+// were given".
 Rule subj_obj_subcat_rule(Word w) {
     if (!w.is(Subcat::subj_obj)) return fail;
     const Word p = w[-1], n = w[+1];
     if (!n.is(Subcat::be) && !p.is(Subcat::be)) return fail;
     const bool insistent = inton_phr.around(w).is(PhraseType::strong_question);
-    if (!p.is(conj) && !p.is(Subcat::does) && !(p.is(aux) && p.is(Contrac::auxil)) && !insistent) return fail;
+    const bool after_noun = p.is(undef) && lexicon::det_context_test(p);
+    if (!p.is(conj) && !p.is(Subcat::does) && !(p.is(aux) && p.is(Contrac::auxil)) && !insistent &&
+        !after_noun)
+        return fail;
     w.set(Subcat::subj);
     return ok;
 }
 
 // At the end of a phrase: "someone ELSE", "not me EITHER"; "thank you, sir" leaves "sir" weak; "what is
 // it FOR" keeps the full vowel of a function word.
+bool phrase_final_word_stress(Word w) {
+    // "I think so", "I guess so": the "so" that stands for a clause is unaccented but not reduced
+    if (w.is(Subcat::so) && w[-1].spelled("think", "guess", "trust", "seems")) return full_vowel(w), true;
+    // "ever AFTER", "the room ABOVE", "see BELOW": said alone, the word has no object to lean on
+    if (w[-1] && w.spelled("after", "above", "below")) return stress(w), true;
+    // a plain word of a content class that a class rule left weak is still a content word at the end; "too"
+    // and "so" are left to the rules of degree
+    if (w.is(adj, adv, noun) && w.is(Subcat::non) && w.is(Function::funct)) return stress(w), true;
+    // "any ONE", "each ONE", "every ONE", "which ONE": "one" after a word that picks it out
+    if (w.is(Subcat::one) && w[-1].spelled("any", "each", "every", "which")) return stress(w), true;
+    if (w.in(List::phr_final_1stress_words)) return stress(w), true;
+    if (w.in(List::phr_final_0stress_words) && w[-1]) return mark_nonfunct(w), true;
+    if (w.in(List::phr_final_nonreduced_words) && w[-1]) return full_vowel(w), true;
+    return false;
+}
+
+// "BEFORE and AFTER", "WITH or WITHOUT you", "UP and DOWN": prepositions set against each other by a
+// coordinator are both said in full and stressed; "to and fro", "in and out" keep the vowel of the short one.
+bool coordinated_word_stress(Word w) {
+    const Word n = w[+1];
+    if (!n.is(conj) || !n.is(Subcat::coord) || !w.is(prep) || !w.is(Function::funct)) return false;
+    if (n[+1].is(prep) && !w.is(Subcat::inf, Subcat::of)) return stress(w), true;
+    if (w.spelled("to", "of", "at", "in", "on", "by", "up")) return full_vowel(w), true;
+    return false;
+}
+
 Rule phrase_final_stress(Word w) {
-    if (w[+1] || w.is(stress_annotated)) return fail;
-    if (w.in(List::phr_final_1stress_words)) return stress(w), ok;
-    if (w.in(List::phr_final_0stress_words) && w[-1]) return mark_nonfunct(w), ok;
-    if (w.in(List::phr_final_nonreduced_words) && w[-1]) return full_vowel(w), ok;
-    return fail;
+    if (w.is(stress_annotated)) return fail;
+    if (!w[+1]) return phrase_final_word_stress(w) ? ok : fail;
+    return coordinated_word_stress(w) ? ok : fail;
 }
 
 // "Main Street", "Fifth Street": the name before "street" takes the stress; "Fifth Avenue" does not.

@@ -41,8 +41,27 @@ Rule noun_reading_rule(Word w) {
     return ok;
 }
 
+// "WAIT a minute", "hold ON a second", "hang ON a moment": asking for a short wait, the time itself is not
+// news, and the verb or its particle takes the stress.
+Rule wait_a_minute_rule(Word w) {
+    const Word n = w[+1];
+    if (!w.is(Subcat::indef) || !w.spelled("a") || !phrase_final(n) ||
+        !n.spelled("minute", "second", "moment"))
+        return fail;
+    Word v = w[-1];
+    if (v.spelled("on") && v.is(prep, adv) && v[-1].in(List::wait_a_minute_words)) {
+        if (!span_unannotated(v.left(), n.right())) return fail;
+    } else if (!v.in(List::wait_a_minute_words) || !span_unannotated(v.left(), n.right())) {
+        return fail;
+    }
+    mark_nonfunct(n);
+    stress(v);
+    return ok;
+}
+
 // "two YEARS ago", "a long TIME ago": the word after a measure of time leaves the stress to it.
 Rule preposition_stress_rule(Word w) {
+    if (wait_a_minute_rule(w)) return ok;
     if (!w.is(postpos) || !w[-1].is(noun, adv)) return fail;
     mark_nonfunct(w);
     set_word_stress(w[-1], 1);

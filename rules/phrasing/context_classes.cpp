@@ -91,6 +91,14 @@ Rule wc_noun_verb_adj(Word w) {
             if (((p.is(dem) && p.is(Number::sg)) || p.is(pro2)) && w.is(Number::pl) && !participle)
                 return w.set(verb), ok;
             if (p.spelled("better") && p[-1].is(Subcat::hav)) return w.set(verb), ok;  // "you'd better go"
+            // "they have come", "he's just become", "have you run?": after a form of have these are its
+            // participles; "they come" is the present
+            const Word h = p.is(adv, Subcat::subj, Subcat::subj_obj) ? p[-1] : p;
+            if (w.in(List::participles_or_present_tense) && h.is(Subcat::hav))
+                return w.set(verb, Subcat::ed), ok;
+            // "please present yourself", "they record themselves": before a reflexive the word is its verb;
+            // "the record itself" is read by its determiner first
+            if (n.in(List::refl_pron) && !participle && !after_determiner(w)) return w.set(verb), ok;
             // "higher and higher", "faster and faster": a comparative said twice tells how
             const std::string text = w.text();
             if (text.ends_with("er") &&

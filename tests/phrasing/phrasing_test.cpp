@@ -17,6 +17,7 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"The record was broken.", "the/det record/noun was/aux broken/verb."},
         {"I want to record it.", "i/pro want/verb to/prep record/verb it/pro."},
         {"Let's record it.", "let's/verb record/verb it/pro."},
+        {"Please present yourself.", "please/interj present/verb yourself/pro."},
         {"Thanks to record sales, we won.", "thanks/interj to/prep record/noun sales/noun, we/pro won/verb."},
         {"They are due to increase.", "they/pro are/aux due/adj to/prep increase/verb."},
         {"The can is empty.", "the/det can/noun is/aux empty/adj."},

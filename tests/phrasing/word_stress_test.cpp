@@ -77,6 +77,14 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         {"We need a work-around.", "we Need a WORK around."},
         // an insistent exclamation stresses the word of degree as well ("so" of a plain statement stays weak)
         {"It was so fluffy!!", "it was So FLUFFY!!"},
+        // a preposition without its object at the end, and prepositions set against each other
+        {"They lived happily ever after.", "they Lived Happily Ever AFTER."},
+        {"With or without you.", "With or WITHOUT you."},
+        // asking for a short wait leaves the time unaccented; "for a MOMENT" keeps it
+        {"Hold on a second.", "Hold ON a second."},
+        {"He paused for a moment.", "he Paused for a MOMENT."},
+        // "of" opens no comparison: the auxiliary after "knew they" is left to the rules after it
+        {"The rest of them knew they would.", "the Rest of them Knew they WOULD."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }
@@ -107,6 +115,10 @@ TEST_F(WordStress, FunctionWordsKeepTheirFullForm) {
         {"It is THE place to eat.", "the/det/def/~funct/~reduce place"},
         {"We read The Times.", "the/det/def/funct/reduce times"},
         {"He gave me the run-around.", "around/prep/non/~funct/~reduce"},
+        {"I think so.", "so/conj/so/funct/~reduce"},
+        // a participle that looks like the present leaves "have" weak before it
+        {"They have come home.", "have/aux/hav/funct/reduce come/verb/ed/"},
+        {"To and fro.", "to/prep/inf/funct/~reduce"},
     };
     for (const auto& [text, field] : cases) EXPECT_THAT(fields(text), testing::HasSubstr(field)) << text;
 }

@@ -225,6 +225,25 @@ TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
     });
 }
 
+// Consonant spellings that the rules read by their neighbours: the h after the g z of ex, the Italian cch,
+// the voiced th of -worthy and -rithm (but not arithmetic), the French c of -cia, and the sch and dg of
+// schedule; and the endings of the -orate nouns and -mentary adjectives.
+TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
+    expect_transcriptions({
+        {"exhaustion", "`[0Ig.z1cs.C0xn]"},
+        {"zucchini", "`[z0x.k1i.n0i]"},
+        {"trustworthy", "`[tr1H.stw0R.D0i]"},
+        {"logarithmic", "`[l2a.g0x.r1ID.m0Ik]"},
+        {"arithmetic", "`[2A.r0IT.m1E.F0Ik]"},
+        {"patricia", "`[p0x.tr1I.S0x]"},
+        {"rescheduling", "`[r0x.sk1E.J0x.l0IG]"},
+        {"mnemonic", "`[n0x.m1a.n0Ik]"},
+        {"uphill", "`[1Hp.h0Il]"},
+        {"doctorate", "`[d1ak.t0R.0xt]"},
+        {"documentary", "`[d2a.ky0x.m1En.t0R.0i]"},
+    });
+}
+
 // Whatever the letters, each word gets a vowel and a primary stress.
 TEST_F(Transcribing, GivesEveryStringOfLettersAVowelAndAStress) {
     for (const char* text :

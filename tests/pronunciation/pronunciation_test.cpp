@@ -225,13 +225,16 @@ TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
     });
 }
 
-// Consonant spellings that the rules read by their neighbours: the h after the g z of ex, the Italian cch,
-// the voiced th of -worthy and -rithm (but not arithmetic), the French c of -cia, and the sch and dg of
-// schedule; and the endings of the -orate nouns and -mentary adjectives.
+// Consonant spellings that the rules read by their neighbours: the silent h after the g z of ex, the k of
+// cch, the k S of -xion, the Spanish qui, dj, the voiced th of -worthy and -rithm (not of arithmetic), the S
+// of -cia, the s k and J of schedule; and the endings of the -orate nouns and the -mentary adjectives.
 TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
     expect_transcriptions({
         {"exhaustion", "`[0Ig.z1cs.C0xn]"},
         {"zucchini", "`[z0x.k1i.n0i]"},
+        {"crucifixion", "`[kr2u.s0I.f1Ik.S0xn]"},
+        {"tequila", "`[t0x.k1i.l0x]"},
+        {"adjust", "`[0x.J1Hst]"},
         {"trustworthy", "`[tr1H.stw0R.D0i]"},
         {"logarithmic", "`[l2a.g0x.r1ID.m0Ik]"},
         {"arithmetic", "`[2A.r0IT.m1E.F0Ik]"},
@@ -241,6 +244,17 @@ TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
         {"uphill", "`[1Hp.h0Il]"},
         {"doctorate", "`[d1ak.t0R.0xt]"},
         {"documentary", "`[d2a.ky0x.m1En.t0R.0i]"},
+    });
+}
+
+// Letters that sound as two vowels where they usually make one: the o a of proactive, the ie of Spanish and
+// Italian words before a final a, the ea of the verbs in -eate.
+TEST_F(Transcribing, PartsVowelsThatUsuallyMakeOne) {
+    expect_transcriptions({
+        {"proactive", "`[pr0o.1Ak.t0Iv]"},
+        {"fiesta", "`[f0i.1E.st0x]"},
+        {"sierra", "`[s0i.1E.r0x]"},
+        {"permeate", "`[p1R.m0i.0et]"},
     });
 }
 

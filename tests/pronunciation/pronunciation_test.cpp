@@ -248,13 +248,14 @@ TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
 }
 
 // Letters that sound as two vowels where they usually make one: the o a of proactive, the ie of Spanish and
-// Italian words before a final a, the ea of the verbs in -eate.
+// Italian words before a final a, the ea of the verbs in -eate, the ue of a final -uet.
 TEST_F(Transcribing, PartsVowelsThatUsuallyMakeOne) {
     expect_transcriptions({
         {"proactive", "`[pr0o.1Ak.t0Iv]"},
         {"fiesta", "`[f0i.1E.st0x]"},
         {"sierra", "`[s0i.1E.r0x]"},
         {"permeate", "`[p1R.m0i.0et]"},
+        {"duet", "`[d0u.1Et]"},
     });
 }
 

@@ -239,7 +239,7 @@ TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
         {"logarithmic", "`[l2a.g0x.r1ID.m0Ik]"},
         {"arithmetic", "`[2A.r0IT.m1E.F0Ik]"},
         {"patricia", "`[p0x.tr1I.S0x]"},
-        {"rescheduling", "`[r0x.sk1E.J0x.l0IG]"},
+        {"rescheduled", "`[r0x.sk1E.J0xld]"},
         {"mnemonic", "`[n0x.m1a.n0Ik]"},
         {"uphill", "`[1Hp.h0Il]"},
         {"doctorate", "`[d1ak.t0R.0xt]"},
@@ -252,7 +252,7 @@ TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
 TEST_F(Transcribing, PartsVowelsThatUsuallyMakeOne) {
     expect_transcriptions({
         {"proactive", "`[pr0o.1Ak.t0Iv]"},
-        {"fiesta", "`[f0i.1E.st0x]"},
+        {"siesta", "`[s0i.1E.st0x]"},
         {"sierra", "`[s0i.1E.r0x]"},
         {"permeate", "`[p1R.m0i.0et]"},
         {"duet", "`[d0u.1Et]"},

@@ -233,7 +233,7 @@ TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
         {"module", "`[m1a.J0ul]"},
         {"judiciary", "`[J0u.d1I.S0i.2E.r0i]"},
         {"belgian", "`[b1El.J0xn]"},
-        {"garrison", "`[g1A.r0I.s0xn]"},
+        {"garrison", "`[g1A.r0x.s0xn]"},
         {"synthesis", "`[s1In.T0x.s0Is]"},
         {"wrestler", "`[r1E.sl0R]"},
         {"climber", "`[kl1Y.m0R]"},
@@ -245,6 +245,40 @@ TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
         {"spasm", "`[sp1A.z0xm]"},
         {"cereal", "`[s1i.r0i.0xl]"},
         {"partiality", "`[p2ar.S0i.1A.l0x.F0i]"},
+    });
+}
+
+// Consonant spellings that the rules read by their neighbours: the silent h after the g z of ex, the k of
+// cch, the k S of -xion, the Spanish qui, dj, the voiced th of -worthy and -rithm (not of arithmetic), the S
+// of -cia, the s k and J of schedule; and the endings of the -orate nouns and the -mentary adjectives.
+TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
+    expect_transcriptions({
+        {"exhaustion", "`[0Ig.z1cs.C0xn]"},
+        {"zucchini", "`[z0x.k1i.n0i]"},
+        {"crucifixion", "`[kr2u.s0I.f1Ik.S0xn]"},
+        {"tequila", "`[t0x.k1i.l0x]"},
+        {"adjust", "`[0x.J1Hst]"},
+        {"trustworthy", "`[tr1H.stw0R.D0i]"},
+        {"logarithmic", "`[l2a.g0x.r1ID.m0Ik]"},
+        {"arithmetic", "`[2A.r0IT.m1E.F0Ik]"},
+        {"patricia", "`[p0x.tr1I.S0x]"},
+        {"rescheduled", "`[r0x.sk1E.J0xld]"},
+        {"mnemonic", "`[n0x.m1a.n0Ik]"},
+        {"uphill", "`[1Hp.h0Il]"},
+        {"doctorate", "`[d1ak.t0R.0xt]"},
+        {"documentary", "`[d2a.ky0x.m1En.t0R.0i]"},
+    });
+}
+
+// Letters that sound as two vowels where they usually make one: the o a of proactive, the ie of Spanish and
+// Italian words before a final a, the ea of the verbs in -eate, the ue of a final -uet.
+TEST_F(Transcribing, PartsVowelsThatUsuallyMakeOne) {
+    expect_transcriptions({
+        {"proactive", "`[pr0o.1Ak.t0Iv]"},
+        {"siesta", "`[s0i.1E.st0x]"},
+        {"sierra", "`[s0i.1E.r0x]"},
+        {"permeate", "`[p1R.m0i.0et]"},
+        {"duet", "`[d0u.1Et]"},
     });
 }
 

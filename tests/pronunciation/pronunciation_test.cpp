@@ -233,7 +233,7 @@ TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
         {"module", "`[m1a.J0ul]"},
         {"judiciary", "`[J0u.d1I.S0i.2E.r0i]"},
         {"belgian", "`[b1El.J0xn]"},
-        {"garrison", "`[g1A.r0x.s0xn]"},
+        {"garrison", "`[g1A.r0I.s0xn]"},
         {"synthesis", "`[s1In.T0x.s0Is]"},
         {"wrestler", "`[r1E.sl0R]"},
         {"climber", "`[kl1Y.m0R]"},

@@ -104,7 +104,7 @@ std::string lower_letters(Mark left, Mark right) {
 Sounds sounded_out(std::string_view letters) {
     Sounds sounds = spell_out(letters);
     assign_stress(letters, sounds);
-    reduce_vowels(sounds);
+    reduce_vowels(sounds, letters);
     make_syllabic_n(sounds);
     return sounds;
 }
@@ -141,7 +141,7 @@ Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pat
     if (!pattern) return sounded_out(letters);
     Sounds sounds = spell_out(letters);
     apply_stress_pattern(*pattern, sounds);
-    reduce_vowels(sounds);
+    reduce_vowels(sounds, letters);
     make_syllabic_n(sounds);
     return sounds;
 }

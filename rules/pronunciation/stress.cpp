@@ -333,11 +333,24 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
     return weight_rule(letters.substr(0, start), v, before);
 }
 
-// A secondary stress on the first syllable, or the second after a weak prefix: "education",
-// "association".
+// A secondary stress on the first syllable, "education", "documentation"; or on the second after a
+// weak prefix, "association", "deliberation", "retaliation".
 void add_secondary(Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
     const int first = prefixed && primary >= 3 ? 1 : 0;
     if (primary - first >= 2) sounds[v.at[first]].stress = 2;
+}
+
+// Whether the word begins with de-, re- or pre- as an open syllable: "deliberation", "refrigeration";
+// not before con- or com-, which leave the first syllable the stronger: "recommendation", "reconstruction".
+bool open_prefix(std::string_view letters) {
+    for (const std::string_view prefix : {"pre", "de", "re"})
+        if (letters.starts_with(prefix) && letters.size() > prefix.size() + 2 &&
+            !letters.substr(prefix.size()).starts_with("con") &&
+            !letters.substr(prefix.size()).starts_with("com") &&
+            std::string_view("aeiouy").find(letters[prefix.size()]) == std::string_view::npos &&
+            std::string_view("aeiouy").find(letters[prefix.size() + 1]) != std::string_view::npos)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -359,7 +372,8 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
         sounds[v.at[ator_vowel]].stress = 2;
     const std::string_view prefix = prefix_of(letters, v, weak_prefixes);
     add_secondary(sounds, v, primary,
-                  !prefix.empty() && std::string_view("aeiou").find(prefix[0]) != std::string_view::npos);
+                  (!prefix.empty() && std::string_view("aeiou").find(prefix[0]) != std::string_view::npos) ||
+                      open_prefix(letters));
 }
 
 void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {
@@ -371,13 +385,52 @@ void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {
     }
 }
 
-void reduce_vowels(Sounds& sounds) {
+namespace {
+
+constexpr std::string_view vowel_letters = "aeiouy";
+
+bool consonant_letter(std::string_view letters, std::size_t at) {
+    return at < letters.size() && vowel_letters.find(letters[at]) == std::string_view::npos;
+}
+
+// The o of a last syllable spelled o, a consonant and a silent e stays long after the stress:
+// "telephone", "episode", "envelope", "wardrobe"; but -some and -come weaken: "handsome", "welcome".
+bool long_final_o(std::string_view letters, const Sound& s, bool last_consonant) {
+    const auto at = static_cast<std::size_t>(s.letter);
+    return last_consonant && at + 3 == letters.size() && letters[at] == 'o' &&
+           consonant_letter(letters, at + 1) && letters[at + 1] != 'w' && letters.back() == 'e' &&
+           !letters.ends_with("ome");
+}
+
+// An open first syllable spelled o keeps its long o before the stress after l, r, n, v, h and j:
+// "location", "romantic", "November", "vocation", "hotel", "Josiah"; after other consonants it
+// weakens: "police", "society", "together", "provide".
+bool long_first_o(std::string_view letters, const Sound& s, bool first_vowel) {
+    const auto at = static_cast<std::size_t>(s.letter);
+    return first_vowel && at == 1 && at + 2 < letters.size() && letters[at] == 'o' &&
+           std::string_view("lrnvhj").find(letters[0]) != std::string_view::npos &&
+           consonant_letter(letters, at + 1) && letters[at + 1] != 'r' && letters[at + 1] != 'w' &&
+           letters[at + 1] != 'x' && !consonant_letter(letters, at + 2) && letters[at + 1] != letters[at + 2];
+}
+
+}  // namespace
+
+void reduce_vowels(Sounds& sounds, std::string_view letters) {
     const auto primary =
         std::ranges::find_if(sounds, [](const Sound& s) { return s.vowel() && s.stress == 1; });
     const std::size_t stressed = static_cast<std::size_t>(primary - sounds.begin());
     for (std::size_t k = 0; k < sounds.size(); ++k) {
         Sound& s = sounds[k];
         if (s.stress != 0 || s.syllabic) continue;
+        const bool first_vowel = std::ranges::none_of(
+            sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
+        if (!letters.empty() && k < stressed && long_first_o(letters, s, first_vowel)) {
+            s.name = o;
+            continue;
+        }
+        if (!letters.empty() && k > stressed && s.name == o &&
+            long_final_o(letters, s, k + 2 == sounds.size() && !sounds[k + 1].vowel()))
+            continue;
         // -ect, -act and -ept keep their vowel: "aspect", "contact", "concept".
         if ((s.name == E || s.name == A) && k + 3 == sounds.size() &&
             (sounds[k + 1].name == PhoneName::k || sounds[k + 1].name == p) && sounds[k + 2].name == t)

@@ -177,6 +177,19 @@ void append_second_part(Sounds& sounds, Sounds second, bool weak) {
     sounds.insert(sounds.end(), second.begin(), second.end());
 }
 
+// A verb in -ment keeps the full e of its last syllable before -ed, -ing and -er, where the noun weakens
+// it: "implemented", "documenting", "experimenter"; but "an implement", "a document".
+// `sounds` end with those of the root.
+void keep_verb_ment(std::string_view root, bool verb_suffix, Sounds& sounds) {
+    if (!root.ends_with("ment") || !verb_suffix) return;
+    const std::size_t size = sounds.size();
+    if (size < 5 || sounds[size - 4].name != m || sounds[size - 3].name != x ||
+        sounds[size - 3].stress != 0 || sounds[size - 2].name != n || sounds[size - 1].name != t)
+        return;
+    sounds[size - 3].name = E;
+    sounds[size - 3].stress = 2;
+}
+
 // The stress of "primarily" and "necessarily" moves to the ending.
 void stress_arily(std::string_view letters, Sounds& sounds) {
     if (!letters.ends_with("arily")) return;
@@ -255,6 +268,8 @@ Sounds analysed(std::string_view letters, Word w) {
                            compound->weak_second);
     } else {
         sounds = root_sounds(parse.root, parse.entry, w);
+        const Suffix next = parse.suffixes.empty() ? Suffix::s : parse.suffixes.front();
+        keep_verb_ment(parse.root, next == Suffix::ed || next == Suffix::ing || next == Suffix::er, sounds);
     }
     for (const Suffix suffix : parse.suffixes) add_suffix(sounds, suffix);
     stress_arily(letters, sounds);
@@ -380,6 +395,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     std::string over_root;  // the root right after a first over- or under-, and its phones
     std::size_t over_root_begin = 0, over_root_end = 0;
     std::ptrdiff_t longest_root = 1;
+    std::string last_root;
     Mark stem_right = right;
     for (const Morph m : morph.between(left, right)) {
         const std::string letters = lower_letters(m.left(), m.right());
@@ -392,7 +408,12 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
                       : m.is(MorphName::root)                ? analysed(letters, w)
                                                              : sounded_out(letters);
         if (m.is(MorphName::suf)) {
-            if (first_suffix == std::string::npos) first_suffix = sounds.size();
+            if (first_suffix == std::string::npos) {
+                first_suffix = sounds.size();
+                keep_verb_ment(last_root,
+                               letters == "ed" || letters == "ing" || letters == "er" || letters == "ers",
+                               sounds);
+            }
             const PhoneName last = sounds.empty() ? x : sounds.back().name;
             if (!part.empty() && voiceless(last)) {
                 if (part.front().name == z) part.front().name = s;  // cats
@@ -404,6 +425,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
                 part.insert(part.begin(), {g, 0});
         } else if (m.is(MorphName::root)) {
             root_starts.push_back(sounds.size());
+            last_root = letters;
         }
         sounds.insert(sounds.end(), part.begin(), part.end());
         if (!over_root.empty() && over_root_end == 0) over_root_end = sounds.size();

@@ -413,6 +413,16 @@ bool long_first_o(std::string_view letters, const Sound& s, bool first_vowel) {
            letters[at + 1] != 'x' && !consonant_letter(letters, at + 2) && letters[at + 1] != letters[at + 2];
 }
 
+// The -ate of adjectives and nouns is weak after -ion, -un, -tor and -qu: "passionate", "fortunate",
+// "electorate", "adequate"; that of verbs keeps its vowel: "educate".
+bool weak_ate(std::string_view letters, const Sound& s) {
+    const auto at = static_cast<std::size_t>(s.letter);
+    if (at + 3 != letters.size() || !letters.ends_with("ate")) return false;
+    const std::string_view stem = letters.substr(0, at);
+    return stem.size() > 4 &&
+           (stem.ends_with("ion") || stem.ends_with("un") || stem.ends_with("tor") || stem.ends_with("qu"));
+}
+
 }  // namespace
 
 void reduce_vowels(Sounds& sounds, std::string_view letters) {
@@ -426,6 +436,16 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
             sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
         if (!letters.empty() && k < stressed && long_first_o(letters, s, first_vowel)) {
             s.name = o;
+            continue;
+        }
+        if (!letters.empty() && k > stressed && s.name == e && weak_ate(letters, s)) {
+            s.name = x;
+            continue;
+        }
+        // The o of -ogue keeps its vowel: "catalogue", "dialogue", "epilogue".
+        if (!letters.empty() && k > stressed && letters.ends_with("ogue") &&
+            static_cast<std::size_t>(s.letter) + 4 == letters.size()) {
+            s.name = c;
             continue;
         }
         if (!letters.empty() && k > stressed && s.name == o &&

@@ -451,13 +451,24 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         if (!letters.empty() && k > stressed && s.name == o &&
             long_final_o(letters, s, k + 2 == sounds.size() && !sounds[k + 1].vowel()))
             continue;
-        // -ect, -act and -ept keep their vowel: "aspect", "contact", "concept".
+        // An au keeps its vowel unstressed: "automatic", "Australia", "glaucoma", "astronaut".
+        if (!letters.empty() && static_cast<std::size_t>(s.letter) + 1 < letters.size() &&
+            letters[s.letter] == 'a' && letters[s.letter + 1] == 'u' &&
+            (s.name == c || s.name == x || s.name == a)) {
+            s.name = c;
+            continue;
+        }
+        // -ect, -act and -ept keep their vowel: "aspect", "contact", "concept"; and so does -ex: "index",
+        // "complex", "vertex".
         if ((s.name == E || s.name == A) && k + 3 == sounds.size() &&
             (sounds[k + 1].name == PhoneName::k || sounds[k + 1].name == p) && sounds[k + 2].name == t)
             continue;
+        if (s.name == E && k > stressed && k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
+            sounds[k + 2].name == PhoneName::s)
+            continue;
         // So do -ax, -ack, -ap, -at, -ast and -aft: "syntax", "feedback", "overlap", "format",
-        // "broadcast", "aircraft"; but not the -fast of "breakfast".
-        if (s.name == A && k > stressed && sounds[k - 1].name != f) {
+        // "broadcast", "aircraft", "Halifax"; but not the -fast of "breakfast".
+        if (s.name == A && k > stressed) {
             const auto ends_with = [&](std::initializer_list<PhoneName> tail) {
                 if (k + 1 + tail.size() != sounds.size()) return false;
                 std::size_t at = k + 1;
@@ -465,8 +476,9 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                     if (sounds[at++].name != name) return false;
                 return true;
             };
+            const bool fast = sounds[k - 1].name == f && ends_with({PhoneName::s, t});
             if (ends_with({PhoneName::k, PhoneName::s}) || ends_with({PhoneName::k}) || ends_with({p}) ||
-                ends_with({t}) || ends_with({PhoneName::s, t}) || ends_with({f, t}))
+                ends_with({t}) || (ends_with({PhoneName::s, t}) && !fast) || ends_with({f, t}))
                 continue;
         }
         // A last -all keeps its vowel: "recall", "install", "overall".

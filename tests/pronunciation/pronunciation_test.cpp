@@ -101,6 +101,9 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"protectorate", "`[pr0x.t1Ek.t0x.r0xt]"},
         {"educate", "`[1E.J0u.k0et]"},  // that of a verb does not
         {"monologue", "`[m1a.n0x.l0cg]"},
+        {"glaucoma", "`[gl0c.k1o.m0x]"},  // au keeps its vowel
+        {"halifax", "`[h1A.l0I.f0Aks]"},
+        {"cortex", "`[k1cr.F0Eks]"},  // so does -ex
     });
 }
 

@@ -361,10 +361,11 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     for (Sound& s : sounds) s.stress = 0;
     const int primary = std::clamp(primary_vowel(letters, v), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
-    // The -ary of "dictionary" and "primary", and the -ory of "category", keep a secondary stress.
+    // The -ary of "dictionary" and "military", and the -ory of "category", keep a secondary stress two
+    // syllables or more after the primary; right after it they weaken: "notary", "documentary", "history".
     const int ending_vowel = v.before(static_cast<int>(letters.size()) - 2) - 1;
-    if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel > primary &&
-        (letters.ends_with("ary") || (letters.ends_with("ory") && ending_vowel - primary >= 2)))
+    if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel - primary >= 2 &&
+        (letters.ends_with("ary") || letters.ends_with("ory")))
         sounds[v.at[ending_vowel]].stress = 2;
     // So does the a of -ator: "indicator", "generator".
     const int ator_vowel = v.before(static_cast<int>(letters.size()) - 3) - 1;
@@ -483,8 +484,11 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         }
         // A last -all keeps its vowel: "recall", "install", "overall".
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
-        // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.
-        if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r) continue;
+        // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not; nor
+        // does an o whose r begins the next syllable: "elaboration", "theoretical", "majority".
+        if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r &&
+            !(k + 2 < sounds.size() && sounds[k + 2].vowel()))
+            continue;
         // The open first syllable of "remove", "decide", "prevent" and "event" keeps the vowel of "see".
         if (s.name == E && k < stressed &&
             std::ranges::none_of(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k),

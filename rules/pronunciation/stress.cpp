@@ -509,11 +509,15 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
             sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
         const bool con = k == 1 && sounds.size() > 2 && sounds[0].name == PhoneName::k &&
                          (sounds[2].name == n || sounds[2].name == m);
-        if ((s.name == A || (s.name == a && first && !con)) && k < stressed && k + 2 < sounds.size() &&
-            !sounds[k + 1].vowel() && !(k == 0 && (sounds[1].name == b || sounds[1].name == d)) &&
-            !sounds[k + 1].doubled && sounds[k + 1].name != r && sounds[k + 1].name != PhoneName::s &&
-            !sounds[k + 2].vowel() && sounds[k + 2].name != r && sounds[k + 2].name != l &&
-            sounds[k + 2].name != w && sounds[k + 2].name != y)
+        // Inside the word, one right before the stress weakens all the same: "adaptation", "diagnostic".
+        const bool next_stressed = std::ranges::find_if(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                        sounds.end(), &Sound::vowel) == primary;
+        if (((s.name == A && (first || !next_stressed)) || (s.name == a && first && !con)) && k < stressed &&
+            k + 2 < sounds.size() && !sounds[k + 1].vowel() &&
+            !(k == 0 && (sounds[1].name == b || sounds[1].name == d)) && !sounds[k + 1].doubled &&
+            sounds[k + 1].name != r && sounds[k + 1].name != PhoneName::s && !sounds[k + 2].vowel() &&
+            sounds[k + 2].name != r && sounds[k + 2].name != l && sounds[k + 2].name != w &&
+            sounds[k + 2].name != y)
             continue;
         const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
         const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();

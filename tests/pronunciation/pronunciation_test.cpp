@@ -76,7 +76,8 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"effort", "`[1E.f0Rt]"},                   // nor before a last t or n
         {"transcription", "`[tr0An.skr1Ip.S0xn]"},  // a closed syllable before the stress
         {"bamboo", "`[b0Am.b1u]"},
-        {"astronomy", "`[0x.str1a.n0x.m0i]"},  // but st may begin the next one
+        {"diagnostic", "`[d2Y.0xg.n1a.st0Ik]"},  // but not inside the word right before it
+        {"astronomy", "`[0x.str1a.n0x.m0i]"},    // but st may begin the next one
         {"attack", "`[0x.t1Ak]"},
         {"admit", "`[0xd.m1It]"},
         {"monsoon", "`[m0an.s1un]"},  // the o of a first syllable too

@@ -177,17 +177,23 @@ void append_second_part(Sounds& sounds, Sounds second, bool weak) {
     sounds.insert(sounds.end(), second.begin(), second.end());
 }
 
-// A verb in -ment keeps the full e of its last syllable before -ed, -ing and -er, where the noun weakens
-// it: "implemented", "documenting", "experimenter"; but "an implement", "a document".
-// `sounds` end with those of the root.
-void keep_verb_ment(std::string_view root, bool verb_suffix, Sounds& sounds) {
-    if (!root.ends_with("ment") || !verb_suffix) return;
+// A verb in -ment or -ate keeps the full vowel of its last syllable before -ed, -ing and -er, where the
+// noun or adjective weakens it: "implemented", "documenting", "experimenter", "intimated", "approximating";
+// but "an implement", "a document", "intimate". `sounds` end with those of the root.
+void keep_verb_vowel(std::string_view root, bool verb_suffix, Sounds& sounds) {
+    if (!verb_suffix) return;
     const std::size_t size = sounds.size();
-    if (size < 5 || sounds[size - 4].name != m || sounds[size - 3].name != x ||
-        sounds[size - 3].stress != 0 || sounds[size - 2].name != n || sounds[size - 1].name != t)
-        return;
-    sounds[size - 3].name = E;
-    sounds[size - 3].stress = 2;
+    const auto weak = [&](std::size_t at) {
+        return (sounds[at].name == x || sounds[at].name == I) && sounds[at].stress == 0;
+    };
+    if (root.ends_with("ment") && size >= 5 && sounds[size - 4].name == m && weak(size - 3) &&
+        sounds[size - 2].name == n && sounds[size - 1].name == t) {
+        sounds[size - 3].name = E;
+        sounds[size - 3].stress = 2;
+    } else if (root.ends_with("ate") && size >= 4 && weak(size - 2) && sounds[size - 1].name == t) {
+        sounds[size - 2].name = e;
+        sounds[size - 2].stress = 2;
+    }
 }
 
 // The stress of "primarily" and "necessarily" moves to the ending.
@@ -269,7 +275,7 @@ Sounds analysed(std::string_view letters, Word w) {
     } else {
         sounds = root_sounds(parse.root, parse.entry, w);
         const Suffix next = parse.suffixes.empty() ? Suffix::s : parse.suffixes.front();
-        keep_verb_ment(parse.root, next == Suffix::ed || next == Suffix::ing || next == Suffix::er, sounds);
+        keep_verb_vowel(parse.root, next == Suffix::ed || next == Suffix::ing || next == Suffix::er, sounds);
     }
     for (const Suffix suffix : parse.suffixes) add_suffix(sounds, suffix);
     stress_arily(letters, sounds);
@@ -410,9 +416,9 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         if (m.is(MorphName::suf)) {
             if (first_suffix == std::string::npos) {
                 first_suffix = sounds.size();
-                keep_verb_ment(last_root,
-                               letters == "ed" || letters == "ing" || letters == "er" || letters == "ers",
-                               sounds);
+                keep_verb_vowel(last_root,
+                                letters == "ed" || letters == "ing" || letters == "er" || letters == "ers",
+                                sounds);
             }
             const PhoneName last = sounds.empty() ? x : sounds.back().name;
             if (!part.empty() && voiceless(last)) {

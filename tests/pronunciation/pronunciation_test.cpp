@@ -98,7 +98,9 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"recommendation", "`[r2E.k0x.m0xn.d1e.S0xn]"},  // but not before com- and con-
         {"implemented", "`[1Im.pl0x.m2En.t0Xd]"},        // the verb in -ment keeps its e
         {"the implement", "`[D0i] `[1Im.pl0x.m0xnt]"},   // the noun does not
-        {"compassionate", "`[k0xm.p1A.S0x.n0xt]"},       // the -ate of an adjective weakens
+        {"intimated", "`[1In.t0x.m2e.F0Xd]"},            // nor the verb in -ate
+        {"intimate", "`[1In.t0x.m0xt]"},
+        {"compassionate", "`[k0xm.p1A.S0x.n0xt]"},  // the -ate of an adjective weakens
         {"protectorate", "`[pr0x.t1Ek.t0x.r0xt]"},
         {"educate", "`[1E.J0u.k0et]"},  // that of a verb does not
         {"monologue", "`[m1a.n0x.l0cg]"},

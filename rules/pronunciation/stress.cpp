@@ -334,7 +334,7 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
 }
 
 // A secondary stress on the first syllable, "education", "documentation"; or on the second after a
-// weak prefix, "association", "deliberation", "retaliation".
+// weak prefix, "association", "deliberation", "compatibility".
 void add_secondary(Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
     const int first = prefixed && primary >= 3 ? 1 : 0;
     if (primary - first >= 2) sounds[v.at[first]].stress = 2;
@@ -373,7 +373,7 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
         sounds[v.at[ator_vowel]].stress = 2;
     const std::string_view prefix = prefix_of(letters, v, weak_prefixes);
     add_secondary(sounds, v, primary,
-                  (!prefix.empty() && std::string_view("aeiou").find(prefix[0]) != std::string_view::npos) ||
+                  (!prefix.empty() && std::string_view("aeiouc").find(prefix[0]) != std::string_view::npos) ||
                       open_prefix(letters));
 }
 

@@ -91,14 +91,16 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"breakfast", "`[br1Ek.f0xst]"},
         {"microphone", "`[m1Y.kr0x.f0on]"},  // a last o, consonant and e stays long
         {"antidote", "`[1An.t0I.F0ot]"},
-        {"handsome", "`[h1An.s0xm]"},                    // but not in -some
-        {"volition", "`[v0o.l1I.S0xn]"},                 // an open first o after l, r, n, v, h stays long
-        {"police", "`[p0x.l1is]"},                       // after p it weakens
-        {"deliberation", "`[d0i.l2I.b0R.1e.S0xn]"},      // the secondary stress after de- and re-
-        {"recommendation", "`[r2E.k0x.m0xn.d1e.S0xn]"},  // but not before com- and con-
-        {"implemented", "`[1Im.pl0x.m2En.t0Xd]"},        // the verb in -ment keeps its e
-        {"the implement", "`[D0i] `[1Im.pl0x.m0xnt]"},   // the noun does not
-        {"intimated", "`[1In.t0x.m2e.F0Xd]"},            // nor the verb in -ate
+        {"handsome", "`[h1An.s0xm]"},                      // but not in -some
+        {"volition", "`[v0o.l1I.S0xn]"},                   // an open first o after l, r, n, v, h stays long
+        {"police", "`[p0x.l1is]"},                         // after p it weakens
+        {"deliberation", "`[d0i.l2I.b0R.1e.S0xn]"},        // the secondary stress after de- and re-
+        {"recommendation", "`[r2E.k0x.m0xn.d1e.S0xn]"},    // but not before com- and con-
+        {"compatibility", "`[k0xm.p2A.F0I.b1I.l0I.F0i]"},  // after com- and con- themselves
+        {"conservation", "`[k2an.s0R.v1e.S0xn]"},          // unless the stress is next but one
+        {"implemented", "`[1Im.pl0x.m2En.t0Xd]"},          // the verb in -ment keeps its e
+        {"the implement", "`[D0i] `[1Im.pl0x.m0xnt]"},     // the noun does not
+        {"intimated", "`[1In.t0x.m2e.F0Xd]"},              // nor the verb in -ate
         {"intimate", "`[1In.t0x.m0xt]"},
         {"compassionate", "`[k0xm.p1A.S0x.n0xt]"},  // the -ate of an adjective weakens
         {"protectorate", "`[pr0x.t1Ek.t0x.r0xt]"},

@@ -408,8 +408,11 @@ bool long_final_o(std::string_view letters, const Sound& s, bool last_consonant)
 // weakens: "police", "society", "together", "provide".
 bool long_first_o(std::string_view letters, const Sound& s, bool first_vowel) {
     const auto at = static_cast<std::size_t>(s.letter);
-    return first_vowel && at == 1 && at + 2 < letters.size() && letters[at] == 'o' &&
-           std::string_view("lrnvhj").find(letters[0]) != std::string_view::npos &&
+    if (!first_vowel || at != 1 || at + 2 >= letters.size() || letters[at] != 'o') return false;
+    // So does any before h: "cohesion", "Bohemian", "coherent".
+    if (letters[at + 1] == 'h' && !consonant_letter(letters, at + 2) && consonant_letter(letters, 0))
+        return true;
+    return std::string_view("lrnvhj").find(letters[0]) != std::string_view::npos &&
            consonant_letter(letters, at + 1) && letters[at + 1] != 'r' && letters[at + 1] != 'w' &&
            letters[at + 1] != 'x' && !consonant_letter(letters, at + 2) && letters[at + 1] != letters[at + 2];
 }

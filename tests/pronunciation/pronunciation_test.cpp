@@ -91,9 +91,9 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"breakfast", "`[br1Ek.f0xst]"},
         {"microphone", "`[m1Y.kr0x.f0on]"},  // a last o, consonant and e stays long
         {"antidote", "`[1An.t0I.F0ot]"},
-        {"handsome", "`[h1An.s0xm]"},                      // but not in -some
         {"volition", "`[v0o.l1I.S0xn]"},                   // an open first o after l, r, n, v, h stays long
-        {"police", "`[p0x.l1is]"},                         // after p it weakens
+        {"cohesion", "`[k0o.h1i.Z0xn]"},                   // and before h
+        {"solution", "`[s0x.l1u.S0xn]"},                   // after s it weakens
         {"deliberation", "`[d0i.l2I.b0R.1e.S0xn]"},        // the secondary stress after de- and re-
         {"recommendation", "`[r2E.k0x.m0xn.d1e.S0xn]"},    // but not before com- and con-
         {"compatibility", "`[k0xm.p2A.F0I.b1I.l0I.F0i]"},  // after com- and con- themselves

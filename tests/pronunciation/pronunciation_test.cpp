@@ -108,8 +108,8 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"monologue", "`[m1a.n0x.l0cg]"},
         {"glaucoma", "`[gl0c.k1o.m0x]"},  // au keeps its vowel
         {"halifax", "`[h1A.l0I.f0Aks]"},
-        {"cortex", "`[k1cr.F0Eks]"},                 // so does -ex
-        {"documentary", "`[d2a.ky0x.m1En.t0R.0i]"},  // -ary right after the stress
+        {"vortex", "`[v1cr.F0Eks]"},                 // so does -ex
+        {"rudimentary", "`[r2u.F0I.m1En.t0E.r0i]"},  // no secondary stress on -ary right after the stress
         {"secretary", "`[s1E.kr0x.t2E.r0i]"},        // but two syllables after it
         {"formation", "`[f0cr.m1e.S0xn]"},           // or closed before the stress
         {"perforation", "`[p2R.f0x.r1e.S0xn]"},      // but not an o before r and a vowel

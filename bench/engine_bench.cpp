@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rules/notation/notation.h"
+#include "synthesis/frame_driver.h"
 #include "tavorin/engine.h"
 
 namespace tavorin {
@@ -42,7 +43,7 @@ enum Stage {
     phrasing_and_accents,
     timing,
     targets,
-    synthesis,
+    synthesizer,
     stage_count
 };
 constexpr const char* stage_names[stage_count] = {
@@ -147,6 +148,7 @@ BENCHMARK(stage_shares)->Unit(benchmark::kMillisecond);
 
 using tavorin::Mark;
 using tavorin::Rule;
+using tavorin::synthesis::ConstantSetting;
 
 TAVORIN_TIMED(text_reading, _ZN7tavorin6driver10read_inputEv, void, (), ())
 TAVORIN_TIMED(text_reading, _ZN7tavorin8textnorm18text_normalisationEv, void, (), ())
@@ -162,5 +164,10 @@ TAVORIN_TIMED(timing, _ZN7tavorin6timing13inton_targetsEv, void, (), ())
 TAVORIN_TIMED(targets, _ZN7tavorin7targets12word_targetsEv, void, (), ())
 TAVORIN_TIMED(targets, _ZN7tavorin7targets13pause_targetsEv, void, (), ())
 TAVORIN_TIMED(targets, _ZN7tavorin7targets19word_synthesis_stepEv, void, (), ())
-TAVORIN_TIMED(synthesis, _ZN7tavorin9synthesis15synthesize_spanEd, void, (double to_time), (to_time))
-TAVORIN_TIMED(synthesis, _ZN7tavorin9synthesis15flush_synthesisEv, void, (), ())
+TAVORIN_TIMED(synthesizer, _ZN7tavorin9synthesis15synthesize_spanEd, void, (double to_time), (to_time))
+TAVORIN_TIMED(synthesizer, _ZN7tavorin9synthesis15flush_synthesisEv, void, (), ())
+// The targets hand each span to the synthesizer with its constants.
+TAVORIN_TIMED(
+    synthesizer,
+    _ZN7tavorin9synthesis20synthesize_utteranceEdSt4spanIKNS0_15ConstantSettingELm18446744073709551615EE,
+    bool, (double to_time, std::span<const ConstantSetting> settings), (to_time, settings))

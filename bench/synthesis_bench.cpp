@@ -1,5 +1,5 @@
-// What a second of speech costs the synthesizer, in the stretches of a millisecond that the frame driver
-// gives it.
+// What a second of speech costs the synthesizer, in the stretches of a 5 ms frame that the frame driver
+// gives it, and in longer ones.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -32,14 +32,14 @@ ParamFrame fricative() {
     return frame;
 }
 
-// One second, a millisecond at a time; the first frame is the start of each stretch and the second its end.
+// One second, a stretch at a time; the first frame is the start of each stretch and the second its end.
 void speak(benchmark::State& state, ParamFrame from, ParamFrame to) {
     constexpr int rate = 11025;
     const SourceSettings settings{.sample_rate = rate};
     std::vector<std::int32_t> samples(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         Synthesizer synthesizer;
-        for (int ms = 0; ms < 11000 / state.range(0); ++ms)
+        for (int stretch = 0; stretch < 11000 / state.range(0); ++stretch)
             synthesizer.render(from, to, from, settings, samples);
         benchmark::DoNotOptimize(samples.data());
     }
@@ -47,7 +47,7 @@ void speak(benchmark::State& state, ParamFrame from, ParamFrame to) {
 }
 
 void steady_vowel(benchmark::State& state) { speak(state, vowel(), vowel()); }
-BENCHMARK(steady_vowel)->Arg(11)->Arg(110);
+BENCHMARK(steady_vowel)->Arg(55)->Arg(110);
 
 // The level and the pitch move within each stretch.
 void gliding_vowel(benchmark::State& state) {
@@ -56,10 +56,10 @@ void gliding_vowel(benchmark::State& state) {
     to[F0] = 1100;
     speak(state, vowel(), to);
 }
-BENCHMARK(gliding_vowel)->Arg(11)->Arg(110);
+BENCHMARK(gliding_vowel)->Arg(55)->Arg(110);
 
 void fricative_noise(benchmark::State& state) { speak(state, fricative(), fricative()); }
-BENCHMARK(fricative_noise)->Arg(11)->Arg(110);
+BENCHMARK(fricative_noise)->Arg(55)->Arg(110);
 
 }  // namespace
 }  // namespace tavorin::synthesis

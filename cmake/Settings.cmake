@@ -13,6 +13,9 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffunction-sections -fdata-sections)
+# Nothing reads errno after a square root, which can then be the processor's own instruction rather than a
+# call into the mathematics library (see runtime/numbers.h).
+add_compile_options(-fno-math-errno)
 if(TAVORIN_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -35,7 +35,11 @@ struct RegistrationRecord {
     std::array<std::int32_t, 5> voice_references{};
 };
 
-std::array<RegistrationRecord, 14> records;
+// Made when a registration first needs them: few runs register, and loading should not build them.
+std::array<RegistrationRecord, 14>& records() {
+    static std::array<RegistrationRecord, 14> made;
+    return made;
+}
 float registration_code = 0;
 RegistrationRecord* current_record = nullptr;
 bool unregistering = false;
@@ -62,7 +66,7 @@ std::optional<CodeDigits> code_digits(double code) {
 RegistrationRecord* record_of(double code) {
     const auto digits = code_digits(code);
     if (!digits || digits->x < 1 || digits->x > 7 || digits->y > 1) return nullptr;
-    return &records[2 * digits->x + digits->y - 2];
+    return &records()[2 * digits->x + digits->y - 2];
 }
 
 // The text between two marks of `inp`, as the rules inserted it.
@@ -113,7 +117,7 @@ bool write_registry(const RegistrationRecord& record) {
 bool write_all_records() {
     for (int x = 1; x <= 7; ++x)
         for (int y = 0; y <= 1; ++y) {
-            const RegistrationRecord& record = records[2 * x + y - 2];
+            const RegistrationRecord& record = records()[2 * x + y - 2];
             if (record.version_number != 0.0F && !write_registry(record)) return false;
         }
     return true;

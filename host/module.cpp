@@ -1,6 +1,8 @@
 #include "host/module.h"
 
 #include <dlfcn.h>
+#include <sys/auxv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,11 +13,21 @@
 namespace tavorin::host {
 namespace {
 
-// Beside the program, as in the build folder; else where it is installed.
-void* load_library() {
+// The program's file. The name it was started by serves unless that is a link: asking the kernel costs a
+// tenth of the time to speak a word.
+std::string program_file() {
+    if (const auto* name = reinterpret_cast<const char*>(getauxval(AT_EXECFN))) {
+        struct stat status {};
+        if (lstat(name, &status) == 0 && S_ISREG(status.st_mode)) return name;
+    }
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    const std::string program(path, length > 0 ? length : 0);
+    return {path, static_cast<std::size_t>(length > 0 ? length : 0)};
+}
+
+// Beside the program, as in the build folder; else where it is installed.
+void* load_library() {
+    const std::string program = program_file();
     const std::string folder = program.substr(0, program.rfind('/') + 1);
     for (const std::string& place : {folder, folder + TAVORIN_LIBRARY_FOLDER "/", std::string()})
         if (void* library = dlopen((place + "libtavorin.so").c_str(), RTLD_LAZY)) return library;

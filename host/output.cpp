@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "host/failure.h"
 
@@ -55,15 +56,21 @@ WavOutput::WavOutput(const std::string& path, int sample_rate) : Output(path), s
 }
 
 bool WavOutput::write_samples(std::span<const std::int32_t> samples) {
-    bytes_.resize(2 * samples.size());
-    char* byte = bytes_.data();
-    for (const std::int32_t sample : samples) {
-        const std::int32_t clipped = std::clamp(sample, -32768, 32767);
-        *byte++ = static_cast<char>(clipped);
-        *byte++ = static_cast<char>(clipped >> 8);
-    }
-    data_size_ += bytes_.size();
-    return write(bytes_);
+    // Clipped to 16 bits, eight at a time where the compiler can run them side by side; then in the file's
+    // byte order, which is mostly the machine's own.
+    const auto clipped = [](std::int32_t sample) {
+        return static_cast<std::uint16_t>(std::clamp(sample, -32768, 32767));
+    };
+    words_.resize(samples.size());
+    std::size_t i = 0;
+    for (; i + 8 <= samples.size(); i += 8)
+        for (std::size_t j = i; j < i + 8; ++j) words_[j] = clipped(samples[j]);
+    for (; i < samples.size(); ++i) words_[i] = clipped(samples[i]);
+    if constexpr (std::endian::native != std::endian::little)
+        for (std::uint16_t& word : words_) word = static_cast<std::uint16_t>(word << 8 | word >> 8);
+    const std::size_t size = 2 * words_.size();
+    data_size_ += size;
+    return write({reinterpret_cast<const char*>(words_.data()), size});
 }
 
 void WavOutput::finish() {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavorin::host {
 
@@ -40,7 +41,7 @@ private:
     int sample_rate_;
     bool streaming_ = false;
     std::uint64_t data_size_ = 0;
-    std::string bytes_;
+    std::vector<std::uint16_t> words_;
 };
 
 }  // namespace tavorin::host

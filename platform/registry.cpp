@@ -71,13 +71,19 @@ std::string read_whole(const fs::path& path, bool& good) {
 // Filled before any other initialisation runs, so it holds no constructor of its own.
 char recorded_module_path[module_path_size + 1];
 
-// Recorded when the module is loaded, as the loader would tell it.
+// Without links, `.` or `..`; as it stands if it cannot be resolved.
+std::string resolved_path(const char* path) {
+    std::error_code error;
+    const fs::path found = fs::canonical(path, error);
+    return error ? std::string(path) : found.string();
+}
+
+// Recorded when the module is loaded, as the loader would tell it. A name from the root is resolved only
+// when it is asked for (few runs ever ask); one relative to the current folder must be resolved now.
 [[gnu::constructor]] void record_module_path() {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&record_module_path), &info) || !info.dli_fname) return;
-    std::error_code error;
-    const fs::path found = fs::canonical(info.dli_fname, error);
-    const std::string path = error ? std::string(info.dli_fname) : found.string();
+    const std::string path = info.dli_fname[0] == '/' ? info.dli_fname : resolved_path(info.dli_fname);
     path.copy(recorded_module_path, module_path_size);
 }
 
@@ -187,6 +193,8 @@ bool write_file_atomically(const std::string& path, std::string_view bytes, unsi
     return good;
 }
 
-std::string module_file_name() { return recorded_module_path; }
+std::string module_file_name() {
+    return recorded_module_path[0] == '/' ? resolved_path(recorded_module_path) : recorded_module_path;
+}
 
 }  // namespace tavorin::platform

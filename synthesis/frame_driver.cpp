@@ -8,6 +8,7 @@
 
 #include "runtime/devices.h"
 #include "runtime/errors.h"
+#include "runtime/numbers.h"
 #include "synthesis/output.h"
 #include "synthesis/param_file.h"
 #include "synthesis/synthesizer.h"
@@ -22,8 +23,9 @@ struct PendingVoice {
 
 // Source levels change in steps at bursts 1 to 25 ms long, so a stretch ends at each of their points.
 // The resonators are tuned afresh on a grid of this step, wherever the calls happen to end, so that the
-// same tracks give the same samples.
-constexpr double tuning_step_ms = 1;
+// same tracks give the same samples. The fastest formant transitions, some 20 Hz a millisecond, move in
+// steps of 100 Hz at most; each retuning costs as much as a few samples.
+constexpr double tuning_step_ms = 5;
 
 constexpr Param source_tracks[] = {Param::AV,  Param::AH,  Param::AF,  Param::A1F, Param::A2F,
                                    Param::A3F, Param::A4F, Param::A5F, Param::AB};
@@ -40,8 +42,9 @@ struct DriverState {
 };
 DriverState state;
 
-std::int64_t sample_at(double time) { return std::llround(time * state.settings.sample_rate * 0.001); }
-double time_of(std::int64_t sample) { return sample * 1000.0 / state.settings.sample_rate; }
+std::int64_t sample_at(double time) {
+    return runtime::nearest_whole(time * state.settings.sample_rate * 0.001);
+}
 
 // floor and ceil, for the times of an utterance, which are never negative.
 std::int64_t whole_below(double x) { return static_cast<std::int64_t>(x); }
@@ -56,23 +59,39 @@ ParamFrame frame_at(double time) {
     return frame;
 }
 
-// Over a frame most tracks hold one value. Those are read once, the others at each stretch.
+// Over a frame most tracks hold one value, and most others run on one line. Those are read once, the
+// others at each stretch.
 template <std::size_t size>
 struct Moving {
     std::array<Param, size> params;
     std::size_t count = 0;
+    // The lines of the first `lines` of `params`, from `from`.
+    std::array<double, size> values, slopes;
+    std::size_t lines = 0;
+    double from;
 
-    Moving(const Param (&all)[size], double from, double to, ParamFrame& frame) {
+    Moving(const Param (&all)[size], double from, double to, ParamFrame& frame) : from(from) {
+        std::array<Param, size> with_points;
+        std::size_t points = 0;
         for (const Param p : all) {
             const ParamTrack::Stretch s = track(p).stretch(from, to);
-            if (s.holds)
+            if (s.holds) {
                 frame[p] = s.value;
-            else
-                params[count++] = p;
+            } else if (s.without_points) {
+                values[lines] = s.value;
+                slopes[lines] = s.slope;
+                params[lines++] = p;
+            } else {
+                with_points[points++] = p;
+            }
         }
+        count = lines;
+        for (std::size_t i = 0; i < points; ++i) params[count++] = with_points[i];
     }
     void fill(ParamFrame& frame, double time) const {
-        for (std::size_t i = 0; i < count; ++i) frame[params[i]] = track(params[i]).value_at(time);
+        const double since = time - from;
+        for (std::size_t i = 0; i < lines; ++i) frame[params[i]] = values[i] + slopes[i] * since;
+        for (std::size_t i = lines; i < count; ++i) frame[params[i]] = track(params[i]).value_at(time);
     }
 };
 
@@ -86,14 +105,18 @@ void take_voice_changes() {
 // The samples from one time to another, cut where a source level has a point.
 void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     const std::int64_t first = sample_at(from), last = sample_at(to);
+    // The times of the samples, at every stretch: products, not quotients.
+    const double ms_per_sample = 1000.0 / state.settings.sample_rate,
+                 samples_per_ms = state.settings.sample_rate * 0.001;
+    const auto time_of = [&](std::int64_t sample) { return static_cast<double>(sample) * ms_per_sample; };
     samples.resize(static_cast<std::size_t>(std::max<std::int64_t>(last - first, 0)));
     const SourceSettings source{state.settings.sample_rate, state.settings.gain, state.settings.whisper};
-    // The stretches read the tracks from a little before the first sample to a little after the last.
-    const double earliest = time_of(first) - tuning_step_ms, latest = time_of(last) + tuning_step_ms;
+    // The stretches read the sources from the first sample to the last; the tuning, once a step, at its
+    // middle.
+    const double earliest = time_of(first), latest = time_of(last);
     ParamFrame &start = state.start, &end = state.end, &tuning = state.tuning;
     const Moving moving_sources(stretch_params, earliest, latest, start);
     end = start;
-    const Moving moving_tuning(tuning_params, earliest, latest, tuning);
     // A source level that has a point within the frame is among those that move.
     std::array<Param, std::size(source_tracks)> cutting;
     std::size_t cutting_count = 0;
@@ -107,14 +130,14 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     std::int64_t n = first;
     while (n < last) {
         const double t = time_of(n);
-        const double grid = whole_below(t / tuning_step_ms + 1e-9) * tuning_step_ms;
+        const double grid = whole_below(t * (1 / tuning_step_ms) + 1e-9) * tuning_step_ms;
         double cut = grid + tuning_step_ms;
         for (std::size_t i = 0; i < cutting_count; ++i) cut = track(cutting[i]).next_point_after(t, cut);
-        std::int64_t stop = std::clamp<std::int64_t>(
-            whole_above(cut * state.settings.sample_rate * 0.001 - 1e-9), n + 1, last);
+        std::int64_t stop = std::clamp<std::int64_t>(whole_above(cut * samples_per_ms - 1e-9), n + 1, last);
         moving_sources.fill(start, t);
         moving_sources.fill(end, time_of(stop - 1));
-        if (grid != tuned_grid) moving_tuning.fill(tuning, grid + tuning_step_ms * 0.5);
+        if (grid != tuned_grid)
+            for (const Param p : tuning_params) tuning[p] = track(p).value_at(grid + tuning_step_ms * 0.5);
         tuned_grid = grid;
         state.synthesizer.render(start, end, tuning, source,
                                  std::span(samples).subspan(static_cast<std::size_t>(n - first),
@@ -137,7 +160,7 @@ void render_until(double end_time) {
         if (output_file_name().empty()) {
             render_frame(state.spoken, frame_end, samples);
             send_samples(samples);
-        } else if (std::fmod(state.spoken + 1e-9, frame) < 1e-6) {
+        } else if (runtime::remainder_after(state.spoken + 1e-9, frame) < 1e-6) {
             state.file.write_frame(state.settings.utterance_number, state.spoken, frame_at(state.spoken));
         }
         set_output_time(state.spoken = frame_end);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/numbers.h"
 #include "synthesis/output.h"
 
 namespace tavorin::synthesis {
@@ -36,7 +37,8 @@ void ParamFile::write_frame(int utterance_number, double time, const ParamFrame&
     }
     if (!output_flag()) return;
     std::fprintf(file_, "%.0f", time);
-    for (const double value : frame.values) std::fprintf(file_, "\t%ld", std::lround(value));
+    for (const double value : frame.values)
+        std::fprintf(file_, "\t%ld", static_cast<long>(runtime::nearest_whole(value)));
     std::fputc('\n', file_);
 }
 

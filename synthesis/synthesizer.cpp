@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
+#include <type_traits>
+
+#include "runtime/numbers.h"
 
 namespace tavorin::synthesis {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 using std::numbers::pi;
 
 // Levels are decibels, 0 is off; 60 is the unit amplitude of each source before its own scale.
-double amplitude(double level) { return level <= 0 ? 0 : std::pow(10.0, (level - 60) * 0.05); }
+double amplitude(double level) { return level <= 0 ? 0 : runtime::ten_to_the((level - 60) * 0.05); }
 
 // The scale of each source, so that a vowel at AV 58 peaks near a third of full scale, `s` and `S` lie
 // about 10 dB below a vowel, and `f`, `T` and `h` 20 to 25 dB below.
@@ -59,19 +61,14 @@ double cosine(double w) {
     return -(x + x * x2 * sum);
 }
 
-// Halves away from zero, as lround does, for values well within range.
-std::int32_t rounded(double x) {
-    // Without branches: which way a sample rounds is anybody's guess.
-    const std::int32_t whole = static_cast<std::int32_t>(x);
-    const double part = x - whole;
-    return whole + static_cast<std::int32_t>(part >= 0.5) - static_cast<std::int32_t>(part <= -0.5);
-}
+// To the nearest whole, halves to even, in the processor's own rounding.
+std::int32_t rounded(double x) { return static_cast<std::int32_t>(std::lrint(x)); }
 
 // Spectral tilt: a one-pole low-pass that is `tilt_db` down at 3 kHz.
 double tilt_coefficient(double tilt_db, int sample_rate) {
     if (tilt_db <= 0) return 0;
-    const double g2 = std::pow(10.0, -tilt_db * 0.1);
-    const double c = std::cos(2 * pi * std::min(3000.0, 0.45 * sample_rate) / sample_rate);
+    const double g2 = runtime::ten_to_the(-tilt_db * 0.1);
+    const double c = runtime::cosine(2 * pi * std::min(3000.0, 0.45 * sample_rate) / sample_rate);
     const double bb = (1 - g2 * c) / (1 - g2);
     return bb - std::sqrt(std::max(bb * bb - 1, 0.0));
 }
@@ -85,72 +82,71 @@ void settle(double& value) {
     if (std::abs(value) < settled) value = 0;
 }
 
-// A level in decibels that runs linearly over the samples of a stretch, as an amplitude, one sample after
-// another. Levels mostly hold, and then the power is taken once; a level that moves and stays on grows by
-// the same factor at each sample.
+// A level in decibels that runs linearly over the samples of a stretch, as the amplitudes of its samples,
+// a block after another. Levels mostly hold, and then the power is taken once; a level that moves and stays
+// on grows by the same factor at each sample.
 class Level {
 public:
-    // Off, for the parallel branch's levels while it is silent.
-    Level() : from_(0), to_(0), offset_(0), count_(0), moving_(false), value_(0), factor_(1), n_(0) {}
+    // Off, for the parallel branch's levels while it is silent. Made at every stretch: it sets only what
+    // an off level reads.
+    Level() : from_(0), to_(0), kind_(Kind::off) {}
     // `last` keeps the amplitude of the level held last, for the stretches that follow.
     Level(double from, double to, double offset, std::size_t count, Synthesizer::HeldLevel& last)
-        : from_(from),
-          to_(to),
-          offset_(offset),
-          count_(static_cast<double>(count)),
-          moving_(false),
-          value_(0),
-          factor_(1),
-          n_(0) {
-        if (from == to && last.db == from)
+        : from_(from), to_(to), offset_(offset), count_(static_cast<double>(count)), kind_(Kind::off) {
+        if (off()) return;
+        if (from == to) {
+            if (last.db != from) last = {from, amplitude_at(0)};
+            kind_ = Kind::held;
             value_ = last.amplitude;
-        else
-            start(last);
+        } else if (count == 1) {
+            kind_ = Kind::held;
+            value_ = amplitude_at(0.5);
+        } else {
+            factor_ = runtime::ten_to_the((to - from) * 0.05 / (count_ - 1));
+            kind_ = std::min(from, to) > std::max(0.0, -offset) ? Kind::growing : Kind::crossing;
+            if (kind_ == Kind::growing) value_ = amplitude(from + offset);
+        }
     }
 
-    // A held level grows by a factor of 1.
-    double next() {
-        const double value = value_;
-        if (moving_)
-            value_ = moving_step(++n_);
-        else
-            value_ *= factor_;
-        return value;
-    }
     // Off throughout: a line that starts and ends at or below 0 stays there.
     bool off() const { return from_ <= 0 && to_ <= 0; }
 
-private:
-    [[gnu::noinline]] void start(Synthesizer::HeldLevel& last) {
-        if (from_ == to_) {
-            last = {from_, amplitude_of(from_)};
-            value_ = last.amplitude;
-        } else if (count_ > 1 && std::min(from_, to_) > std::max(0.0, -offset_)) {
-            value_ = amplitude_of(from_);
-            factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
-        } else {
-            moving_ = true;
-            value_ = amplitude_at(0);
-            if (count_ > 1) factor_ = std::pow(10.0, (to_ - from_) * 0.05 / (count_ - 1));
+    // The amplitudes of the samples that follow those filled so far.
+    [[gnu::always_inline]] void fill(std::span<double> amplitudes) {
+        switch (kind_) {
+            case Kind::off: std::ranges::fill(amplitudes, 0.0); return;
+            case Kind::held: std::ranges::fill(amplitudes, value_); return;
+            case Kind::growing:
+                for (double& each : amplitudes) {
+                    each = value_;
+                    value_ *= factor_;
+                }
+                return;
+            case Kind::crossing: fill_crossing(amplitudes); return;
         }
     }
-    // A line that crosses off is off on one side; on the other it grows by the same factor at each sample
-    // as a level that stays on.
-    double moving_step(std::size_t n) const {
-        const double db = from_ + (to_ - from_) * (count_ > 1 ? n / (count_ - 1) : 0.5);
-        if (!(db > 0 && db + offset_ > 0)) return 0;
-        return value_ != 0 ? value_ * factor_ : amplitude(db + offset_);
+
+private:
+    // Off on one side of the crossing; on the other it grows as a level that stays on.
+    [[gnu::noinline]] void fill_crossing(std::span<double> amplitudes) {
+        for (double& each : amplitudes) {
+            const double db = from_ + (to_ - from_) * (n_++ / (count_ - 1));
+            value_ = !(db > 0 && db + offset_ > 0) ? 0
+                     : value_ != 0                 ? value_ * factor_
+                                                   : amplitude(db + offset_);
+            each = value_;
+        }
     }
-    double amplitude_of(double db) const { return db > 0 ? amplitude(db + offset_) : 0; }
-    double amplitude_at(std::size_t n) const {
-        const double w = count_ > 1 ? n / (count_ - 1) : 0.5;
-        return amplitude_of(from_ + (to_ - from_) * w);
+    double amplitude_at(double w) const {
+        const double db = from_ + (to_ - from_) * w;
+        return db > 0 ? amplitude(db + offset_) : 0;
     }
 
+    enum class Kind { off, held, growing, crossing };
     double from_, to_, offset_, count_;
-    bool moving_;
-    double value_, factor_;
-    std::size_t n_;
+    Kind kind_;
+    double value_ = 0, factor_ = 1;
+    double n_ = 0;
 };
 
 }  // namespace
@@ -190,7 +186,7 @@ double Synthesizer::Resonator::tune_at(double frequency, double bandwidth, int s
     through = false;
     // Bandwidths change less often than frequencies.
     if (bandwidth != radius_bandwidth || sample_rate != radius_rate) {
-        radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+        radius = runtime::natural_exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
         radius_bandwidth = bandwidth;
         radius_rate = sample_rate;
     }
@@ -222,7 +218,7 @@ void Synthesizer::Antiresonator::tune(double frequency, double bandwidth, int sa
     if (tuning.change(frequency, bandwidth, sample_rate)) {
         tuned_through = frequency <= 0 || frequency >= nyquist_part * sample_rate;
         if (!tuned_through) {
-            const double radius = std::exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
+            const double radius = runtime::natural_exp(-pi * std::max(bandwidth, 20.0) / sample_rate);
             const double rb = 2 * radius * cosine(2 * pi * frequency / sample_rate);
             const double rc = -radius * radius;
             const double ra = 1 - rb - rc;
@@ -241,18 +237,28 @@ void Synthesizer::Antiresonator::settle() {
 
 namespace {
 
-double noise_from(std::uint32_t& state) {
-    // Two uniform numbers make a rounder distribution than one.
-    state = state * 1664525u + 1013904223u;
-    const double first = static_cast<std::int32_t>(state) / 2147483648.0;
-    state = state * 1664525u + 1013904223u;
-    const double second = static_cast<std::int32_t>(state) / 2147483648.0;
-    return (first + second) * 0.7;
+constexpr std::uint64_t noise_multiplier = 6364136223846793005u, noise_increment = 1442695040888963407u;
+
+double noise_from(std::uint64_t& state) {
+    // Two uniform numbers make a rounder distribution than one: the upper halves of both halves of a step.
+    state = state * noise_multiplier + noise_increment;
+    const std::int64_t first = static_cast<std::int32_t>(state >> 32);
+    const std::int64_t second = static_cast<std::int32_t>(static_cast<std::uint32_t>(state) & 0xFFFF0000u);
+    return static_cast<double>(first + second) * (0.7 / 2147483648.0);
+}
+
+// The noise as it stands `count` draws on, for a stretch that draws them unheard: the step taken a power
+// of two times at once.
+void skip_noise(std::uint64_t& state, std::uint64_t count) {
+    std::uint64_t multiplier = noise_multiplier, increment = noise_increment;
+    for (; count != 0; count >>= 1) {
+        if (count & 1) state = state * multiplier + increment;
+        increment *= multiplier + 1;
+        multiplier *= multiplier;
+    }
 }
 
 }  // namespace
-
-double Synthesizer::Sources::noise() { return noise_from(noise_state); }
 
 // The pitch and the shape of the period that begins, read at `w` of the way from `start` to `end`.
 void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sample_rate) {
@@ -264,9 +270,10 @@ void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sam
     double hz = f0 > 20 ? f0 : 100;
     if (fl > 0) {
         // Flutter: slow wandering of the pitch, a few percent at most.
-        const double t = static_cast<double>(samples_done) / sample_rate;
+        const double t = static_cast<double>(samples_done + n) / sample_rate;
         hz *= 1 + fl * 0.0005 *
-                      (std::sin(2 * pi * 12.7 * t) + std::sin(2 * pi * 7.1 * t) + std::sin(2 * pi * 4.7 * t));
+                      (runtime::sine(2 * pi * 12.7 * t) + runtime::sine(2 * pi * 7.1 * t) +
+                       runtime::sine(2 * pi * 4.7 * t));
     }
     period_samples = std::max(2.0, sample_rate / hz);
     // The same loudness at any pitch: more pulses a second, each weaker.
@@ -279,7 +286,9 @@ void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sam
         period_samples *= 1 - di * 0.002;
     }
     phase_step = 1 / period_samples;
-    open_samples = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01 * period_samples;
+    open_phase = std::clamp(oq > 0 ? oq : 50, 10.0, 100.0) * 0.01;
+    open_rate = 1 / open_phase;
+    pulse_gain = period_gain * 3;
 }
 
 // One sample of the derivative of the glottal flow: a flow of t^2 (1 - t) over the open part of the
@@ -287,17 +296,15 @@ void Synthesizer::Sources::start_period(const Ends& ends, std::size_t n, int sam
 inline void Synthesizer::Sources::keep_time(const Ends& ends, std::size_t n, int sample_rate) {
     phase += phase_step;
     if (phase >= 1) start_period(ends, n, sample_rate);
-    ++samples_done;
 }
 
 inline double Synthesizer::Sources::glottal_flow_derivative(double av, const Ends& ends, std::size_t n,
                                                             int sample_rate) {
     keep_time(ends, n, sample_rate);
-    const double into = phase * period_samples;
-    open = into < open_samples;
+    open = phase < open_phase;
     if (!open || av <= 0) return 0;
-    const double t = into / open_samples;
-    return av * period_gain * (2 * t - 3 * t * t) * 3;
+    const double t = phase * open_rate;  // of the open part
+    return av * pulse_gain * t * (2 - 3 * t);
 }
 
 void Synthesizer::set_constants(const SynthesisConstants& constants) {
@@ -359,63 +366,107 @@ void Synthesizer::settle_parallel() {
     for (Resonator& r : parallel_) r.settle();
 }
 
-// The cascade over a block, one sample through all the resonators before the next, so that the filters'
-// memories stay in registers. A resonator that is passed through becomes x = 1 * x + 0 + 0 on a scratch
-// memory, and keeps its own.
+namespace {
+
+// Two samples side by side.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair swapped(Pair x) { return __builtin_shufflevector(x, x, 1, 0); }
+
+// A resonator of the cascade, y[n] = a x[n] + b y[n-1] + c y[n-2], a sample at a time or two at once:
+// the second of a pair written out from the first's inputs, so that both are made side by side.
+struct Pole {
+    double a = 1, b = 0, c = 0;
+    Pair memory{};  // y[n-2], y[n-1]
+    // A pair is x * {a, a} + swapped(x) * {0, ab} + memory * {c, b^2 + c} + swapped(memory) * {b, bc}.
+    Pair input{}, crossed_input{}, kept{}, crossed_kept{};
+
+    Pole(double a, double b, double c, double y1, double y2)
+        : a(a),
+          b(b),
+          c(c),
+          memory{y2, y1},
+          input{a, a},
+          crossed_input{0, a * b},
+          kept{c, b * b + c},
+          crossed_kept{b, b * c} {}
+
+    double step(double x) {
+        const double y = (a * x + c * memory[0]) + b * memory[1];
+        memory = Pair{memory[1], y};
+        return y;
+    }
+    Pair step(Pair x) {
+        memory = (x * input + swapped(x) * crossed_input) + (memory * kept + swapped(memory) * crossed_kept);
+        return memory;
+    }
+};
+
+// An antiresonator, y[n] = a x[n] + b x[n-1] + c x[n-2].
+struct Zero {
+    double a = 1, b = 0, c = 0;
+    Pair memory{};  // x[n-2], x[n-1]
+
+    double step(double x) {
+        const double y = (a * x + c * memory[0]) + b * memory[1];
+        memory = Pair{memory[1], x};
+        return y;
+    }
+    Pair step(Pair x) {
+        const Pair y =
+            x * Pair{a, a} + memory * Pair{c, c} + __builtin_shufflevector(memory, x, 1, 2) * Pair{b, b};
+        memory = x;
+        return y;
+    }
+};
+
+}  // namespace
+
+// The cascade over a block, one sample (or two) through all the resonators before the next, so that the
+// filters' memories stay in registers. A resonator that is passed through becomes x = 1 * x + 0 + 0 on a
+// scratch memory, and keeps its own.
 template <bool with_fixed_poles>
 void Synthesizer::run_cascade(std::span<double> signal, std::span<const bool> glottis_open) {
-    struct Stage {
-        double a = 1, b = 0, c = 0, m1 = 0, m2 = 0;
+    const auto load = [](const Resonator& r) {
+        return r.through ? Pole(1, 0, 0, 0, 0) : Pole(r.a, r.b, r.c, r.y1, r.y2);
     };
-    const auto stage_of = [](const auto& filter) {
-        return filter.through ? Stage{} : Stage{filter.a, filter.b, filter.c, 0, 0};
+    const auto load_zero = [](const Antiresonator& r) {
+        Zero z;
+        if (!r.through) z = {r.a, r.b, r.c, Pair{r.x2, r.x1}};
+        return z;
     };
-    const auto load = [&](const Resonator& r) {
-        Stage s = stage_of(r);
-        if (!r.through) s.m1 = r.y1, s.m2 = r.y2;
-        return s;
-    };
-    const auto load_zero = [&](const Antiresonator& r) {
-        Stage s = stage_of(r);
-        if (!r.through) s.m1 = r.x1, s.m2 = r.x2;
-        return s;
-    };
-    Stage tp = load(tracheal_pole_), tz = load_zero(tracheal_zero_), np = load(nasal_pole_),
-          nz = load_zero(nasal_zero_);
-    Stage f5 = load(cascade_[4]), f4 = load(cascade_[3]), f3 = load(cascade_[2]), f2 = load(cascade_[1]),
-          f1 = load(cascade_[0]);
-    const auto pole = [](Stage& s, double x) {
-        const double y = s.a * x + s.b * s.m1 + s.c * s.m2;
-        s.m2 = s.m1;
-        s.m1 = y;
-        return y;
-    };
-    const auto zero = [](Stage& s, double x) {
-        const double y = s.a * x + s.b * s.m1 + s.c * s.m2;
-        s.m2 = s.m1;
-        s.m1 = x;
-        return y;
+    Pole tp = load(tracheal_pole_), np = load(nasal_pole_);
+    Zero tz = load_zero(tracheal_zero_), nz = load_zero(nasal_zero_);
+    Pole f5 = load(cascade_[4]), f4 = load(cascade_[3]), f3 = load(cascade_[2]), f2 = load(cascade_[1]),
+         f1 = load(cascade_[0]);
+    const auto through_all = [&](auto sound) {
+        if constexpr (with_fixed_poles) {
+            sound = tz.step(tp.step(sound));
+            sound = nz.step(np.step(sound));
+        }
+        return f1.step(f2.step(f3.step(f4.step(f5.step(sound)))));
     };
     // The open glottis couples the trachea to the tract and lifts F1: its tuning changes, its memory stays.
     const bool lifted_f1 = constants_.df1 > 0 && !cascade_[0].through && !f1_open_.through;
-    const Stage f1_closed = f1, f1_lifted = stage_of(f1_open_);
-    for (std::size_t k = 0; k < signal.size(); ++k) {
-        double sound = signal[k];
-        if constexpr (with_fixed_poles) {
-            sound = zero(tz, pole(tp, sound));
-            sound = zero(nz, pole(np, sound));
-        }
-        if (lifted_f1) {
-            const Stage& tuning = glottis_open[k] ? f1_lifted : f1_closed;
+    std::size_t k = 0;
+    if (lifted_f1) {
+        for (; k < signal.size(); ++k) {
+            const Resonator& tuning = glottis_open[k] ? f1_open_ : cascade_[0];
             f1.a = tuning.a, f1.b = tuning.b, f1.c = tuning.c;
+            signal[k] = through_all(signal[k]);
         }
-        signal[k] = pole(f1, pole(f2, pole(f3, pole(f4, pole(f5, sound)))));
+    } else {
+        for (; k + 1 < signal.size(); k += 2) {
+            const Pair out = through_all(Pair{signal[k], signal[k + 1]});
+            signal[k] = out[0], signal[k + 1] = out[1];
+        }
+        if (k < signal.size()) signal[k] = through_all(signal[k]);
     }
-    const auto store = [](Resonator& r, const Stage& s) {
-        if (!r.through) r.y1 = s.m1, r.y2 = s.m2;
+    const auto store = [](Resonator& r, const Pole& s) {
+        if (!r.through) r.y1 = s.memory[1], r.y2 = s.memory[0];
     };
-    const auto store_zero = [](Antiresonator& r, const Stage& s) {
-        if (!r.through) r.x1 = s.m1, r.x2 = s.m2;
+    const auto store_zero = [](Antiresonator& r, const Zero& s) {
+        if (!r.through) r.x1 = s.memory[1], r.x2 = s.memory[0];
     };
     store(tracheal_pole_, tp);
     store_zero(tracheal_zero_, tz);
@@ -438,48 +489,46 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         return Level(start[p], end[p], offset, samples.size(),
                      held_levels_[static_cast<int>(p) - static_cast<int>(AV)]);
     };
-    Level voiced = level(AV), aspirated = level(AH);
-    Level voicing_level = settings.whisper ? Level(0, 0, 0, samples.size(), held_levels_.back()) : voiced;
-    Level frication = level(AF);
+    Level voiced = level(AV), aspirated = level(AH), frication = level(AF);
+    // A whisper turns voicing into aspiration: the louder of the two.
+    const bool voicing_off = settings.whisper || voiced.off();
 
     // Without a source the filters only ring down; once they have, there is nothing to compute. Their
     // tuning waits until they are heard again.
-    const bool cascade_on =
-        !(voicing_level.off() && aspirated.off() && (!settings.whisper || voiced.off()) && cascade_quiet());
+    const bool cascade_on = !(voiced.off() && aspirated.off() && cascade_quiet());
     const bool parallel_on = !(frication.off() && parallel_quiet());
     const double count = static_cast<double>(samples.size());
     const Ends ends{start, end, count};
     if (!cascade_on && !parallel_on) {
         // Silence: the glottis keeps its time and the noise its sequence, for the sound that follows.
         Sources source = sources_;
-        for (std::size_t n = 0; n < samples.size(); ++n) {
-            source.keep_time(ends, n, rate);
-            source.noise();
-        }
+        for (std::size_t n = 0; n < samples.size(); ++n) source.keep_time(ends, n, rate);
+        skip_noise(source.noise_state, samples.size());
+        source.samples_done += samples.size();
         sources_ = source;
         std::ranges::fill(samples, 0);
         return;
     }
-    // The levels of the parallel branch, made only while it sounds.
-    struct FricationLevels {
-        Level bypass;
-        std::array<Level, 5> formants;
-    };
     // After frication the parallel formants ring on until they settle, unheard: only their memories are
     // kept, and their levels are not made.
     const bool frication_heard = parallel_on && !frication.off();
-    std::optional<FricationLevels> frication_levels;
-    if (frication_heard)
-        frication_levels.emplace(
-            FricationLevels{level(AB),
-                            {level(A1F, parallel_offsets_db[0]), level(A2F, parallel_offsets_db[1]),
-                             level(A3F, parallel_offsets_db[2]), level(A4F, parallel_offsets_db[3]),
-                             level(A5F, parallel_offsets_db[4])}});
+    const bool breath_off = aspirated.off() && (!settings.whisper || voiced.off());
+    std::array<Level, 6> frication_levels;  // the bypass, then F1 to F5
+    if (frication_heard) {
+        frication_levels[0] = level(AB);
+        for (int i = 0; i < 5; ++i)
+            frication_levels[i + 1] =
+                level(static_cast<Param>(static_cast<int>(A1F) + i), parallel_offsets_db[i]);
+    }
     if (cascade_on) {
-        ParamFrame cascade_mid = mid;
-        // The tuning frame holds only the tuning's parameters: the levels come from the stretch's middle.
+        // While only breath sounds, the first formant is damped (the levels come from the stretch's middle).
         const auto middle = [&](Param p) { return (start[p] + end[p]) / 2; };
-        if (middle(AV) <= 0 && middle(AH) > 0) cascade_mid[B1] = std::max(mid[B1], breath_b1_bandwidth);
+        const bool breath = middle(AV) <= 0 && middle(AH) > 0 && mid[B1] < breath_b1_bandwidth;
+        if (breath) {
+            breath_tuning_ = mid;
+            breath_tuning_[B1] = breath_b1_bandwidth;
+        }
+        const ParamFrame& cascade_mid = breath ? breath_tuning_ : mid;
         if (const std::uint32_t changed = cascade_tuning_.change(cascade_mid, tuning_params, rate))
             tune(cascade_mid, rate, changed);
     }
@@ -494,41 +543,70 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     const double tilt = tilt_;
 
     constexpr std::size_t block = 64;
-    std::array<double, block> sound, friction, formants[5];
-    std::array<bool, block> frication_on, glottis_open;
+    std::array<double, block> sound, friction;
+    std::array<double, block> voicing, breath, noise_level, levels[6];
+    std::array<bool, block> glottis_open;
     for (std::size_t first = 0; first < samples.size(); first += block) {
         const std::size_t size = std::min(block, samples.size() - first);
+        const auto part = [&](std::array<double, block>& values) { return std::span(values.data(), size); };
 
-        // The sources, and the noise for frication drawn in turn with that of aspiration.
-        // The filters' memories and the noise in locals, so that they stay in registers from one sample to
-        // the next.
-        Sources source = sources_;
-        std::uint32_t noise_state = source.noise_state;
-        double tilt_state = source.tilt_state;
-        for (std::size_t k = 0; k < size; ++k) {
-            const double voicing = voicing_level.next() * voicing_scale;
-            const double flow = source.glottal_flow_derivative(voicing, ends, first + k, rate);
-            tilt_state = flow * (1 - tilt) + tilt_state * tilt;
-
-            // Aspiration is white, and pulses with the glottis while there is voicing.
-            const double hiss = noise_from(noise_state);
-            // A whisper turns voicing into aspiration: the louder of the two.
-            const double ah = settings.whisper ? std::max(aspirated.next(), voiced.next()) : aspirated.next();
-            double aspiration = ah * aspiration_scale * hiss;
-            if (voicing > 0 && !source.open) aspiration *= 0.5;
-            glottis_open[k] = source.open;
-            sound[k] = tilt_state + aspiration;
-
-            // Frication: each parallel formant needs AF as well as its own level.
-            const double af = parallel_on ? frication.next() : 0;
-            frication_on[k] = af > 0;
-            friction[k] = af > 0 ? af * noise_from(noise_state) : 0;
+        voiced.fill(part(voicing));
+        if (!breath_off) aspirated.fill(part(breath));
+        if (settings.whisper) {
+            if (!breath_off)
+                for (std::size_t k = 0; k < size; ++k) breath[k] = std::max(breath[k], voicing[k]);
+            std::ranges::fill(part(voicing), 0.0);
         }
+        if (!frication.off()) frication.fill(part(noise_level));
+
+        // The sources, and the noise for frication drawn in turn with that of aspiration. The glottis, the
+        // tilt and the noise in locals, so that they stay in registers from one sample to the next.
+        Sources source = sources_;
+        std::uint64_t noise_state = source.noise_state;
+        double tilt_state = source.tilt_state;
+        // Without breath or frication the noise only keeps its sequence.
+        const auto make_sources = [&](auto with_breath, auto with_frication) {
+            for (std::size_t k = 0; k < size; ++k) {
+                const double av = voicing[k] * voicing_scale;
+                const double flow = source.glottal_flow_derivative(av, ends, first + k, rate);
+                tilt_state = flow * (1 - tilt) + tilt_state * tilt;
+
+                // Aspiration is white, and pulses with the glottis while there is voicing.
+                double aspiration = 0;
+                if constexpr (with_breath) {
+                    const double hiss = noise_from(noise_state);
+                    aspiration = breath[k] *
+                                 (av > 0 && !source.open ? aspiration_scale * 0.5 : aspiration_scale) * hiss;
+                } else if constexpr (with_frication) {
+                    skip_noise(noise_state, 1);
+                }
+                glottis_open[k] = source.open;
+                sound[k] = tilt_state + aspiration;
+
+                // Frication: each parallel formant needs AF as well as its own level.
+                if constexpr (with_frication) {
+                    const double af = noise_level[k];
+                    friction[k] = af > 0 ? af * noise_from(noise_state) : 0;
+                }
+            }
+            if constexpr (!with_breath && !with_frication) skip_noise(noise_state, size);
+            if constexpr (!with_frication) std::ranges::fill(part(friction), 0.0);
+        };
+        const auto with_frication = [&](auto with_breath) {
+            if (frication.off())
+                make_sources(with_breath, std::false_type{});
+            else
+                make_sources(with_breath, std::true_type{});
+        };
+        if (breath_off)
+            with_frication(std::false_type{});
+        else
+            with_frication(std::true_type{});
         source.noise_state = noise_state;
         source.tilt_state = tilt_state;
         sources_ = source;
 
-        const std::span<double> voiced_part(sound.data(), size);
+        const std::span<double> voiced_part = part(sound);
         if (!cascade_on)
             std::ranges::fill(voiced_part, 0.0);
         else if (fixed_poles)
@@ -537,44 +615,47 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
             run_cascade<false>(voiced_part, glottis_open);
 
         if (parallel_on) {
-            // All five at each sample: their memories are independent, and run side by side.
-            double a[5], b[5], c[5], y1[5], y2[5];
-            for (int i = 0; i < 5; ++i) {
-                a[i] = parallel_[i].a, b[i] = parallel_[i].b, c[i] = parallel_[i].c;
-                y1[i] = parallel_[i].y1, y2[i] = parallel_[i].y2;
+            // All five at each sample, their memories being independent: F1 and F2, F3 and F4, and F5 beside
+            // a resonator that stays silent.
+            Pair a[3], b[3], c[3], y1[3], y2[3];
+            const Resonator silent{.a = 0};
+            for (int j = 0; j < 3; ++j) {
+                const Resonator &r = parallel_[2 * j], &s = j < 2 ? parallel_[2 * j + 1] : silent;
+                a[j] = Pair{r.a, s.a}, b[j] = Pair{r.b, s.b}, c[j] = Pair{r.c, s.c};
+                y1[j] = Pair{r.y1, s.y1}, y2[j] = Pair{r.y2, s.y2};
             }
-            for (std::size_t k = 0; k < size; ++k) {
-#pragma GCC unroll 5
-                for (int i = 0; i < 5; ++i) {
-                    const double y = a[i] * friction[k] + b[i] * y1[i] + c[i] * y2[i];
-                    y2[i] = y1[i];
-                    y1[i] = y;
-                    formants[i][k] = y;
+            const auto resonate = [&](double x) {
+#pragma GCC unroll 3
+                for (int j = 0; j < 3; ++j) {
+                    const Pair y = (a[j] * x + c[j] * y2[j]) + b[j] * y1[j];
+                    y2[j] = y1[j];
+                    y1[j] = y;
                 }
+            };
+            if (frication_heard) {
+                for (int i = 0; i < 6; ++i) frication_levels[i].fill(part(levels[i]));
+                for (std::size_t k = 0; k < size; ++k) {
+                    resonate(friction[k]);
+                    if (noise_level[k] <= 0) continue;
+                    // Neighbouring formants in opposite phase: in the same phase they would cancel between
+                    // their peaks.
+                    const double parallel = levels[1][k] * y1[0][0] - levels[2][k] * y1[0][1] +
+                                            levels[3][k] * y1[1][0] - levels[4][k] * y1[1][1] +
+                                            levels[5][k] * y1[2][0];
+                    sound[k] += parallel * parallel_scale + levels[0][k] * bypass_scale * friction[k];
+                }
+            } else {
+                for (std::size_t k = 0; k < size; ++k) resonate(friction[k]);
             }
-            for (int i = 0; i < 5; ++i) parallel_[i].y1 = y1[i], parallel_[i].y2 = y2[i];
-            for (std::size_t k = 0; frication_heard && k < size; ++k) {
-                double levels[5];
-#pragma GCC unroll 5
-                for (int i = 0; i < 5; ++i) levels[i] = frication_levels->formants[i].next();
-                const double bypass_level = frication_levels->bypass.next();
-                if (!frication_on[k]) continue;
-                double parallel = 0;
-#pragma GCC unroll 5
-                for (int i = 0; i < 5; ++i) parallel += (i % 2 ? -1 : 1) * levels[i] * formants[i][k];
-                sound[k] += parallel * parallel_scale + bypass_level * bypass_scale * friction[k];
-            }
+            for (int i = 0; i < 5; ++i)
+                parallel_[i].y1 = y1[i / 2][i % 2], parallel_[i].y2 = y2[i / 2][i % 2];
         }
 
-        double peak = peak_;
-        for (std::size_t k = 0; k < size; ++k) {
-            const double scaled = sound[k] * settings.gain;
-            peak = std::max(peak, std::abs(scaled));
-            samples[first + k] = rounded(std::clamp(scaled, -full_scale, full_scale));
-        }
-        peak_ = peak;
+        for (std::size_t k = 0; k < size; ++k)
+            samples[first + k] = rounded(std::clamp(sound[k] * settings.gain, -full_scale, full_scale));
     }
-    if (!cascade_on || (voicing_level.off() && aspirated.off())) settle_cascade();
+    sources_.samples_done += samples.size();
+    if (!cascade_on || (voicing_off && aspirated.off())) settle_cascade();
     if (frication.off()) settle_parallel();
 }
 

@@ -44,12 +44,9 @@ public:
     void set_constants(const SynthesisConstants& constants);
 
     // The parameters run linearly from `start` to `end` over the samples. The resonators are tuned once,
-    // to `tuning`, so stretches should be short (a millisecond or so).
+    // to `tuning`, so stretches should be short (a frame of a few milliseconds).
     void render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& tuning,
                 const SourceSettings& settings, std::span<std::int32_t> samples);
-
-    // The level of the loudest sample so far, for tests.
-    double peak() const { return peak_; }
 
     // A level and its amplitude, kept from one stretch to the next while the level holds.
     struct HeldLevel {
@@ -124,15 +121,16 @@ private:
     // The glottis and the noise, copied into a local while a stretch is made so that they stay in registers.
     struct Sources {
         double phase = 1;  // in periods; a new period starts when it reaches 1
-        double period_samples = 100, open_samples = 50, period_gain = 1;
+        double period_samples = 100, period_gain = 1;
+        double open_phase = 0.5, open_rate = 2;  // the open part of the period, and its inverse
+        double pulse_gain = 3;                   // the period's gain, times the flow's
         double phase_step = 1 / period_samples;
         bool open = false;
         std::uint64_t periods = 0;
         std::uint64_t samples_done = 0;
-        std::uint32_t noise_state = 0x2545F491;
+        std::uint64_t noise_state = 0x2545F4914F6CDD1D;
         double tilt_state = 0;
 
-        double noise();
         void start_period(const Ends& ends, std::size_t n, int sample_rate);
         // Moves on a sample, starting a period where one is due.
         void keep_time(const Ends& ends, std::size_t n, int sample_rate);
@@ -151,9 +149,9 @@ private:
     Tuning tilt_tuning_;
     FrameTuning<std::size(tuning_params)> cascade_tuning_;
     FrameTuning<std::size(parallel_tuning_params)> parallel_tuning_;
-    // AV to AB, and one for a level that is always off
-    std::array<HeldLevel, static_cast<int>(Param::AB) - static_cast<int>(Param::AV) + 2> held_levels_{};
-    double peak_ = 0;
+    // AV to AB
+    std::array<HeldLevel, static_cast<int>(Param::AB) - static_cast<int>(Param::AV) + 1> held_levels_{};
+    ParamFrame breath_tuning_;  // the tuning frame with the first formant damped for breath
 };
 
 }  // namespace tavorin::synthesis

@@ -9,19 +9,29 @@
 namespace tavorin::synthesis {
 ParamTrack param_tracks[param_count];
 
+// The targets write a phone's points mostly after those already there.
 void ParamTrack::put_point(double time, int value) {
-    points_.insert(std::ranges::upper_bound(points_, time, {}, &Point::time), {time, value});
+    if (points_.empty() || points_.back().time <= time)
+        points_.push_back({time, value});
+    else
+        points_.insert(std::ranges::upper_bound(points_, time, {}, &Point::time), {time, value});
     forget_stretch();
 }
 
 void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
     if (from >= to) return put_point(from, to_value);
+    if (last_time() <= from) {
+        points_.push_back({from, from_value});
+        points_.push_back({to, to_value});
+        forget_stretch();
+        return;
+    }
+    // Within the points: the line that it splits keeps its value at `from`.
     const double before = value_at(from);
-    const bool splits_a_stretch = last_time() > from;
     auto first = std::ranges::upper_bound(points_, from, {}, &Point::time);
     first = points_.erase(first, std::ranges::upper_bound(points_, to, {}, &Point::time));
     first = points_.insert(first, {{from, from_value}, {to, to_value}});
-    if (splits_a_stretch) points_.insert(first, {from, static_cast<int>(before)});
+    points_.insert(first, {from, static_cast<int>(before)});
     forget_stretch();
 }
 
@@ -44,7 +54,7 @@ std::size_t ParamTrack::seek(double time) const {
     const Point* next = i < size ? &points_[i] : nullptr;
     line_holds_ = !last || !next || next->value == last->value;
     line_from_ = last ? last->value : next ? next->value : 0;
-    line_rise_ = last && next ? next->value - last->value : 0;
+    line_slope_ = line_holds_ ? 0 : (next->value - last->value) / (next->time - last->time);
     return cursor_ = i;
 }
 

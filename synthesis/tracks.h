@@ -52,19 +52,25 @@ public:
     double value_at(double time) const {
         first_after(time);
         if (line_holds_) return line_from_;
-        return line_from_ + line_rise_ * (time - stretch_from_) / (stretch_to_ - stretch_from_);
+        return line_from_ + line_slope_ * (time - stretch_from_);
     }
-    // Between two times: whether the track has no point there, and whether it holds one value.
+    // Between two times: whether the track has no point there, and whether it holds one value. Without
+    // points it is the line through `value` at `from` that rises by `slope` a millisecond.
     struct Stretch {
         bool without_points = false, holds = false;
-        double value = 0;
+        double value = 0, slope = 0;
     };
     Stretch stretch(double from, double to) const {
         first_after(from);
         Stretch s;
         s.without_points = stretch_to_ > to;
         s.holds = s.without_points && line_holds_;
-        if (s.holds) s.value = line_from_;
+        if (s.holds) {
+            s.value = line_from_;
+        } else if (s.without_points) {
+            s.value = value_at(from);
+            s.slope = line_slope_;
+        }
         return s;
     }
     double last_time() const { return points_.empty() ? 0 : points_.back().time; }
@@ -97,7 +103,7 @@ private:
     mutable std::size_t cursor_ = 0;
     mutable double stretch_from_ = 1, stretch_to_ = 0;
     mutable bool line_holds_ = true;
-    mutable double line_from_ = 0, line_rise_ = 0;
+    mutable double line_from_ = 0, line_slope_ = 0;  // per millisecond
 };
 
 // The tracks of the utterance being spoken.

@@ -1,4 +1,5 @@
-// compile_spelling_rules RULES.txt OUT.cpp: checks the letter-to-sound rules and writes them as a table.
+// compile_spelling_rules RULES.txt OUT.cpp: checks the letter-to-sound rules and writes them as tables that
+// need no work when the module is loaded or first reads a word.
 //
 //     LETTERS -> PHONES / LEFT _ RIGHT      (example)
 //
@@ -7,6 +8,8 @@
 // of those); and * after any of these (as many as there are, or none).
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "data/schema.h"
 #include "tools/source_text.h"
@@ -45,34 +48,149 @@ std::string phone_codes(const Line& line, std::string_view text) {
     return codes;
 }
 
-std::string compile(const Line& line) {
-    std::string text = line.text;
-    if (const std::size_t example = text.find('('); example != std::string::npos) {
-        if (text.back() != ')') line.fail("an example in ( ) ends the line");
-        text.resize(example);
+// The letters that C, V and F stand for.
+constexpr std::string_view consonant_letters = "bcdfghjklmnpqrstvwxz";
+constexpr std::string_view vowel_letters = "aeiou";
+constexpr std::string_view front_letters = "eiy";
+
+// The table as it is written out: one text for all letters and phones, the contexts' signs in a row, and
+// the rules grouped by their first letter, in the file's order within each letter.
+struct Table {
+    std::string text{std::string(consonant_letters) + std::string(vowel_letters) +
+                     std::string(front_letters)};
+    std::string elements, rules[128];
+    int element_count = 0;
+
+    // Where `letters` lie in the text, adding them unless they are there already.
+    std::size_t place_of(const Line& line, std::string_view letters) {
+        std::size_t place = text.find(letters);
+        if (place == std::string::npos) {
+            place = text.size();
+            text += letters;
+        }
+        if (place > 0xFFFF || letters.size() > 0xFF) line.fail("the rules outgrow their table");
+        return place;
     }
-    const std::size_t arrow = text.find("->");
-    if (arrow == std::string::npos) line.fail("a rule needs ->");
-    const std::string letters = trim(text.substr(0, arrow));
-    std::string rest = text.substr(arrow + 2), left, right;
-    if (const std::size_t slash = rest.find('/'); slash != std::string::npos) {
-        const std::string context = rest.substr(slash + 1);
-        rest.resize(slash);
-        const std::size_t place = context.find('_');
-        if (place == std::string::npos) line.fail("a context needs _");
-        left = trim(context.substr(0, place));
-        right = trim(context.substr(place + 1));
-        check_context(line, left);
-        check_context(line, right);
+
+    // Writes the context's signs, in reading order or, for a left context, reversed so that it is matched
+    // leftwards from the letters; returns where they begin and how many there are.
+    std::string add_context(const Line& line, std::string_view context, bool reversed) {
+        struct Sign {
+            std::size_t place = 0, length = 0;
+            bool repeated = false, stem_onset = false;
+        };
+        std::vector<Sign> signs;
+        for (std::size_t i = 0; i < context.size(); ++i) {
+            const char c = context[i];
+            if (c == ' ') continue;
+            if (c == '*') {
+                signs.back().repeated = true;
+                continue;
+            }
+            Sign sign;
+            std::string_view letters;
+            switch (c) {
+                case '#': break;
+                case 'O': sign.stem_onset = true; break;
+                case 'C': letters = consonant_letters; break;
+                case 'V': letters = vowel_letters; break;
+                case 'F': letters = front_letters; break;
+                case '[': {
+                    const std::size_t close = context.find(']', i);
+                    letters = context.substr(i + 1, close - i - 1);
+                    i = close;
+                    break;
+                }
+                default: letters = context.substr(i, 1);
+            }
+            if (!letters.empty()) sign = {place_of(line, letters), letters.size(), false, false};
+            signs.push_back(sign);
+        }
+        if (reversed) std::ranges::reverse(signs);
+        const int first = element_count;
+        for (const Sign& sign : signs) {
+            const int flags = (sign.repeated ? 1 : 0) | (sign.stem_onset ? 2 : 0);
+            elements += "    {" + std::to_string(sign.place) + ", " + std::to_string(sign.length) + ", " +
+                        std::to_string(flags) + "},\n";
+            ++element_count;
+        }
+        if (element_count > 0xFFFF || signs.size() > 0xFF) line.fail("the rules outgrow their table");
+        return std::to_string(first) + ", " + std::to_string(signs.size());
     }
-    if (letters.empty()) line.fail("a rule needs letters");
-    for (const char c : letters)
-        if ((c < 'a' || c > 'z') && c != '\'') line.fail("letters are lower-case a to z or '");
-    const std::string phones = trim(rest);
-    if (phones.empty()) line.fail("a rule needs phones, or - for none");
-    return "    {" + string_literal(letters) + ", " + string_literal(left) + ", " + string_literal(right) +
-           ", " + string_literal(phone_codes(line, phones)) + ", " + std::to_string(line.number) + "},\n";
-}
+
+    void add(const Line& line) {
+        std::string rule = line.text;
+        if (const std::size_t example = rule.find('('); example != std::string::npos) {
+            if (rule.back() != ')') line.fail("an example in ( ) ends the line");
+            rule.resize(example);
+        }
+        const std::size_t arrow = rule.find("->");
+        if (arrow == std::string::npos) line.fail("a rule needs ->");
+        const std::string letters = trim(rule.substr(0, arrow));
+        std::string rest = rule.substr(arrow + 2), left, right;
+        if (const std::size_t slash = rest.find('/'); slash != std::string::npos) {
+            const std::string context = rest.substr(slash + 1);
+            rest.resize(slash);
+            const std::size_t place = context.find('_');
+            if (place == std::string::npos) line.fail("a context needs _");
+            left = trim(context.substr(0, place));
+            right = trim(context.substr(place + 1));
+            check_context(line, left);
+            check_context(line, right);
+        }
+        if (letters.empty()) line.fail("a rule needs letters");
+        for (const char c : letters)
+            if ((c < 'a' || c > 'z') && c != '\'') line.fail("letters are lower-case a to z or '");
+        const std::string phones = trim(rest);
+        if (phones.empty()) line.fail("a rule needs phones, or - for none");
+        const std::string codes = phone_codes(line, phones);
+        const std::size_t letters_at = place_of(line, letters);
+        const std::size_t phones_at = codes.empty() ? 0 : place_of(line, codes);
+        rules[static_cast<unsigned char>(letters[0])] +=
+            "    {" + std::to_string(letters_at) + ", " + std::to_string(letters.size()) + ", " +
+            std::to_string(phones_at) + ", " + std::to_string(codes.size()) + ", " +
+            add_context(line, left, true) + ", " + add_context(line, right, false) + "},  // line " +
+            std::to_string(line.number) + "\n";
+    }
+
+    std::string source() const {
+        std::string all_rules, firsts;
+        int count = 0;
+        for (const std::string& group : rules) {
+            firsts += std::to_string(count) + ", ";
+            count += static_cast<int>(std::ranges::count(group, '\n'));
+            all_rules += group;
+        }
+        return "// Written by compile_spelling_rules. Do not edit.\n"
+               "#include \"data/spelling_rules.h\"\n\n"
+               "namespace tavorin {\n"
+               "namespace {\n\n"
+               "constexpr char text[] =\n    " +
+               string_literal(text) +
+               ";\n\n"
+               "constexpr SpellingSign signs[] = {\n" +
+               elements +
+               "};\n\n"
+               "constexpr SpellingRule rules[] = {\n" +
+               all_rules +
+               "};\n\n"
+               "constexpr std::uint16_t first_of_letter[129] = {" +
+               firsts + std::to_string(count) +
+               "};\n\n"
+               "}  // namespace\n\n"
+               "std::span<const SpellingRule> spelling_rules_for(char first) {\n"
+               "    const auto letter = static_cast<unsigned char>(first) & 127;\n"
+               "    return {rules + first_of_letter[letter], rules + first_of_letter[letter + 1]};\n"
+               "}\n\n"
+               "std::string_view spelling_text(std::uint16_t place, std::uint8_t length) {\n"
+               "    return {text + place, length};\n"
+               "}\n\n"
+               "std::span<const SpellingSign> spelling_signs(std::uint16_t first, std::uint8_t count) {\n"
+               "    return {signs + first, count};\n"
+               "}\n\n"
+               "}  // namespace tavorin\n";
+    }
+};
 
 }  // namespace
 }  // namespace tavorin::tools
@@ -83,18 +201,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: compile_spelling_rules RULES.txt OUT.cpp\n", stderr);
         return 2;
     }
-    std::string table;
-    for (const Line& line : read_lines(argv[1])) table += compile(line);
-    write_if_changed(argv[2],
-                     "// Written by compile_spelling_rules. Do not edit.\n"
-                     "#include \"data/spelling_rules.h\"\n\n"
-                     "namespace tavorin {\n"
-                     "namespace {\n"
-                     "using namespace std::literals;\n"
-                     "constexpr SpellingRule table[] = {\n" +
-                         table +
-                         "};\n"
-                         "}  // namespace\n\n"
-                         "const std::span<const SpellingRule> spelling_rules(table);\n\n"
-                         "}  // namespace tavorin\n");
+    Table table;
+    for (const Line& line : read_lines(argv[1])) table.add(line);
+    write_if_changed(argv[2], table.source());
 }

@@ -58,9 +58,10 @@ Rule does_word_stress(Word w, Resume resume) {
         if (p.spelled("as", "and", "nor", "neither", "so", "seldom")) return resume = p, ok;
         if (p2 && text_is(p2.left(), p.right(), "not only")) return ok;
     }
-    // "as big as it does", "quite easily done": a degree before it keeps the stress.
-    if (!w.text().starts_with("does") && !w.text().starts_with("doing") && p.is(adj, adv, quant) &&
-        p2.is(Subcat::so) && n && !closing_or_final_pro2)
+    // "so rarely did he speak", "so much do they care": after "so" and a degree the inverted auxiliary
+    // stays weak; "so well DONE" is a participle and goes on.
+    if (!w.text().starts_with("does") && !w.text().starts_with("doing") && !begins_done &&
+        p.is(adj, adv, quant) && p2.is(Subcat::so) && n && !closing_or_final_pro2)
         return resume = p2, ok;
     // "Do it!", "Do what?", "Do this."
     if (!p && w.spelled("do") && (n.is(wh, dem) || n.text().starts_with("it"))) return stress(w), ok;
@@ -84,18 +85,23 @@ Rule does_word_stress(Word w, Resume resume) {
     if (p.is(Subcat::than) && n) return mark_nonfunct(w), resume = p, ok;
     if (n.is(not_)) return ok;
 
-    // "I have it DONE", "all DONE", "it was DONE", "I got DONE".
+    // "I got it DONE", "all DONE", "it was DONE", "I got DONE". The "have" of "I had it done" is the verb
+    // that says who caused it, and keeps its own stress: the walk goes on to it.
     {
         Word claimed;
+        bool skip = true;
         if ((p.is(Subcat::obj, Subcat::subj_obj) || p.is(dem, pro2)) &&
-            (plain_aux(p2, Subcat::hav) || get_form(p2)) && begins_done)
+            (plain_aux(p2, Subcat::hav) || get_form(p2)) && begins_done) {
             claimed = p2;
-        else if (p.spelled("well", "half", "all", "nearly", "almost", "finally") && begins_done)
+            skip = get_form(p2);
+        } else if (p.spelled("well", "half", "all", "nearly", "almost", "finally") && begins_done) {
             claimed = p;
-        else if (plain_aux(p, Subcat::be) || get_form(p))
+            skip = false;  // "it was ALL done" keeps the stress of "all"
+        } else if (plain_aux(p, Subcat::be) || get_form(p)) {
             claimed = p;
+        }
         if (claimed) {
-            resume = claimed;
+            if (skip) resume = claimed;
             stress(w);
             if (n.is(prep) && !n.is(Function::funct)) mark_funct(n);
             if (p.is(pro2)) mark_nonfunct(p);
@@ -141,7 +147,8 @@ Rule does_word_stress(Word w, Resume resume) {
     // A subject that ends the phrase leaves the stress to the does-word: "DID you?", "I went. DID you?"
     if (opens && n.is(Subcat::subj, Subcat::subj_obj) && !phrase_final(n)) return ok;
     stress(w);
-    // "the men do work": after a noun the does-word is the auxiliary of the verb that follows.
+    // "the men do work", "my parents do worry": after a noun the does-word is the auxiliary of the verb that
+    // follows.
     if (p.is(noun) && n && !n.is(conj, verb)) {
         Word handled = resume;
         main_verb_stress(n, handled);

@@ -79,7 +79,7 @@ Rule final_have_stress(Word w, Resume) {
     return ok;
 }
 
-// "DID you?", "IS it?", "ARE there?": a question of an auxiliary and its pronoun alone.
+// "DID you?", "IS it?", "ARE there?", "IS it not?": a question of an auxiliary and its pronoun alone.
 Rule initial_aux_subject_stress(Word w, Resume) {
     if (!w.is(aux) || w.is(Contrac::auxil) || w[-1] || !w[+1].is(pro, there, Subcat::subj_obj) ||
         (w[+2] && !w[+2].is(not_)))

@@ -97,11 +97,16 @@ Rule prep_pair_stress_rule(Word w) {
     return ok;
 }
 
-// "bring ABOUT a change", "what came ABOUT"; "talk about it" leaves it weak.
+// "bring ABOUT a change", "what came ABOUT", "he ran ABOUT", "she looked ABOUT her"; "talk about it" and "he
+// ran about the room" leave it weak: before a noun only a verb that takes "about" as its own, like "bring",
+// keeps it.
 Rule about_stress_rule(Word w) {
     if (!w.spelled("about")) return fail;
     const Word v = verb_next_to(w);
     if (!v || !v.in(List::ABOUT_words)) return fail;
+    if (w[+1] && noun_phrase_start(w[+1]) && !w[+1].is(pro) &&
+        !v.spelled("bring", "brings", "brought", "bringing", "set", "sets"))
+        return fail;
     stress(w);
     return ok;
 }
@@ -248,7 +253,7 @@ Rule be_have_pronoun_rule(Word w, Resume) {
     const std::string text = w.text();
     if (!text.ends_with("'s") || !in_list(List::be_hav_words, text.substr(0, text.size() - 2))) return fail;
     const Word n = w[+1];
-    const bool participle = (n.is(Subcat::ed) && !n.is(adj)) || n.spelled("been", "got");
+    const bool participle = (n.is(Subcat::ed) && !n.is(adj)) || n.spelled("been", "got", "done");
     w.set(participle ? Subcat::hav : Subcat::be);
     return participle ? ok : fail;
 }
@@ -299,11 +304,29 @@ Rule capitalised_def_rule(Word w) {
 }
 
 // "call me when you GET home", "wait till I get BACK": after a conjunction of time and its subject a short
-// verb is the verb of the clause.
+// verb is the verb of the clause. The word is the one before that subject.
 bool time_conj_test(Word w) {
-    if (w.spelled("when")) return true;  // classed as a question word, but a conjunction before its subject
-    return w.is(conj) && (w.is(Subcat::tim, Subcat::so) ||
-                          w.spelled("as", "once", "till", "until", "while", "after", "before", "since"));
+    const Word p = w[-1];
+    // "once you get there": "once" that opens its clause
+    if (w.is(Subcat::tim) && (w.is(conj) || (w.is(adv) && !p))) return true;
+    // "when you get home", "whenever they come": a question word before its subject joins a clause
+    if (w.spelled("when", "whenever")) return true;
+    // "while you wait"
+    if (w.is(conj) && w.spelled("while", "whilst")) return true;
+    // "wait till I get back", "until you come"
+    if (w.spelled("till", "until", "til")) return true;
+    // "before you go", "after we eat": a preposition of time before a subject
+    if (w.spelled("before", "after")) return true;
+    // "since you left", "ever since we met"
+    if (w.spelled("since")) return true;
+    // "as you get older", "and as we got in", "as soon as you get in", "so long as they stay", "just as we
+    // left"
+    if (w.spelled("as") && (!p || p.is(Subcat::coord) || p.spelled("just") ||
+                            (p.spelled("soon", "long") && p[-1].is(Subcat::as, Subcat::so))))
+        return true;
+    // "next time you come", "the moment we get home", "every day I walk": a noun of time that opens a clause
+    return w.spelled("time", "moment", "minute", "second", "day") &&
+           p.spelled("the", "next", "every", "each", "last");
 }
 
 // "what are you looking AT?", "who did you give it TO?": a weak preposition that ends a wh question keeps its
@@ -476,18 +499,64 @@ Rule math_word_rule(Word w, Resume) {
     return ok;
 }
 
-// "she never walks", "John often runs", "to walk": an open word after its subject or after a word that
-// opens a verb phrase, an adverb or two between, is the verb.
-Rule verb_after_function_rule(Word w, Resume) {
-    if (!w.is(undef)) return fail;
+bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
+
+// "the men work", "John runs": a noun before the verb agrees with it in number; "the dog park" does not.
+bool agreeing_noun(Word noun_word, Word w) {
+    if (!noun_word.is(noun) || noun_word.is(Function::funct)) return false;
+    const bool s_form = w.text().ends_with('s');
+    return noun_word.is(Number::pl) ? !s_form : noun_word.is(Number::sg) && s_form;
+}
+
+// The word that opens a verb phrase before the verb, past an auxiliary of be or have: "can walk", "don't
+// walk", "nobody walks", "the men do work", "to walk", "and walk", "got going", "has always walked".
+Word verb_context(Word w) {
+    const Word p = w[-1];
+    const Word c = plain_aux(p, Subcat::be, Subcat::hav) && p[-1] ? p[-1] : p;
+    const bool opener = (c.is(aux) && c.is(Subcat::modal, Subcat::does) && !c.is(Contrac::auxil)) ||
+                        c.is(Contrac::negat) || agreeing_noun(c, w) || c.is(pro2, dem, wh) ||
+                        c.is(Subcat::get, Subcat::inf, Subcat::coord) ||
+                        (c.is(adv) && c.stress() > 0 && !c.is(Subcat::so, Subcat::too));
+    return opener ? c : Word();
+}
+
+// "she never walks", "John often runs": the verb after its subject, an adverb or two between.
+bool after_subject(Word w) {
     Word p = w[-1];
     while (p.is(adv) && p[-1]) p = p[-1];
-    const bool opener =
-        p.is(Subcat::inf, Subcat::modal, Subcat::does, Subcat::subj, Contrac::negat) || p.is(not_);
-    const bool subject = p.is(noun, Subcat::proper) && p.is(Number::sg) && w.text().ends_with('s');
-    if (!opener && !subject) return fail;
-    w.set(verb, subject ? Number::sg : Number::ambig);
-    set_word_stress(w, 1);
+    return p.is(Subcat::subj, Subcat::subj_obj) || p.is(not_) ||
+           (p.is(noun, Subcat::proper) && p.is(Number::sg) && w.text().ends_with('s'));
+}
+
+// "she never walks", "to walk", "nobody walks there": an open word after its subject or after a word that
+// opens a verb phrase is the verb. After "nobody" or a stressed "do", with only weak words after it, the
+// verb gives way: "NOBODY likes it", "the men DO like it"; "they do NEED to" keeps it.
+Rule verb_after_function_rule(Word w, Resume resume) {
+    // "people do change": after "do" a word of the noun list is the verb
+    const bool after_do = plain_aux(w[-1], Subcat::does) && !w[-1].is(Contrac::auxil) && w.is(noun);
+    if (!w.is(undef, verb) && !after_do) return fail;
+    const Word c = verb_context(w);
+    if (!c && !after_subject(w)) return fail;
+    const bool open = w.is(undef) || after_do;
+    if (open) {
+        const bool agrees = w[-1].is(noun, Subcat::proper) && w[-1].is(Number::sg) && w.text().ends_with('s');
+        w.set(verb, agrees ? Number::sg : Number::ambig);
+        set_word_stress(w, 1);
+    }
+    // a verb that keeps its stress leaves the later rules to read it: "it LOOKS good" is not said
+    const bool kept = open;
+    if (!c || phrase_final(w)) return kept;
+    // only pronouns after it, or the "to" of a verb left unsaid: "the men do care ABOUT it" leaves the
+    // stress to its preposition
+    bool weak_tail = true;
+    for (Word x = w[+1]; x; x = x[+1])
+        if (x.stress() > 0 || !(x.is(pro) || (x.is(Subcat::inf) && phrase_final(x)))) weak_tail = false;
+    // "nobody WANTS to", "they do NEED to": a verb of wanting or needing keeps the stress before that "to"
+    const bool bare_to = w[+1].is(Subcat::inf) && phrase_final(w[+1]) && w.in(List::need_verbs);
+    if (!weak_tail || bare_to || !(c.is(pro2) || plain_aux(c, Subcat::does))) return kept;
+    mark_nonfunct(w);
+    stress(c);
+    resume = c;
     return ok;
 }
 
@@ -497,12 +566,24 @@ Rule main_verb_stress(Word w, Resume resume) { return verb_after_function_rule(w
 
 namespace {
 
-// "she never walks", "John often runs": a short word that may be a noun or a verb, read as a verb after its
-// subject.
+// "they dream of gold", "a dream of gold"; "we look at it", "the look on his face"; "they were building it",
+// "the building": a short word that may be a noun or a verb, or a form in -ing that may be a noun, is read
+// by the words around it.
 Rule short_verb_noun_rule(Word w, Resume resume) {
+    const Word p = w[-1], n = w[+1];
+    const bool after_det =
+        p.is(det, adj, Subcat::poss, Subcat::poss_nom, Subcat::obj_poss) && !p.is(Subcat::subj);
+    if (w.in(List::participles_or_nouns) && w.is(undef, adj)) {
+        if (after_det) return w.set(noun, Number::sg), ok;
+        if (plain_aux(p, Subcat::be)) return w.set(verb), ok;
+    }
+    const bool before_of = w.in(List::short_verbs_before_of) && n.is(Subcat::of);
+    const bool before_prep =
+        w.in(List::short_verbs_before_prep) && n.is(prep) && !n.is(Subcat::of, Subcat::inf);
+    if ((before_of || before_prep) && after_det && w.is(undef)) return w.set(noun, Number::sg), ok;
     const std::string text = w.text();
     const bool short_verb =
-        w.in(List::short_verbs) ||
+        before_of || before_prep || w.in(List::short_verbs) ||
         (text.ends_with('s') && in_list(List::short_verbs, text.substr(0, text.size() - 1)));
     if (!short_verb) return fail;
     return verb_after_function_rule(w, resume);

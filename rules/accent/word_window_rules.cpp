@@ -120,6 +120,26 @@ Rule ing_ed_number_rule(Word w) {
     return w.is(Subcat::ing, Subcat::ed) && w.is(Number::sg) && w.is(noun) ? ok : fail;
 }
 
+// "for a LONG time", "they are NICE people", "the POOR creature": a noun that says little of its own gives
+// way to the adjective that describes it at the end of the phrase ("a long time ago" as well).
+Rule noun_spelling_rule(Word w) {
+    const Word p = w[-1];
+    if (!w.is(noun) || !w.in(List::general_nouns) || !p.is(adj) || p.stress() < 1) return fail;
+    if (!phrase_final(w) && !(w[+1].is(postpos) && phrase_final(w[+1]))) return fail;
+    mark_nonfunct(w);
+    return ok;
+}
+
+// "in OTHER words": the saying puts its stress on "other", and "words" gives way.
+Rule fourteen_letter_rule(Word w, Resume resume) {
+    const Word other = w[-1], in = w[-2];
+    if (!in || !text_is(in.left(), w.right(), "in other words")) return fail;
+    mark_nonfunct(w);
+    stress(other);
+    resume = other;
+    return ok;
+}
+
 }  // namespace
 
 Rule function_window_rules(Word w, Resume) {
@@ -129,8 +149,11 @@ Rule function_window_rules(Word w, Resume) {
     return fail;
 }
 
-Rule content_window_rules(Word w, Resume) {
-    return ing_ed_number_rule(w) || pronoun_of_rule(w) || pre_thing_rule(w) ? ok : fail;
+Rule content_window_rules(Word w, Resume resume) {
+    return ing_ed_number_rule(w) || pronoun_of_rule(w) || pre_thing_rule(w) || noun_spelling_rule(w) ||
+                   fourteen_letter_rule(w, resume)
+               ? ok
+               : fail;
 }
 
 }  // namespace tavorin::accent

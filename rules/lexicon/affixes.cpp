@@ -16,12 +16,14 @@ bool is_vowel(char c) { return vowels.find(c) != std::string_view::npos; }
 bool has_vowel(std::string_view s) {
     return std::ranges::any_of(s, [](char c) { return is_vowel(c) || c == 'y'; });
 }
+// A y is a vowel after a consonant, and a consonant before a vowel: "layer" has two groups.
 int vowel_groups(std::string_view s) {
+    const auto vowel = [&](std::size_t k) {
+        return is_vowel(s[k]) || (s[k] == 'y' && k > 0 && !(k + 1 < s.size() && is_vowel(s[k + 1])));
+    };
     int groups = 0;
     for (std::size_t k = 0; k < s.size(); ++k)
-        if ((is_vowel(s[k]) || (s[k] == 'y' && k > 0)) &&
-            (k == 0 || !(is_vowel(s[k - 1]) || s[k - 1] == 'y')))
-            ++groups;
+        if (vowel(k) && (k == 0 || !vowel(k - 1))) ++groups;
     return groups;
 }
 
@@ -40,21 +42,26 @@ bool silent_e_dropped(std::string_view stem) {
     if (last == 's' && (before == 'r' || before == 'n' || before == 'p' || before == 'l'))
         return true;  // nursed, sensed
     if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
+    // A vowel pair keeps no e ("treated", "floated"), but the -iate and -uate of "associated" and
+    // "evacuated" are two syllables.
+    const bool ate_verb =
+        last == 't' && before == 'a' && n >= 5 && (stem[n - 3] == 'i' || stem[n - 3] == 'u');
     const bool vowel_pair =
-        n >= 3 && is_vowel(stem[n - 3]) && !(stem[n - 3] == 'u' && n >= 4 && stem[n - 4] == 'q');
+        n >= 3 && is_vowel(stem[n - 3]) && !(stem[n - 3] == 'u' && n >= 4 && stem[n - 4] == 'q') && !ate_verb;
     // The y of "typ", "rhym" and "hyp" is their vowel: typing, rhymed, hyped.
     const bool vowel_y = before == 'y' && n >= 3 && !is_vowel(stem[n - 3]) && stem[n - 3] != 'y';
     if (!(is_vowel(before) || vowel_y) || vowel_pair || is_vowel(last) || last == 'w' || last == 'x' ||
         last == 'y')
         return false;
     if (vowel_groups(stem) == 1) return true;  // hoping, named
-    // Endings that are long in longer words: created, realised, decided, removed.
+    // Endings that are long in longer words: created, realised, decided, removed, promoted, compiled,
+    // alleged, obliged, deluged, exploded, forsaken, excreted.
     for (const std::string_view ending :
-         {"at",   "iz",   "is", "ut", "ud", "id", "ir", "ur", "iv", "ov", "fus",
-          "ccus", "mus",  "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet",
-          "elet", "mpet", "ap", "as", "ed", "ot", "il", "eg", "ig", "ug"})  // promoted, compiled, alleged,
-                                                                            // obliged, deluged
-        if (stem.ends_with(ending)) return true;
+         {"at",  "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov",   "fus",  "ccus",
+          "mus", "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet",
+          "ap",  "as", "ed", "ot", "il", "eg", "ig", "ug", "od", "ak",   "cret"})
+        // but "piloted", "balloted" and "rioted" have none
+        if (stem.ends_with(ending)) return ending != "ot" || !(stem[n - 3] == 'l' || stem[n - 3] == 'i');
     return false;
 }
 
@@ -242,6 +249,9 @@ Parse cut_suffixes(std::string_view word) {
         parse.root = stem;
         parse.suffixes.insert(parse.suffixes.begin(), chosen->suffix);
         parse.entry = find_root(stem);
+        // "who'd", "who'll": before a clitic the host is a whole word, however short
+        if (!parse.entry && chosen->ending.starts_with('\''))
+            parse.entry = look_up(Lexicon::english_words, stem);
     }
     if (!parse.entry) {
         parse.root = american_spelling(parse.root);

@@ -68,6 +68,12 @@ Rule lookup_root_lexicons(Mark left, Mark right, Mark from, Mark to) {
         mark_dictionary_root(left, right);
         return ok;
     }
+    // A whole word of the word lexicon serves as a stem too, as it does for the repairs: the
+    // "acknowledgment" of "acknowledgments", the "rely" of "relied". Not "us" of "used".
+    if (inp.count(left, right) >= 4 && apply_lexicon(Lexicon::english_words, left, right, from, to)) {
+        mark_dictionary_root(left, right);
+        return ok;
+    }
     return fail;
 }
 

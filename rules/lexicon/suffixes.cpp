@@ -12,6 +12,7 @@ namespace {
 // The repairs that a cut calls for.
 struct Repairs {
     bool e = false, doubled = false, y = false;
+    bool e_of_listed_word = true;  // a stem takes the e where the word with it is listed
 };
 
 // How a case decides whether its cut may stand. `left`..`right` is the stem, `right`..`end` the suffix.
@@ -33,25 +34,59 @@ std::string lower_text(Mark left, Mark right) {
 
 bool is_vowel(char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; }
 
+int depth_of_cuts = 0;  // stacked suffixes: "carelessly" is care + less + ly
+
 // A root that a lexicon knows, as spelled or with its e: "big" of "bigger", "nice" of "nicer".
 bool known(Mark left, Mark right) {
     const std::string stem = lower_text(left, right);
     return find_root(stem) || find_root(stem + "e");
 }
 
-// The repairs leave alone a stem that is a word as it stands: "hop" of "hoping", if it were listed.
-bool known_as_spelled(Mark left, Mark right) { return find_root(lower_text(left, right)).has_value(); }
+// The repairs leave alone a stem that is a word as it stands: "hop" of "hoping", if it were listed. A
+// name counts only with its capital: the "Los" of Los Angeles is no stem of "losing".
+bool known_as_spelled(Mark left, Mark right) {
+    const std::string stem = lower_text(left, right);
+    if (!find_root(stem)) return false;
+    if (inp.after(left, capital)) return true;
+    for (const Lexicon lexicon : {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2,
+                                  Lexicon::roots3, Lexicon::roots4, Lexicon::roots5})
+        if (look_up(lexicon, stem)) return true;
+    return stem.size() >= 4 && look_up(Lexicon::english_words, stem);
+}
 
 // "bigger", "happier", "nicer", "longest": -er and -est need evidence, since "water" and "forest" have none.
-bool comparative(Mark left, Mark right, Mark) {
+bool comparative(Mark left, Mark right, Mark end) {
     const std::string stem = lower_text(left, right);
     const std::size_t n = stem.size();
-    if (n < 2) return false;
-    const bool doubled = stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]);
-    const bool y_as_i = stem[n - 1] == 'i' && !is_vowel(stem[n - 2]);
-    // Not after a word of the word lexicon: "shoulder" is no comparative of "should".
-    if (look_up(Lexicon::english_words, left, right)) return false;
+    // No noun or adverb is made from a comparative: "wilderness" is no wild + er + ness.
+    if (n < 2 || inp.after(end, lit("ness")) || inp.after(end, lit("ly"))) return false;
+    // bigger, hottest: a doubled consonant after one short vowel; but "arrest" is no superlative of
+    // "ar", nor "Rockefeller" a comparative.
+    const bool doubled = n >= 4 && stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]) &&
+                         is_vowel(stem[n - 3]) && !is_vowel(stem[n - 4]) &&
+                         stem.find_first_of("aeiouy") == n - 3;
+    // happier, earlier; but "frontier" and "soldier" have no y root
+    const bool y_as_i = stem[n - 1] == 'i' && !is_vowel(stem[n - 2]) &&
+                        (find_root(stem.substr(0, n - 1) + "y") ||
+                         look_up(Lexicon::english_words, stem.substr(0, n - 1) + "y"));
+    // Not after a word of the word lexicon: "shoulder" is no comparative of "should"; nor in -eer:
+    // "engineer", "pioneer".
+    if (look_up(Lexicon::english_words, left, right) || stem[n - 1] == 'e') return false;
     return doubled || y_as_i || known(left, right);
+}
+
+// organizer, adviser, computer, producer, manager: the -er of one who does what a verb of two
+// syllables or more says, whose e the spelling shows is lost. Not "consider", "water" or "carryover".
+bool agent_or_comparative(Mark left, Mark right, Mark end) {
+    if (comparative(left, right, end)) return true;
+    const std::string stem = lower_text(left, right);
+    int groups = 0;
+    for (std::size_t k = 0; k < stem.size(); ++k)
+        if (is_vowel(stem[k]) && (k == 0 || !is_vowel(stem[k - 1]))) ++groups;
+    if (groups < 2 || look_up(Lexicon::english_words, left, right)) return false;
+    for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ud"})
+        if (stem.ends_with(ending)) return silent_e_dropped(stem);
+    return false;
 }
 
 // need, indeed, hundred: no past ending.
@@ -66,16 +101,23 @@ bool past_ending(Mark left, Mark right, Mark) {
 bool adverb_ending(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
     const std::size_t n = stem.size();
-    if (n < 2) return false;
+    // No adverb is made from two letters: "rely", "ally", "ugly"; nor after a or o: "anomaly", "Italy";
+    // nor does -bly leave the stem of "possible", "assembly".
+    if (n < 3 || stem[n - 1] == 'a' || stem[n - 1] == 'o' || stem[n - 1] == 'b') return false;
     if (stem[n - 1] == 'i') return n >= 4 && !(is_vowel(stem[n - 3]) && !is_vowel(stem[n - 4]));
     if (stem[n - 1] == 'p') return false;
     return stem[n - 1] != 'g' || stem.ends_with("ng");
 }
 
-// Only after a root that has lost its e: arrival, refusal, proposal; not animal or natural.
-bool noun_al(Mark left, Mark right, Mark) {
+// Only after a root that has lost its e, "arrival", "refusal", "proposal", or doubled its last
+// consonant, "referral", "acquittal"; and the nouns of `strip_al`: "recital", "denial". Not "animal" or
+// "natural".
+bool noun_al(Mark left, Mark right, Mark end) {
+    if (in_list(List::strip_al, left, end)) return true;
     const std::string stem = lower_text(left, right);
-    return stem.size() >= 4 && std::string_view("vsz").find(stem.back()) != std::string_view::npos &&
+    const std::size_t n = stem.size();
+    if (n >= 5 && (stem.ends_with("rr") || stem.ends_with("tt"))) return true;
+    return n >= 4 && std::string_view("vsz").find(stem.back()) != std::string_view::npos &&
            silent_e_dropped(stem);
 }
 
@@ -91,6 +133,10 @@ bool after_ic(Mark left, Mark right, Mark) {
     return inp.count(left, right) >= 4 && inp.before(right, lit("ic"));
 }
 bool stem_of_three(Mark left, Mark right, Mark) { return inp.count(left, right) >= 3; }
+// Not after a, o or u: "patroness", "baroness" are -ess words.
+bool ness_stem(Mark left, Mark right, Mark end) {
+    return stem_of_three(left, right, end) && !inp.before(right, chars("aou"));
+}
 bool known_stem(Mark left, Mark right, Mark) { return known(left, right); }
 
 // readable, lovable; not notable or capable, whose stems are too short to be roots of their own.
@@ -108,7 +154,7 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"lessly", {false, false, true}},               // carelessly
     {"lessness", {false, false, true}},             // helplessness
     {"fulness", {false, false, true}},              // wakefulness
-    {"ness", {false, false, true}, stem_of_three},  // happiness, kindness
+    {"ness", {false, false, true}, ness_stem},      // happiness, kindness
     {"less", {false, false, true}, stem_of_three},  // merciless, careless
     {"ment", {false, false, true}, ment_stem},      // merriment, not moment
     {"ful", {false, false, true}},                  // beautiful, careful
@@ -125,23 +171,23 @@ constexpr SuffixCase inflections[] = {
     {"ing", {true, true, true}, nullptr, true},
     {"est", {true, true, true}, comparative},
     {"ed", {true, true, true}, past_ending},
-    {"er", {true, true, true}, comparative},
+    {"er", {true, true, true}, agent_or_comparative},
 };
 constexpr SuffixCase al_suffixes[] = {
-    {"al", {true, false, true}, noun_al},
+    {"al", {true, true, true}, noun_al},
 };
 constexpr SuffixCase ism_suffixes[] = {
-    {"ism", {true, false, true}, known_stem},  // heroism
-    {"ist", {true, false, true}, known_stem},  // stylist
-    {"ish", {true, true, true}, known_stem},   // reddish, childish
+    {"ism", {true, false, true, false}, known_stem},  // heroism
+    {"ist", {true, false, true, false}, known_stem},  // stylist
+    {"ish", {true, true, true}, known_stem},          // reddish, childish
 };
 constexpr SuffixCase ward_suffixes[] = {
     {"wards", {}, long_stem},  // backwards, not towards
     {"ward", {}, long_stem},   // homeward, not steward or awkward
 };
 constexpr SuffixCase verb_suffixes[] = {
-    {"ize", {true, false, true}, known_stem},  // modernize
-    {"ise", {true, false, true}, known_stem},  // modernise
+    {"ize", {false, false, true}, known_stem},  // modernize; no e: "satirize", "rationalize"
+    {"ise", {false, false, true}, known_stem},  // modernise
 };
 
 // Tests of the letters before a suffix, asked by the readings of the suffixes lexicon.
@@ -160,7 +206,9 @@ private:
     Mark right_;
 };
 
-int depth_of_cuts = 0;  // stacked suffixes: "carelessly" is care + less + ly
+// An inflection ends the word, and only a verb is inflected: "arrested" is arrest + ed, never ar + est +
+// ed, and "outlying" no adverb + ing; but "modernized" is modern + ize + ed.
+bool inflection_cut = false;
 
 Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> right, Mark to, Mark end);
 
@@ -214,14 +262,17 @@ Rule restore_final_y(Mark left, Mark right) {
 }
 
 // hop(ing) -> hope
-Rule restore_silent_e(Mark left, Mark right) {
+Rule restore_silent_e(Mark left, Mark right, bool e_of_listed_word) {
     const auto put_e = [&] { inp.insert_before(right, "e"); };
     if (in_list(List::do_insert_e, left, right)) {
         put_e();
         return ok;
     }
     if (known_as_spelled(left, right) || in_list(List::no_insert_e, left, right)) return fail;
-    if (!restores_silent_e(left, right) && !find_root(lower_text(left, right) + "e")) return fail;
+    // Where the spelling rule says no, a listed word with the e decides: "amazed", "associated"; but
+    // not before -ist and -ism, whose stems are seldom the word with the e: "humane" of "humanist".
+    if (!restores_silent_e(left, right) && !(e_of_listed_word && find_root(lower_text(left, right) + "e")))
+        return fail;
     // sty(l)ist: a consonant and y before the e
     if (inp.before(right, consonant_letter >> 'y' >> consonant_letter)) analysis.restored_e_flag = true;
     put_e();
@@ -236,7 +287,7 @@ Rule restore_stem_spelling(Mark left, InOut<Mark> right, InOut<Mark> end, Mark t
     if (!suffixes_lexicon(right, end, 0, to)) {
         right = end;
     } else {
-        if (repairs.e) restore_silent_e(left, right);
+        if (repairs.e) restore_silent_e(left, right, repairs.e_of_listed_word);
         if (repairs.doubled) undouble_consonant(left, right);
         if (repairs.y) restore_final_y(left, right);
         morph.insert(right, end, MorphName::suf);
@@ -263,8 +314,11 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
         // A further suffix, once the cut has moved the stem's end: "hopeful" + ly.
         if (stem_right != end && !analysis.stem_found && depth_of_cuts < 3) {
             ++depth_of_cuts;
+            const bool outer_inflection = inflection_cut;
+            inflection_cut = cases.data() == std::data(inflections);
             Mark further = stem_right;
             if (suffix_analysis(from, left, further, to)) right = further;
+            inflection_cut = outer_inflection;
             --depth_of_cuts;
         }
         return ok;
@@ -330,6 +384,7 @@ Rule suffix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     const Mark end = right;
     for (const auto stripper : {strip_suffix_1, strip_suffix_2, strip_suffix_3, strip_suffix_4,
                                 strip_suffix_5, strip_suffix_6, strip_suffix_7}) {
+        if (inflection_cut && stripper != strip_suffix_7) continue;
         Mark cut = right;
         if (stripper(from, left, cut, to, end)) {
             right = cut;

@@ -101,7 +101,10 @@ Rule modal_noun_rule_b(Word w) {
 // "it is mine"; "a gold mine", "they mine coal".
 Rule mine_word_rule(Word w) {
     if (!last_pass()) return ok;
-    if (after_determiner(w) || w[-1].in(List::mine_words)) return content(w, noun, Number::sg), ok;
+    // "is this mine?", "are those mine?": a demonstrative after its verb is the subject, not a determiner
+    const bool owned = w[-1].is(dem) && w[-2].is(Subcat::be) && (!w[+1] || w[+1].is(conj));
+    if ((after_determiner(w) && !owned) || w[-1].in(List::mine_words))
+        return content(w, noun, Number::sg), ok;
     if (after_verb_opener(w)) return content(w, verb), ok;
     w.set(pro, Subcat::nomposs);
     mark_nonfunct(w);
@@ -118,7 +121,9 @@ Rule modal_noun_rule_c(Word w) {
 
 // "no one" is a pronoun of quantity; "one of us", "at one", "I have one" a number standing alone.
 Rule one_word_rules(Word w) {
-    if (w[-1].spelled("no") && w[-1].in(List::no_one_words) && !noun_phrase_follows(w)) {
+    // "no one knows": a word of the plural's form after it is its verb, not a noun that "one" counts
+    if (w[-1].spelled("no") && w[-1].in(List::no_one_words) &&
+        (!noun_phrase_follows(w) || w[+1].is(Number::pl))) {
         w.set(pro2, Subcat::quantif);
         return ok;
     }

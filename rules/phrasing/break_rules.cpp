@@ -30,15 +30,35 @@ int continuation_words(Word first) {
     return in_list(List::one_word_continuation_phrases, one) ? 1 : 0;
 }
 
-// "Although it was raining ...": the phrase opens with a clause of its own.
+// "Although it was raining ...", "and as they turned their eyes that way | they saw", "so severe that if
+// Dorothy had not been lying on the bed | she might have been hurt": a clause that a subordinator opens, with
+// its verb, ends at the word.
+bool subordinator(Word w) {
+    const bool as_clause = w.is(Subcat::as) && w[+1].is(Subcat::subj);  // "as they turned"
+    return (w.is(Subcat::subord) || w.in(List::clause_indicators) || as_clause) &&
+           !w.spelled("that", "so", "which", "who");
+}
+
 bool opens_with_subordinator(Word w) {
-    Word first = w;
-    while (first[-1]) first = first[-1];
-    if (first == w || !(first.is(Subcat::subord) || first.in(List::clause_indicators)) ||
-        first.spelled("that", "so", "which", "who"))
-        return false;
-    for (Word v = first[+1]; v && v != w; v = v[+1])
-        if (v.is(verb, aux)) return true;
+    bool verb_seen = false;
+    for (Word v = w[-1]; v; v = v[-1]) {
+        if (v.is(verb, aux)) verb_seen = true;
+        if (subordinator(v)) return verb_seen;
+    }
+    return false;
+}
+
+// "so loudly", "so long": "so" that says how much opens no clause; "so we left" and "so that" do.
+bool so_of_degree(Word w) {
+    return w.spelled("so") && !w[+1].is(Subcat::subj, Subcat::subj_obj, there, det, dem, Subcat::proper) &&
+           !w[+1].spelled("that");
+}
+
+// "that way | they saw": a subject pronoun comes before the next verb, so the words before it do not open
+// the clause.
+bool subject_before_verb(Word w) {
+    for (Word v = w; v && !v.is(verb, aux); v = v[+1])
+        if (v.is(Subcat::subj)) return true;
     return false;
 }
 
@@ -116,18 +136,22 @@ Rule brk_rule_short(Word w, Out<int> priority) {
 Rule brk_rules(Word w, Out<int> priority) {
     const Word next = w[+1];
     if (!next || next.is(Subcat::of)) return fail;  // "a group | of people" never breaks
+    // "she could see nothing but the prairie": "but" after "nothing" or "anything" means "except"
+    if (next.spelled("but") && w.is(pro2) && !next[+1].is(Subcat::subj)) return fail;
     if ((next.is(comp, wh) && w.is(noun, pro, pro2, undef) && !w.is(Subcat::subj)) ||
         (next.is(comp) && w.is(verb))) {
         // "the one | that he wanted", "he said | that": weaker than the break before a clause of its own
         priority = before_preposition;
     } else if (ends_long_subject(w) || after_prepositional_opener(w)) {
         priority = before_coordinator;
-    } else if (next.in(List::clause_indicators) || next.is(Subcat::subord) ||
-               (next.is(comp, wh) && !w.is(prep)) || (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
+    } else if ((next.in(List::clause_indicators) && !next.is(dem) && !so_of_degree(next)) ||
+               next.is(Subcat::subord) || (next.is(comp, wh) && !w.is(prep)) ||
+               (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
         priority = before_clause;
     } else if (opens_with_subordinator(w) && w.is(Function::not_funct) &&
                (next.is(Subcat::subj) ||
-                (next.is(det, dem, there, Subcat::proper) && !w.is(verb, Subcat::ing) && !w[+2].is(aux)))) {
+                (next.is(det, dem, there, Subcat::proper) && !w.is(verb, Subcat::ing) && !w[+2].is(aux) &&
+                 !subject_before_verb(next[+1])))) {
         priority = before_clause;  // "although it was raining heavily | the players stayed"
     } else if (next.is(Subcat::coord) &&
                ((w.is(adj) && next[+1].is(adj)) || (w.is(noun) && next[+1].is(noun, undef) && !next[+2]) ||

@@ -5,9 +5,30 @@ namespace tavorin::phrasing {
 
 using enum Category;
 
+namespace {
+
+// A verb before the word in its clause: "he gave the children" has one, "the children" not.
+bool verb_before_in_clause(Word w) {
+    for (Word x = w[-1]; x && !x.is(conj, comp, wh); x = x[-1])
+        if (x.is(verb, aux)) return true;
+    return false;
+}
+
+// "they all", "we both", "the boys each": a quantifier after its subject stands for it and opens no noun
+// phrase; "he gave the children all toys" has an object there.
+bool floating_quantifier(Word q) {
+    const Word subject = q[-1];
+    return q.is(quant) && q.spelled("all", "both", "each") &&
+           ((subject.is(pro) && subject.is(Subcat::subj, Subcat::subj_obj)) ||
+            (subject.is(noun) && subject.is(Number::pl) && !verb_before_in_clause(subject)));
+}
+
+}  // namespace
+
 // A word that a determiner may stand before: "the RECORD", "a tin CAN".
 bool after_determiner(Word w) {
     if (w[-1].is(Subcat::very) && w[-2].is(det)) return true;  // "the very top"
+    if (floating_quantifier(w[-1])) return false;              // "they all RECORD songs"
     // "five DOLLARS": a number counts what follows it
     return w[-1].is(det, dem, quant, adj, other, Subcat::poss, Subcat::poss_nom, Subcat::obj_poss,
                     Subcat::ord) ||
@@ -18,7 +39,7 @@ bool after_determiner(Word w) {
 bool after_verb_opener(Word w) {
     const Word p = w[-1];
     return p.is(Subcat::inf, Subcat::modal, Subcat::does, Subcat::subj, not_, Contrac::negat) ||
-           (p.is(Subcat::subj_obj) && !p[-1].is(verb, prep));
+           (p.is(Subcat::subj_obj) && !p[-1].is(verb, prep)) || floating_quantifier(p) || p.spelled("let's");
 }
 
 // The start of a noun phrase: "that BOOK", "her OLD car".
@@ -65,8 +86,10 @@ Rule wc_noun_verb_adj(Word w) {
             const Word p = w[-1], n = w[+1];
             const bool participle = w.is(Subcat::ed, Subcat::ing);
             if (p.is(Subcat::be_poss)) return fail;  // "a moment's thought": wait until the 's is read
-            // "that accounts for it": a plural cannot follow "this" or "that"
-            if (p.is(dem) && p.is(Number::sg) && w.is(Number::pl) && !participle) return w.set(verb), ok;
+            // "that accounts for it", "everyone wants it": a plural cannot follow "this", "that" or
+            // "everyone"
+            if (((p.is(dem) && p.is(Number::sg)) || p.is(pro2)) && w.is(Number::pl) && !participle)
+                return w.set(verb), ok;
             if (p.spelled("better") && p[-1].is(Subcat::hav)) return w.set(verb), ok;  // "you'd better go"
             // "higher and higher", "faster and faster": a comparative said twice tells how
             const std::string text = w.text();
@@ -85,13 +108,18 @@ Rule wc_noun_verb_adj(Word w) {
                 ((p.is(prep) && !p.is(Subcat::inf)) || (p.is(Subcat::coord) && p[-1].is(noun)) ||
                  (p.is(verb) && !n.is(det, Subcat::poss, Subcat::obj))))
                 return w.set(noun), ok;
+            // "thanks to RECORD sales", "compared to PRESENT costs": after these words "to" is a preposition,
+            // and a word before a noun names what that noun is; "they are due to increase" stays a verb
+            if (p.spelled("to") && p[-1].in(List::not_to_verb) && !participle && n.is(noun, undef, noun_adj))
+                return w.set(noun), ok;
             if (after_determiner(w)) {
                 // "nothing terrible happened"; "the plowed land", "a sharp whistling"
                 if (participle && p.is(adj) && !after_determiner(p)) return w.set(verb), ok;
                 if (participle && n.is(noun, undef) && !n.is(Subcat::ed, Subcat::ing)) return w.set(adj), ok;
                 return w.set(noun), ok;
             }
-            if (n.is(Subcat::than)) return w.set(adj), ok;  // "grayer than usual"
+            if (n.is(conj) && n.is(Subcat::than))
+                return w.set(adj), ok;  // "grayer than usual", not "say more"
             // "to pieces", "looked stern", "so sudden", "stern and solemn", "and press her hand"
             if (p.is(Subcat::inf) && w.is(Number::pl) && !participle) return w.set(noun), ok;
             if ((p.is(Subcat::be) || copula_like(p) || p.is(Subcat::very, Subcat::too, Subcat::so)) &&
@@ -145,6 +173,12 @@ Rule wc_noun_verb_adj(Word w) {
         case adj_adv: {
             // "a long long way": the word said twice is read as its second saying is
             const bool twice = w[+1].is(adj_adv) && w[+1].text() == w.text() && w[+2].is(noun, undef);
+            // "the mine is deep", "we were late again"; "it is pretty good", "she is well known", "right
+            // there"
+            const Word n = w[+1];
+            if (w[-1].is(Subcat::be) &&
+                !n.is(adj, adv, verb, there, undef, noun_adj, adj_adv, Subcat::ed, Subcat::ing))
+                return w.set(adj), ok;
             w.set((w[+1].is(noun, adj, undef) || twice) && !w[-1].is(verb) ? adj : adv);
             return ok;
         }

@@ -41,6 +41,11 @@ void class_as_function_word(Word w, const Entry& entry) {
 }  // namespace
 
 Rule wc_contractions(Word w) {
+    // "let's go" is "let us": a verb, and no 's of "is" or of the owner
+    if (w.spelled("let's")) {
+        w.set(Category::verb);
+        return ok;
+    }
     if (s_clitic(w)) {
         w.set(Contrac::auxil, Subcat::be_poss);
         return ok;

@@ -72,6 +72,13 @@ Rule wc_lexical(Word w) {
     };
 
     if (listed(List::interjections)) return classed(interj);
+    // "I had it done", "in so doing": forms of "do" that the stress rules of "do" decide, as they do "did".
+    if (w.spelled("done", "doing") && !clitic && !w.is(stress_annotated)) {
+        classed(verb, Subcat::does);
+        w->stress_level = 0;
+        w.set(Function::funct);
+        return ok;
+    }
     if (listed(List::numbers) || listed(List::numbers_1_to_99) ||
         w.spelled("zero", "hundred", "thousand", "million", "billion", "trillion")) {
         w.set(listed(List::plural_numbers) ? Number::pl : Number::sg);

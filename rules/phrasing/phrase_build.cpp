@@ -51,10 +51,11 @@ bool wh_question(Mark sentence_start) {
     return first.is(wh);
 }
 
-// "Do you want tea or coffee?"
+// "Do you want tea or coffee?", "tea, coffee, or juice?"; "Or not?" opens with its "or".
 bool alternative_question(Mark left, Mark right) {
+    const Word first = word.after(left);
     for (const Word w : word.between(left, right))
-        if (w.spelled("or") && w.left() != left) return true;
+        if (w.spelled("or") && w != first) return true;
     return false;
 }
 
@@ -65,12 +66,29 @@ bool tag(Mark left, Mark right) {
            in_list(List::three_word_tags, text);
 }
 
+// A quotation closes just before the mark: "Run!" cried Dorothy.
+bool after_quotation(Mark left) {
+    const Word before = word.before(left);
+    if (!before) return false;
+    for (const Char c : inp.between(before.right(), left))
+        if (c.is(chars("\"\x94"))) return true;
+    return false;
+}
+
 // "The men, Dorothy thought, were old": a quotative set in between commas.
-// "..., asked Dorothy.", "..., replied the little old woman."
+// "..., asked Dorothy.", "..., replied the little old woman."; but "a hole in the ground, called a
+// cyclone cellar" names it, and keeps its accents.
 bool quotative(Mark left, Mark right) {
     const Word first = word.after(left), last = word.before(right);
-    if (first.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
-        last.is(noun, pro, other, Subcat::proper) && !last.is(Subcat::obj) && first != last)
+    const bool inverted = after_quotation(first.left()) || !last.is(noun) || last.is(Subcat::proper);
+    // The speaker is a noun phrase alone: "said that he had never seen such a storm" is a clause of its own.
+    const auto speaker = [&] {
+        for (Word w = first[+1]; w && w != last; w = w[+1])
+            if (!w.is(det, adj, quant, other, noun, noun_adj, Subcat::proper, Subcat::poss)) return false;
+        return true;
+    };
+    if (inverted && first.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
+        last.is(noun, pro, other, Subcat::proper) && !last.is(Subcat::obj) && first != last && speaker())
         return true;
     return first[+1] == last && first.is(pro, Subcat::proper) && !first.is(Subcat::obj) &&
            last.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs);
@@ -98,7 +116,8 @@ PhraseValue typed(PhraseValue value, Mark left, Mark right, BoundaryClass bounda
     const Mark question_start = final ? Mark(bounds.sent_left) : left;
     if (quotation_end && value.type == PhraseType::question && wh_question(question_start))
         value = {.type = PhraseType::wh_question, .bk_index = value.bk_index};
-    else if (quotation_end && value.type == PhraseType::question && alternative_question(left, right))
+    else if (quotation_end && value.type == PhraseType::question &&
+             alternative_question(question_start, right))
         value = {.type = PhraseType::alt_question, .bk_index = value.bk_index};
     if (!sentence_initial(first) &&
         (tag(left, right) || (quotation_end && vocative_or_quote(left, right)) || quotative(left, right)))

@@ -75,8 +75,12 @@ void add_suffix(Sounds& sounds, Suffix suffix) {
         case Suffix::will:  // that'll, she'll
             phone_value(last).class_ == PhoneClass::vow ? add({l}) : add({x, l});
             break;
-        case Suffix::would: add({d}); break;
-        case Suffix::have: add({v}); break;
+        case Suffix::would:  // it'd, that'd, Mike'd: no d after t, d or a voiceless sound without a vowel
+            last == t || last == d || voiceless(last) ? add({x, d}) : add({d});
+            break;
+        case Suffix::have:  // could've, might've; I've, we've
+            phone_value(last).class_ == PhoneClass::vow ? add({v}) : add({x, v});
+            break;
         case Suffix::are: add({R}); break;
         case Suffix::not_:
             sounds.push_back({n, 0, true});
@@ -111,8 +115,10 @@ Sounds sounded_out(std::string_view letters) {
 
 // The stress of a root that the rules misplace, from the stress lexicons: "develop" 010, "minister" 100.
 // The homographs of multi_stress take theirs from the context: "a record", "to record".
-std::optional<std::string_view> listed_stress(std::string_view root, Word w, Lexicon* source = nullptr) {
-    const lexicon::ContextTests tests(w);
+// `root_right` ends the root's letters when a suffix follows them in the word: "inclined".
+std::optional<std::string_view> listed_stress(std::string_view root, Word w, Mark root_right = {},
+                                              Lexicon* source = nullptr) {
+    const lexicon::ContextTests tests(w, root_right);
     for (const Lexicon stress_lexicon :
          {Lexicon::multi_stress, Lexicon::except_stress1, Lexicon::except_stress2}) {
         const auto entry = look_up(stress_lexicon, root);
@@ -141,20 +147,29 @@ Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pat
     if (!pattern) return sounded_out(letters);
     Sounds sounds = spell_out(letters);
     apply_stress_pattern(*pattern, sounds);
+    // The stressed prefix of a noun of two syllables has the vowel of "see": "a recall", "the
+    // defects", "a prefix".
+    const auto first = std::ranges::find_if(sounds, &Sound::vowel);
+    const std::size_t prefix = letters.starts_with("pre")                               ? 3
+                               : letters.starts_with("re") || letters.starts_with("de") ? 2
+                                                                                        : 0;
+    if (*pattern == "10" && prefix != 0 && first != sounds.end() && first->name == E &&
+        first->letter == static_cast<int>(prefix) - 1 && stem_onset_check(letters.substr(prefix)))
+        first->name = i;
     reduce_vowels(sounds, letters);
     make_syllabic_n(sounds);
     return sounds;
 }
 
 // A root from its entry, or from its letters.
-Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Word w) {
+Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Word w, Mark root_right = {}) {
     const lexicon::ContextTests tests(w);
     const auto reading = entry ? entry->reading(w, &tests) : std::nullopt;
     if (!reading || !reading->has_phones()) {
         if (const auto own = reading ? (*reading)[Attribute::stress] : std::nullopt)
             return sounded_out(root, own->text());
         Lexicon source{};
-        auto pattern = listed_stress(root, w, &source);
+        auto pattern = listed_stress(root, w, root_right, &source);
         // The noun of such a pair keeps the full vowel that the verb stresses: "a console", "an upset";
         // but -ent and -ect weaken as in any noun: "a segment", "perfect".
         if (pattern && source == Lexicon::multi_stress && *pattern == "10" && !root.ends_with("ent") &&
@@ -236,7 +251,7 @@ bool again_prefix(std::string_view letters) {
            vowel_letters.find(letters[4]) == std::string_view::npos && !digraph;
 }
 
-Sounds analysed(std::string_view letters, Word w);
+Sounds analysed(std::string_view letters, Word w, Mark root_right = {});
 
 // under- and over- before a participle keep a secondary stress and leave the primary to the root:
 // "underlying", "overwhelming", "overlooked", "undertaken". Gives the prefix's length, or 0.
@@ -250,10 +265,10 @@ std::size_t participle_prefix(std::string_view letters) {
 }
 
 // The root from its entry or its letters, then the suffixes.
-Sounds analysed(std::string_view letters, Word w) {
+Sounds analysed(std::string_view letters, Word w, Mark root_right) {
     if (const std::size_t length = negative_prefix(letters)) {
         Sounds sounds = length == 2 ? Sounds{{x, 0}, {n, 1}} : Sounds{{n, 0}, {a, 1, false, 2}, {n, 2}};
-        const Sounds rest = analysed(letters.substr(length), w);
+        const Sounds rest = analysed(letters.substr(length), w, root_right);
         sounds.insert(sounds.end(), rest.begin(), rest.end());
         return sounds;
     }
@@ -266,7 +281,7 @@ Sounds analysed(std::string_view letters, Word w) {
     }
     if (again_prefix(letters)) {
         Sounds sounds{{r, 0}, {i, 1}};
-        const Sounds rest = analysed(letters.substr(2), w);
+        const Sounds rest = analysed(letters.substr(2), w, root_right);
         sounds.insert(sounds.end(), rest.begin(), rest.end());
         return sounds;
     }
@@ -278,7 +293,7 @@ Sounds analysed(std::string_view letters, Word w) {
         append_second_part(sounds, root_sounds(compound->second, lexicon::find_root(compound->second), w),
                            compound->weak_second);
     } else {
-        sounds = root_sounds(parse.root, parse.entry, w);
+        sounds = root_sounds(parse.root, parse.entry, w, root_right);
         const Suffix next = parse.suffixes.empty() ? Suffix::s : parse.suffixes.front();
         keep_verb_vowel(parse.root, next == Suffix::ed || next == Suffix::ing || next == Suffix::er, sounds);
     }
@@ -406,8 +421,8 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     std::string over_root;  // the root right after a first over- or under-, and its phones
     std::size_t over_root_begin = 0, over_root_end = 0;
     std::ptrdiff_t longest_root = 1;
-    std::string last_root;
     Mark stem_right = right;
+    std::string previous_letters;
     for (const Morph m : morph.between(left, right)) {
         const std::string letters = lower_letters(m.left(), m.right());
         if (m.is(MorphName::root) && prefix_ends.size() == 1 && root_starts.empty() &&
@@ -416,30 +431,47 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             longest_root = inp.spans(left, m.left(), lit("counter")) ? 2 : 1;
         if (m.is(MorphName::suf) && stem_right == right) stem_right = m.left();
         Sounds part = covered_by_phones(m.left(), m.right()) ? sounds_in_chart(m.left(), m.right(), true)
-                      : m.is(MorphName::root)                ? analysed(letters, w)
+                      : m.is(MorphName::root)                ? analysed(letters, w, m.right())
                                                              : sounded_out(letters);
         if (m.is(MorphName::suf)) {
             if (first_suffix == std::string::npos) {
                 first_suffix = sounds.size();
-                keep_verb_vowel(last_root,
+                keep_verb_vowel(previous_letters,
                                 letters == "ed" || letters == "ing" || letters == "er" || letters == "ers",
                                 sounds);
             }
             const PhoneName last = sounds.empty() ? x : sounds.back().name;
+            // -ed after a consonant and before a further suffix is a syllable: "assuredly",
+            // "preparedness"; but "hurriedly".
+            if (letters == "ed" && m.right() != right && morph.after(m.right()).is(MorphName::suf) &&
+                part.size() == 1 && part.front().name == d && !sounds.empty() && !sounds.back().vowel())
+                part = {{X, 0}, {d, 0}};
+            // An s after a silent e is a syllable only after a sibilant: "roses", but "aches".
+            if (part.size() == 2 && part[0].name == X && part[1].name == z && letters == "s" &&
+                !sounds.empty() && !sibilant(last))
+                part.erase(part.begin());
             if (!part.empty() && voiceless(last)) {
                 if (part.front().name == z) part.front().name = s;  // cats
                 if (part.front().name == d) part.front().name = t;  // stopped
             }
+            // The -le of "sample" and "settle" loses its vowel before a vowel: sampling, settler.
+            if (!part.empty() && part.front().vowel() && sounds.size() >= 3 && last == l &&
+                sounds[sounds.size() - 2].name == x && sounds[sounds.size() - 2].stress == 0 &&
+                !sounds[sounds.size() - 3].vowel() && previous_letters.size() >= 3 &&
+                previous_letters.ends_with("le") &&
+                std::string_view("aeiouy").find(previous_letters[previous_letters.size() - 3]) ==
+                    std::string_view::npos)
+                sounds.erase(sounds.end() - 2);
             // younger, longest: the g comes back
             if (!part.empty() && last == G && (part.front().name == R || part.front().name == x) &&
                 inp.spans(m.left(), m.right(), one_of("er", "est")))
                 part.insert(part.begin(), {g, 0});
         } else if (m.is(MorphName::root)) {
             root_starts.push_back(sounds.size());
-            last_root = letters;
         }
         sounds.insert(sounds.end(), part.begin(), part.end());
         if (!over_root.empty() && over_root_end == 0) over_root_end = sounds.size();
+        previous_letters = letters;
         if (m.is(MorphName::pre)) prefix_ends.push_back(sounds.size());
     }
     // The second root of a compound yields its stress to the first: "blackboard".
@@ -478,7 +510,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         apply_stress_pattern(*pattern, sounds);
     } else if (Lexicon source{}; stem_right != right && first_suffix != std::string::npos) {
         // Only a stress that does not depend on the context: "invited" is no noun, as "an invite" is.
-        const auto stem_pattern = listed_stress(lower_letters(left, stem_right), w, &source);
+        const auto stem_pattern = listed_stress(lower_letters(left, stem_right), w, {}, &source);
         if (!stem_pattern || source == Lexicon::multi_stress ||
             !std::cmp_equal(vowels_before(first_suffix), stem_pattern->size()))
             return sounds;

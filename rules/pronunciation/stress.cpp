@@ -55,6 +55,10 @@ constexpr Ending endings[] = {
     {"ience", Placement::before},
     {"iency", Placement::before},
     {"ity", Placement::before},
+    {"ysis", Placement::before},  // analysis, paralysis, hydrolysis
+    {"esis", Placement::before},  // synthesis, hypothesis, parenthesis
+    {"osis", Placement::on},      // diagnosis, sclerosis, thrombosis
+    {"itis", Placement::on},      // arthritis, dermatitis, hepatitis
     {"ety", Placement::before},
     {"ify", Placement::before},
     {"ium", Placement::before},
@@ -65,6 +69,11 @@ constexpr Ending endings[] = {
     {"ual", Placement::before},
     {"uous", Placement::before},
     {"ular", Placement::before},
+    // The u before l is never stressed: "formula", "stimulus", "amulet", "curriculum".
+    {"ula", Placement::before},
+    {"ulus", Placement::before},
+    {"ulet", Placement::before},
+    {"ulum", Placement::before},
     {"ulous", Placement::before},
     {"itude", Placement::before},
     {"ative", Placement::before},
@@ -82,6 +91,9 @@ constexpr Ending endings[] = {
     {"eer", Placement::on},
     {"ese", Placement::on},
     {"ette", Placement::on},
+    {"elle", Placement::on},  // gazelle, Michelle
+    {"aine", Placement::on},  // cocaine, Lorraine
+    {"aign", Placement::on},  // campaign, arraign
     {"ique", Placement::on},
     {"igue", Placement::on},  // fatigue, intrigue
     {"esque", Placement::on},
@@ -104,6 +116,7 @@ constexpr Ending endings[] = {
     {"ship", Placement::level},
     {"hood", Placement::level},
     {"ism", Placement::level},
+    {"ist", Placement::level},
     {"able", Placement::level},
     {"ible", Placement::level},
     {"ish", Placement::level},
@@ -275,7 +288,7 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
                                 (letters.ends_with("ace") || letters.ends_with("ose"));  // surface, purpose
         if (!prefix_of(letters, v, tense_prefixes).empty() && full && !weak_final) return 1;
         // A silent e after one consonant makes the last vowel long and stressed: "seduce", "equate",
-        // "dilute"; unless the first syllable is long too: "locate", "baseline".
+        // "dilute"; unless the first syllable is long or closed too: "locate", "baseline", "peptide".
         const std::size_t n = letters.size();
         const bool silent_e = n >= 4 && letters[n - 1] == 'e' &&
                               std::string_view("aeiouy").find(letters[n - 2]) == std::string_view::npos &&
@@ -287,12 +300,28 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         const bool long_final = silent_e && std::ranges::any_of(long_finals, [&](std::string_view e) {
                                     return letters.ends_with(e);
                                 });
-        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name)) return 1;
+        // Closed: two consonants that begin no syllable together, as the pt of "peptide" and the lf of
+        // "sulfide"; not the cl of "seclude".
+        const bool closed_first =
+            v.at[1] - v.at[0] == 3 && !v.sounds[v.at[0] + 1].doubled &&
+            !(v.sounds[v.at[0] + 2].name == r || v.sounds[v.at[0] + 2].name == l ||
+              v.sounds[v.at[0] + 2].name == w || v.sounds[v.at[0] + 1].name == PhoneName::s);
+        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name) && !closed_first)
+            return 1;
         return 0;
     }
+    // sinister, lavender, pedestal: a penult that only looks heavy
+    if (count >= 3 && count == v.count() && in_list(List::not_heavy_syll, letters)) return count - 3;
     const bool noun_ending = letters.ends_with("ence") || letters.ends_with("ent") ||
                              letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant
     const bool under_over = letters.starts_with("under") || letters.starts_with("over");  // undertow
+    // A noun in -y of three syllables stresses its first, however heavy the second: "novelty",
+    // "industry", "ecstasy", "anarchy", "botany"; but "Kentucky" with its ck.
+    const std::size_t size = letters.size();
+    if (count == 3 && count == v.count() && size >= 5 && letters[size - 1] == 'y' &&
+        std::string_view("aeiouyl").find(letters[size - 2]) == std::string_view::npos &&
+        !letters.ends_with("cky") && letters[size - 2] != letters[size - 3])
+        return 0;
     if (count == 3 && !v.heavy(1) && !noun_ending && !under_over &&
         !prefix_of(letters, v, long_word_prefixes).empty())
         return 1;
@@ -300,28 +329,54 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     return count - 3;
 }
 
-int primary_vowel(std::string_view letters, const Vowels& v) {
+// -ist after -al, -ar, -an and -ul keeps the stress of the word it is made from: "federalist",
+// "secularist", "humanist", "populist"; elsewhere it is weighed as part of the word: "economist".
+bool noun_before_ist(std::string_view letters) {
+    const std::string_view stem = letters.substr(0, letters.size() - 3);
+    return stem.size() >= 4 &&
+           (stem.ends_with("al") || stem.ends_with("ar") || stem.ends_with("an") || stem.ends_with("ul"));
+}
+
+// The stressed vowel among the first `count` vowels, which `letters` spell.
+int primary_vowel(std::string_view letters, const Vowels& v, int count) {
+    // "a compost", "the prelude", "extant": the first syllable, prefix or no
+    if (count == v.count() &&
+        (in_list(List::prefix_1stress_nouns, letters) || in_list(List::prefix_1stress_other, letters)))
+        return 0;
     const Ending* best = nullptr;
+    // -ing ends a word, so that "conting" of "contingency" is no stem in -ing.
+    const bool inside = count < v.count();
     for (const Ending& ending : endings)
         if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
-            (!best || ending.letters.size() > best->letters.size()))
+            (!best || ending.letters.size() > best->letters.size()) && !(inside && ending.letters == "ing") &&
+            (ending.letters != "ist" || noun_before_ist(letters)))
             best = &ending;
-    if (!best) return weight_rule(letters, v, v.count());
+    if (!best) return weight_rule(letters, v, count);
     const int start = static_cast<int>(letters.size() - best->letters.size());
     const int before = v.before(start);
-    if (before == 0) return weight_rule(letters, v, v.count());
+    if (before == 0) return weight_rule(letters, v, count);
     // -ative after i, o or u and a consonant follows the -ate before it: "qualitative", "innovative",
     // "cumulative"; otherwise the syllable before it is stressed: "conservative", "relative".
-    const bool light_ative = best->letters == "ative" && start >= 2 &&
-                             std::string_view("iou").find(letters[start - 2]) != std::string_view::npos &&
-                             std::string_view("aeiouy").find(letters[start - 1]) == std::string_view::npos;
+    // So does -erative: "generative", "iterative", "cooperative".
+    const bool light_ative =
+        best->letters == "ative" && start >= 2 &&
+        ((std::string_view("iou").find(letters[start - 2]) != std::string_view::npos &&
+          std::string_view("aeiouy").find(letters[start - 1]) == std::string_view::npos) ||
+         letters.substr(start - 2, 2) == "er");
     if (light_ative && before >= 2) return std::max(0, before - 2);
     switch (best->placement) {
         case Placement::before: return before - 1;
-        case Placement::on: return std::min(before, v.count() - 1);
+        case Placement::on: return std::min(before, count - 1);
         case Placement::two_before: {
+            // -ize after a word in -al, -ar, -er or -or keeps that word's stress: "hospitalize",
+            // "categorize", "polymerize", "individualize"; "organize" has too few syllables to tell.
+            const std::string_view stem = letters.substr(0, start);
+            if ((best->letters == "ize" || best->letters == "ise") && before >= 3 &&
+                (stem.ends_with("al") || stem.ends_with("ar") || stem.ends_with("er") ||
+                 stem.ends_with("or")))
+                return primary_vowel(stem, v, before);
             if (before == 1 && best->letters != "ulty" && best->letters != "ature")
-                return weight_rule(letters, v, v.count());  // relate, surprise
+                return weight_rule(letters, v, count);  // relate, surprise
             // A heavy syllable just before -ory takes the stress: introductory, satisfactory; before -ary
             // only in longer words: elementary, documentary; but momentary, military.
             const bool ory = best->letters == "ory", ary = best->letters == "ary";
@@ -330,7 +385,8 @@ int primary_vowel(std::string_view letters, const Vowels& v) {
         }
         case Placement::level: break;
     }
-    return weight_rule(letters.substr(0, start), v, before);
+    // The word without the ending keeps its stress, endings and all: "consciousness", "individualism".
+    return primary_vowel(letters.substr(0, start), v, before);
 }
 
 // A secondary stress on the first syllable, "education", "documentation"; or on the second after a
@@ -359,8 +415,14 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     const Vowels v(sounds);
     if (v.count() == 0) return;
     for (Sound& s : sounds) s.stress = 0;
-    const int primary = std::clamp(primary_vowel(letters, v), 0, v.count() - 1);
+    const int primary = std::clamp(primary_vowel(letters, v, v.count()), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
+    // The stressed vowel of -osis and -itis is long: "diagnosis", "arthritis".
+    const int ending_start = static_cast<int>(letters.size()) - 4;
+    if (sounds[v.at[primary]].letter == ending_start && letters.size() > 5) {
+        if (letters.ends_with("osis")) sounds[v.at[primary]].name = o;
+        if (letters.ends_with("itis")) sounds[v.at[primary]].name = Y;
+    }
     // The -ary of "dictionary" and "military", and the -ory of "category", keep a secondary stress two
     // syllables or more after the primary; right after it they weaken: "notary", "documentary", "history".
     const int ending_vowel = v.before(static_cast<int>(letters.size()) - 2) - 1;
@@ -554,6 +616,12 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                 break;
             }
             case e:  // captain, certain, surface; apart; democracy
+                // An open syllable after the stress, before another: "botany", "ecstasy", "Canada".
+                if (k > stressed && k + 2 < sounds.size() && !sounds[k + 1].vowel() &&
+                    sounds[k + 2].vowel()) {
+                    s.name = x;
+                    break;
+                }
                 if (k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::s && sounds[k + 2].name == i)
                     s.name = x;
                 if (k + 2 == sounds.size() && (sounds[k + 1].name == n || sounds[k + 1].name == PhoneName::s))

@@ -4,6 +4,7 @@
 
 #include "rules/shared/state.h"
 #include "rules/textnorm/commands.h"
+#include "runtime/numbers.h"
 
 namespace tavorin::textnorm {
 namespace {
@@ -193,7 +194,7 @@ Rule command_numeric_setting(Mark from, Mark e, Mark end) {
     return handle(from, e, end, "s", OnMisfit::spell, [&](int n) {
         const int m = static_cast<int>((n - 50) * 0.5 + 50);
         command_state.command_number = m;
-        set_rate(std::exp(-0.04 * m) / std::exp(-2.0));
+        set_rate(runtime::natural_exp(-0.04 * m) / runtime::natural_exp(-2.0));
         return ok;
     });
 }

@@ -4,6 +4,7 @@
 
 #include "rules/shared/words.h"
 #include "rules/timing/timing.h"
+#include "runtime/numbers.h"
 #include "synthesis/tracks.h"
 
 namespace tavorin::timing {
@@ -22,7 +23,7 @@ void load_chunk_settings() {
 double decl_coefficient(int syllables, int value, int level, int scale) {
     if (syllables == 0 || value <= 0) return 0;
     const int last = value + level * scale;
-    return std::log(value / (last > 0 ? last : lowest_declined_value)) / syllables;
+    return runtime::natural_log(value / (last > 0 ? last : lowest_declined_value)) / syllables;
 }
 
 void phrase_level() {
@@ -119,8 +120,8 @@ int f0_value(Mark unit_start, double factor) {
     const KlattValue& v = voice.klatt_view;
     if (v.f0_wind == 0) return v.f0_base;
     count_decl_syllables(syllable.snap_left(unit_start));
-    const double baseline = v.f0_base / std::exp(inton.decl_index * inton.decl_base_coef);
-    const double range = v.f0_wind / std::exp(inton.decl_index * inton.decl_range_coef);
+    const double baseline = v.f0_base / runtime::natural_exp(inton.decl_index * inton.decl_base_coef);
+    const double range = v.f0_wind / runtime::natural_exp(inton.decl_index * inton.decl_range_coef);
     return static_cast<int>(std::clamp<double>(baseline + factor * range, inton.f0_floor, INT16_MAX));
 }
 

@@ -12,3 +12,8 @@ if ((size >= limit)); then
     echo "the stripped module takes $size bytes, $((size - limit)) more than $limit"
     exit 1
 fi
+# Nor does it load the mathematics library, which took longer to load than the first word takes to speak.
+if readelf -d "$module" | grep -q 'NEEDED.*libm\.so'; then
+    echo "the module loads the mathematics library"
+    exit 1
+fi

@@ -23,6 +23,8 @@ same exports "DllRegisterServer DllUnregisterServer getObject" \
     "$(nm -D --defined-only -j "$(dirname "$tavorin")/libtavorin.so" | LC_ALL=C sort | xargs)"
 
 same transcription '`[h0x.l1o] `[w1Rld]' "$("$tavorin" Hello, world. --phones)"
+ln -s "$tavorin" linked
+same 'through a link in another folder' '`[h0x.l1o]' "$(./linked Hello --phones)"
 same 'a line for each line' $'`[h0x.l1o]\n\n`[w1Rld]' "$(phones 'hello\r\n\nworld')"
 same 'UTF-8' "$(phones "it's fine, Lodz")" "$(phones 'it’s ﬁne, Łodź 🙂')"
 same 'Windows-1252' "$(phones 'café it’s')" "$(phones 'caf\xe9 it\x92s')"

@@ -78,6 +78,10 @@ TEST_F(AccentsOf, FormsOfDoDependOnTheirClause) {
         {"In so doing, he won.", "in so DOING, he WON."},
         {"I had it done.", "i Had it DONE."},
         {"It was all done.", "it was All DONE."},
+        {"It was so well done that we clapped.", "it was so Well Done that we CLAPPED."},
+        {"So rarely did he speak.", "so Rarely did he SPEAK."},
+        {"The children do love it.", "the Children DO love it."},
+        {"The men do care about it.", "the Men Do CARE about it."},
         {"Did you?", "DID you?"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;

@@ -16,6 +16,9 @@ TEST_F(WordClasses, FollowTheNeighbours) {
     const std::pair<const char*, const char*> cases[] = {
         {"The record was broken.", "the/det record/noun was/aux broken/verb."},
         {"I want to record it.", "i/pro want/verb to/prep record/verb it/pro."},
+        {"Let's record it.", "let's/verb record/verb it/pro."},
+        {"Thanks to record sales, we won.", "thanks/interj to/prep record/noun sales/noun, we/pro won/verb."},
+        {"They are due to increase.", "they/pro are/aux due/adj to/prep increase/verb."},
         {"The can is empty.", "the/det can/noun is/aux empty/adj."},
         {"Can you swim?", "can/aux you/pro swim/verb?"},
         {"Can I open the can?", "can/aux i/pro open/verb the/det can/noun?"},
@@ -37,8 +40,11 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"He pushed with all his might.", "he/pro pushed/verb with/prep all/quant his/det might/noun."},
         {"It might go.", "it/pro might/aux go/verb."},
         {"It is a gold mine.", "it/pro is/aux a/det gold/noun mine/noun."},
+        {"Is this mine?", "is/aux this/dem mine/pro?"},
         {"A car is a must.", "a/det car/noun is/aux a/det must/noun."},
         {"No one came.", "no/quant one/pro2 came/verb."},
+        {"No one knows.", "no/quant one/pro2 knows/verb."},
+        {"Everyone wants it.", "everyone/pro2 wants/verb it/pro."},
         {"Once you know, call.", "once/adv you/pro know/verb, call/verb."},
         {"For once he was right.", "for/prep once/noun he/pro was/aux right/adj."},
         {"Wait till dawn.", "wait/verb till/prep dawn/noun."},
@@ -55,10 +61,17 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"It is her will.", "it/pro is/aux her/det will/noun."},
         {"It will go.", "it/pro will/aux go/verb."},
         {"I told Will.", "i/pro told/verb will/noun."},
-        {"Then Will came.", "then/adv, will/noun came/verb."},
+        {"Then Will came.", "then/adv will/noun came/verb."},
         {"You may first ask.", "you/pro may/aux first/adj ask/verb."},
         {"It rose higher and higher.", "it/pro rose/verb higher/adv and/conj higher/adv."},
+        {"This mine is deep.", "this/dem mine/noun is/aux deep/adj."},
+        {"It is hard to sell.", "it/pro is/aux hard/adj to/prep sell/verb."},
+        {"Need I say more?", "need/verb i/pro say/verb more/quant?"},
         {"You don't need to.", "you/pro don't/aux need/verb to/prep."},
+        {"They all record songs.", "they/pro all/quant record/verb songs/noun."},
+        {"We both object to it.", "we/pro both/quant object/verb to/prep it/pro."},
+        {"The men each record a song.", "the/det men/noun each/quant record/verb a/det song/noun."},
+        {"He gave the children all toys.", "he/pro gave/verb the/det children/noun all/quant toys/noun."},
         // pronouns and possessives
         {"I saw her many friends.", "i/pro saw/verb her/det many/quant friends/noun."},
         {"I gave her a book.", "i/pro gave/verb her/pro a/det book/noun."},
@@ -154,6 +167,8 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"It is all over.", "it is All OVER."},
         {"Do not come near me.", "do not Come NEAR me."},
         {"It will bring about a change.", "it will Bring About a CHANGE."},
+        {"He ran about the room.", "he Ran about the ROOM."},
+        {"He ran about.", "he Ran ABOUT."},
         {"I ran into him.", "i Ran INTO him."},
         {"We will find out the truth.", "we will Find Out the TRUTH."},
         {"Drop by at noon.", "Drop By at NOON."},
@@ -161,10 +176,11 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"She drove the fire truck.", "she Drove the FIRE truck."},
         {"She drove a red truck.", "she Drove a Red TRUCK."},
         {"I sat in the living room.", "i Sat in the LIVING room."},
+        {"He opened the trap door.", "he Opened the TRAP door."},
         // auxiliaries whose verb is left unsaid, and negatives
         {"Yes, I can.", "YES, i CAN."},
         {"I don't know.", "i Don't KNOW."},
-        {"I do like it.", "i Do LIKE it."},
+        {"I do like it.", "i DO like it."},
         {"Me too.", "me TOO."},
         {"I think so.", "i THINK so."},
         // there, here and demonstratives
@@ -301,6 +317,17 @@ TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
         {"The two boys ran.", "the two Boys RAN."},
         {"I saw him the other day.", "i Saw him the OTHER day."},
         {"It was nice though.", "it was NICE though."},
+        // a noun of little meaning after its adjective, and a saying with its own stress
+        {"We waited for a long time.", "we Waited for a LONG time."},
+        {"It was a long time ago.", "it was a LONG time ago."},
+        {"They are nice people.", "they are NICE people."},
+        {"I like people.", "i Like PEOPLE."},
+        {"In other words, it failed.", "in OTHER words, it FAILED."},
+        // a verb gives way to "nobody" or a stressed "do" when only weak words follow it
+        {"Nobody likes it.", "NOBODY likes it."},
+        {"The men do like it.", "the Men DO like it."},
+        {"Nobody wants to.", "Nobody WANTS to."},
+        {"Nobody likes the rain.", "Nobody Likes the RAIN."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents_of(text), expected) << text;
     const std::pair<const char*, const char*> classes[] = {
@@ -309,6 +336,14 @@ TEST_F(Accents, LeaveTheStressOfContentWordsToTheirContext) {
         {"About ten people came.", "about/adv ten/noun_adj people/noun came/verb."},
         {"She never walks.", "she/pro never/adv walks/verb."},
         {"John often runs.", "john/noun often/adv runs/verb."},
+        // a word of both classes, or a form in -ing, read by the words around it
+        {"They dream of gold.", "they/pro dream/verb of/prep gold/noun."},
+        {"A dream of gold.", "a/det dream/noun of/prep gold/noun."},
+        {"They were building it.", "they/pro were/aux building/verb it/pro."},
+        {"The building fell.", "the/det building/noun fell/verb."},
+        {"People do change.", "people/noun do/aux change/verb."},
+        {"My parents do worry.", "my/det parents/noun do/aux worry/verb."},
+        {"In so doing, he won.", "in/prep so/conj doing/verb, he/pro won/verb."},
     };
     for (const auto& [text, expected] : classes) EXPECT_EQ(classes_of(text), expected) << text;
 }
@@ -325,15 +360,24 @@ TEST_F(Phrases, HaveTheirTypesAndTones) {
         {"Where did you go?", "where did you go wh? H l lb"},
         {"In which house?", "in which house wh? H l lb"},
         {"Do you want tea or coffee?", "do you want tea or coffee alt? H l lb"},
+        {"Tea, coffee, or juice?", "tea , H l hb | coffee , H l hb | or juice alt? H l lb"},
         {"Stop!", "stop ! H l lb"},
         {"We bought apples, pears and plums.", "we bought apples , H l hb | pears and plums . H l lb"},
         {"It's nice, isn't it?", "it's nice , H l hb | isn't it ? none h hb"},
+        {"It was nice, though.", "it was nice , H l hb | though . none l lb"},
+        {"It changed her, too.", "it changed her , H l hb | too . H l lb"},
         {"Thank you, John.", "thank you , H l hb | john . noneZero l lb"},
         {"\"Go away,\" he said.", "go away , H l hb | he said . noneZero l lb"},
+        // a quotative verb that opens a clause of its own keeps the nucleus
+        {"Tom, the old farmer, said that he saw a storm.",
+         "tom , H l hb | the old farmer , H l hb | said that he saw a storm . H l lb"},
         {"Wait; go.", "wait ; H l lb | go . H l lb"},
         {"Well... perhaps.", "well , H h lb | perhaps . H l lb"},
         {"\"But who was she?\" asked Dorothy.", "but who was she wh? H l lb | asked dorothy . noneZero l lb"},
         {"I live in Austin, Texas.", "i live in austin texas . H l lb"},
+        // a participle that names a thing is no quotative, though it may say "called"
+        {"He dug a hole, called a cellar.", "he dug a hole , H l hb | called a cellar . H l lb"},
+        {"\"Run!\" cried the old woman.", "run ! H l lb | cried the old woman . noneZero l lb"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(phrases_of(text), expected) << text;
 }
@@ -349,6 +393,15 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "although it was raining heavily, the players on both teams stayed on the field, until the very "
          "end of the game."},
         {"However we went home.", "however, we went home."},
+        {"Suddenly the old man stood up.", "suddenly the old man stood up."},
+        {"But the wind shrieked so loudly all about the house that she nearly became deaf.",
+         "but the wind shrieked so loudly all about the house, that she nearly became deaf."},
+        {"It was so sudden that if the girl had not been lying on the soft bed she might have been hurt.",
+         "it was so sudden, that if the girl had not been lying on the soft bed, she might have been hurt."},
+        {"He could see nothing but the great gray prairie on every side of the house.",
+         "he could see nothing but the great gray prairie, on every side of the house."},
+        {"And as they turned their eyes that way they saw ripples in the grass.",
+         "and as they turned their eyes that way, they saw ripples in the grass."},
         {"The children played in the garden and the old men sat on the long benches by the wall.",
          "the children played in the garden, and the old men sat on the long benches, by the wall."},
         {"He worked hard from morning till night and did not know what joy was in those long years.",

@@ -65,6 +65,11 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         // a short verb after a conjunction of time and its subject
         {"Call me when you get home.", "Call me when you Get HOME."},
         {"Wait till I get back.", "Wait till i Get BACK."},
+        {"Once you get home, sit.", "once you Get HOME, SIT."},
+        {"The moment you get home, sit.", "the Moment you Get HOME, SIT."},
+        {"By the time you get home, sit.", "by the Time you Get HOME, SIT."},
+        {"As soon as you get home, sit.", "as Soon as you Get HOME, SIT."},
+        {"As you get older, you learn.", "as you Get OLDER, you LEARN."},
         // a long preposition before a pronoun that ends the phrase
         {"It was underneath them.", "it was UNDERNEATH them."},
         {"He stood beside her.", "he Stood BESIDE her."},

@@ -38,9 +38,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
     const std::pair<const char*, const char*> cases[] = {
         {"cats", "cat -s"},
         {"boxes", "box -es"},
-        {"roses", "rose -s"},    // the e belongs to the stem
-        {"cities", "city -s"},   // ie back to y
-        {"movies", "movie -s"},  // but not here
+        {"roses", "rose -s"},     // the e belongs to the stem
+        {"cities", "city -s"},    // ie back to y
+        {"movies", "movie* -s"},  // but not here
         {"potatoes", "potato -es"},
         {"toes", "toe* -s"},
         {"John's", "john* -'s"},       // a name of the lexicons
@@ -56,9 +56,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"misunderstanding", "mis- under- stand -ing"},
         {"misuse", "mis- use*"},  // listed: a short rest
         {"misled", "mis- led"},
-        {"mishap", "mis- hap"},            // the s and h stay apart
-        {"geopolitics", "geo- politics"},  // a combining form before a stem
-        {"reigned", "reign -ed"},          // no re- before a silent g
+        {"mishap", "mis- hap"},             // the s and h stay apart
+        {"geopolitics", "geo- politics*"},  // a combining form before a stem
+        {"reigned", "reign -ed"},           // no re- before a silent g
         {"reelect", "re- elect"},
         {"reeling", "reel -ing"},
         {"ashore", "a- shore"},
@@ -71,20 +71,39 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"headband", "head band"},      // or one syllable
         {"forearm", "fore arm"},
         {"spokeswoman", "spokes woman*"},
-        {"confronts", "confront -s"},  // con- is no word: no "con" + "front"
-        {"searing", "sear -ing"},      // but no "sea" + "ring"
+        {"confronts", "confront* -s"},  // con- is no word: no "con" + "front"
+        {"searing", "sear -ing"},       // but no "sea" + "ring"
         {"actress", "actr -ess"},
         {"princess", "princess"},
+        {"relied", "rely* -ed"},  // a word of the word lexicon; no -ly in a stem of two letters
+        {"allies", "ally* -s"},
+        {"arrested", "arrest* -ed"},    // no second inflection
+        {"humanist", "human -ist"},     // "humane" is listed, but its e stays out
+        {"evacuated", "evacuate -ed"},  // -uate and -iate are two syllables
+        {"exploded", "explode -ed"},
+        {"organizer", "organize -er"},   // one who organizes
+        {"finished", "finish -ed"},      // never fine + ish
+        {"couriers", "courier -s"},      // no "coury" under -ier
+        {"bitterness", "bitter -ness"},  // nor a comparative under -ness
+        {"assemblies", "assembly* -s"},  // nor an adverb in -bly
+        {"propelled", "propel* -ed"},    // an l made single only for the stems that double it
+        {"travelled", "travel -ed"},
+        {"losing", "lose* -ing"},      // the name "Los" does not block the e
+        {"balloting", "ballot -ing"},  // no e after -lot
+        {"referral", "refer -al"},     // -al after a doubled consonant
+        {"clothed", "clothe* -ed"},    // the e of a verb in -the, though "cloth" is a word
+        {"layered", "layer -ed"},      // the y of "layer" is a consonant: no e
+        {"abuses", "abuse* -s"},       // the e is the stem's
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
-    for (const char* text :
-         {"water", "forest",  "family", "reason",    "under",   "uncle",     "need",    "species",
-          "glass", "virus",   "sing",   "James",     "season",  "carpet",    "message", "closet",
-          "atlas", "runaway", "mister", "transport", "biology", "geography", "aster",   "payment"})
+    for (const char* text : {"water",     "forest", "family",  "reason",   "under",   "uncle",     "need",
+                             "species",   "glass",  "virus",   "sing",     "James",   "season",    "carpet",
+                             "message",   "closet", "atlas",   "runaway",  "mister",  "transport", "biology",
+                             "geography", "aster",  "payment", "consider", "theater", "possibly",  "anomaly"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 
@@ -105,6 +124,9 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"misunderstanding", "`[m2I.s2Hn.d0R.st1An.d0IG]"},
         {"fireman", "`[f1Yr.m0xn]"},
         {"England", "`[1IG.gl0xnd]"},
+        {"preparedness", "`[pr0i.p1e.r0Xd.n0xs]"},  // -ed is a syllable before a suffix
+        {"sampling", "`[s1Am.pl0IG]"},              // the -le loses its vowel before one
+        {"settled", "`[s1E.F0xld]"},                // but not before a consonant
     });
 }
 
@@ -117,6 +139,8 @@ TEST_F(Morphology, ReadsAHomographRootByItsSuffix) {
         {"user", "`[y1u.z0R]"},
         {"living", "`[l1I.v0IG]"},
         {"estimated", "`[1E.st0x.m2e.F0Xd]"},
+        {"implemented", "`[1Im.pl0x.m2En.t0Xd]"},  // the -ment of a verb is full
+        {"inclined", "`[0In.kl1Ynd]"},             // "an incline", but a verb before -ed
     });
 }
 

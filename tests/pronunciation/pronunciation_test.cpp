@@ -23,11 +23,12 @@ TEST_F(Transcribing, VoicesSuffixesByTheRoot) {
         {"cats", "`[k1Ats]"},
         {"dogs", "`[d1agz]"},
         {"roses", "`[r1o.z0Xz]"},
+        {"headaches", "`[h1E.d2eks]"},  // no syllable after the k of "ache"
         {"stopped", "`[st1apt]"},
         {"begged", "`[b1Egd]"},
         {"wanted", "`[w1an.t0Xd]"},
         {"John's", "`[J1anz]"},
-        {"should've", "`[S1Udv]"},
+        {"should've", "`[S1U.F0xv]"},  // "have" keeps its schwa after a consonant
     });
 }
 
@@ -52,6 +53,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"indicator", "`[1In.d0I.k2e.F0R]"},
         {"speculative", "`[sp1E.ky0u.l0x.F0Iv]"},
         {"conservative", "`[k0xn.s1R.v0x.F0Iv]"},
+        {"generative", "`[J1E.n0R.0x.F0Iv]"},  // -erative as -ulative
         {"elementary", "`[2E.l0x.m1En.tr0i]"},
         {"military", "`[m1I.l0I.t2E.r0i]"},
         {"kangaroo", "`[k2AG.0x.r1u]"},
@@ -64,6 +66,23 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"christina", "`[kr0I.st1i.n0x]"},
         {"camera", "`[k1A.m0R.0x]"},
         {"reminder", "`[r0i.m1Yn.d0R]"},  // the long i of "mind" before -er
+        // The stress of the word that an ending is added to: "hospital", "category", "federal",
+        // "individual", "conscious"; but -ist weighs "economist" whole.
+        {"hospitalize", "`[h1a.sp0I.F0x.l0Yz]"},
+        {"categorize", "`[k1A.F0x.g0x.r0Yz]"},
+        {"federalist", "`[f1E.F0R.0x.l0Ist]"},
+        {"individualism", "`[2In.d0x.v1I.J0u.0x.l2I.z0xm]"},
+        {"consciousness", "`[k1an.S0x.sn0xs]"},
+        {"economist", "`[0i.k1a.n0x.m0Ist]"},
+        {"industry", "`[1In.d0x.str0i]"},  // a noun in -y stresses its first of three
+        {"botany", "`[b1a.F0x.n0i]"},
+        {"sclerosis", "`[skl0i.r1o.s0Is]"},  // -osis and -itis: stressed and long
+        {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
+        {"passionate", "`[p1A.S0x.n0xt]"},  // the -ate of an adjective is weak
+        {"peptide", "`[p1Ep.t0Yd]"},        // a closed first syllable keeps the stress
+        {"seclude", "`[s0i.kl1ud]"},        // but not before cl
+        {"surname", "`[s1R.n0em]"},         // a noun that only looks prefixed
+        {"sinister", "`[s1I.n0I.st0R]"},    // a penult that only looks heavy
     });
 }
 
@@ -90,7 +109,7 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"contrast", "`[k1an.tr2Ast]"},
         {"breakfast", "`[br1Ek.f0xst]"},
         {"microphone", "`[m1Y.kr0x.f0on]"},  // a last o, consonant and e stays long
-        {"antidote", "`[1An.t0I.F0ot]"},
+        {"antidote", "`[1An.t0I.d2ot]"},
         {"volition", "`[v0o.l1I.S0xn]"},                   // an open first o after l, r, n, v, h stays long
         {"cohesion", "`[k0o.h1i.Z0xn]"},                   // and before h
         {"solution", "`[s0x.l1u.S0xn]"},                   // after s it weakens
@@ -102,13 +121,13 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"the implement", "`[D0i] `[1Im.pl0x.m0xnt]"},     // the noun does not
         {"intimated", "`[1In.t0x.m2e.F0Xd]"},              // nor the verb in -ate
         {"intimate", "`[1In.t0x.m0xt]"},
-        {"humiliated", "`[hy0u.m1I.l0i.2e.F0Xd]"},
+        {"humiliated", "`[hy0u.m1I.l0i.0e.F0Xd]"},
         {"compassionate", "`[k0xm.p1A.S0x.n0xt]"},  // the -ate of an adjective weakens
         {"protectorate", "`[pr0x.t1Ek.t0x.r0xt]"},
         {"educate", "`[1E.J0u.k0et]"},  // that of a verb does not
         {"monologue", "`[m1a.n0x.l0cg]"},
         {"glaucoma", "`[gl0c.k1o.m0x]"},  // au keeps its vowel
-        {"halifax", "`[h1A.l0I.f0Aks]"},
+        {"halifax", "`[h1A.l0I.f2Aks]"},
         {"vortex", "`[v1cr.F0Eks]"},                 // so does -ex
         {"rudimentary", "`[r2u.F0I.m1En.t0E.r0i]"},  // no secondary stress on -ary right after the stress
         {"secretary", "`[s1E.kr0x.t2E.r0i]"},        // but two syllables after it
@@ -127,6 +146,10 @@ TEST_F(Transcribing, ConnectedSpeech) {
         {"give him his book", "`[g1Iv] `[0Im] `[0Iz] `[b1Uk]"},  // the h goes after a consonant
         {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},      // not after a vowel
         {"I must have seen it.", "`[1Y] `[m0xst] `[0xv] `[s1in] `[1It]"},
+        // a clitic takes a vowel where the host's last sound would swallow it
+        {"it'd rain, we'd stay, Mike'd go", "`[1I.F0xd] `[r1en] `[w1id] `[st1e] `[m1Y.k0xd] `[g1o]"},
+        {"they've won", "`[D1ev] `[w1Hn]"},
+        {"who'll know, who'd care", "`[h1ul] `[n1o] `[h1ud] `[k1er]"},
     });
 }
 

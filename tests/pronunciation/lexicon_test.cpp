@@ -1,0 +1,59 @@
+// Words that the lexicons hold whole, and the forms that the suffix rules build on their roots.
+#include "tests/support/speaker.h"
+
+namespace tavorin::tests {
+namespace {
+
+struct Case {
+    const char* text;
+    const char* transcription;
+};
+
+class Lexicons : public SpeakerTest {
+protected:
+    void expect_transcriptions(std::initializer_list<Case> cases) {
+        for (const Case& c : cases) EXPECT_EQ(transcription_of(c.text), c.transcription) << c.text;
+    }
+};
+
+// A root of each lexicon, under a suffix that the rules cut off: "arrest" gives "arrested".
+TEST_F(Lexicons, LendTheirRootsToInflectedForms) {
+    expect_transcriptions({
+        {"arrested", "`[0x.r1E.st0Xd]"},
+        {"owes", "`[1oz]"},
+        {"influenced", "`[1In.fl0u.0xnst]"},
+        {"colonels", "`[k1R.n0xlz]"},
+        {"gurus", "`[g1u.r0uz]"},
+        {"subroutines", "`[s1H.br0u.t2inz]"},
+    });
+}
+
+// Loans, computing words and names that no spelling rule reads.
+TEST_F(Lexicons, ReadWholeWordsThatTheRulesMisread) {
+    expect_transcriptions({
+        {"champagne", "`[S0Am.p1en]"},
+        {"ethernet", "`[1i.T0R.n2Et]"},
+        {"Vancouver", "`[v0An.k1u.v0R]"},
+        {"Worcester", "`[w1U.st0R]"},
+    });
+}
+
+// A short foreign word or name is read whole, and is no root that a suffix could stand on.
+TEST_F(Lexicons, KeepShortForeignWordsWhole) {
+    expect_transcriptions({
+        {"li", "`[l1i]"},
+        {"lied", "`[l1Yd]"},
+        {"le", "`[l1x]"},
+        {"leer", "`[l1ir]"},
+        {"che", "`[C1e]"},
+        {"cheered", "`[C1ird]"},
+    });
+}
+
+// The American reading of a root comes before the general one.
+TEST_F(Lexicons, PreferTheAmericanReading) {
+    expect_transcriptions({{"advertisement", "`[2Ad.v0R.t1Yz.m0xnt]"}});
+}
+
+}  // namespace
+}  // namespace tavorin::tests

@@ -205,12 +205,8 @@ void keep_verb_vowel(std::string_view root, bool verb_suffix, Sounds& sounds) {
         sounds[size - 2].name == n && sounds[size - 1].name == t) {
         sounds[size - 3].name = E;
         sounds[size - 3].stress = 2;
-    } else if (root.ends_with("ate") && size >= 4 && weak(size - 2) && sounds[size - 1].name == t) {
-        sounds[size - 2].name = e;
-        sounds[size - 2].stress = 2;
-    } else if ((root.ends_with("iat") || root.ends_with("uat")) && size >= 3 && sounds[size - 2].name == A &&
+    } else if (root.ends_with("ate") && size >= 4 && (weak(size - 2) || sounds[size - 2].name == e) &&
                sounds[size - 2].stress == 0 && sounds[size - 1].name == t) {
-        // A stem cut without its e: "humiliat-ed", "punctuat-ing".
         sounds[size - 2].name = e;
         sounds[size - 2].stress = 2;
     }

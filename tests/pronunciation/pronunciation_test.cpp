@@ -121,7 +121,7 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"the implement", "`[D0i] `[1Im.pl0x.m0xnt]"},     // the noun does not
         {"intimated", "`[1In.t0x.m2e.F0Xd]"},              // nor the verb in -ate
         {"intimate", "`[1In.t0x.m0xt]"},
-        {"humiliated", "`[hy0u.m1I.l0i.0e.F0Xd]"},
+        {"humiliated", "`[hy0u.m1I.l0i.2e.F0Xd]"},
         {"compassionate", "`[k0xm.p1A.S0x.n0xt]"},  // the -ate of an adjective weakens
         {"protectorate", "`[pr0x.t1Ek.t0x.r0xt]"},
         {"educate", "`[1E.J0u.k0et]"},  // that of a verb does not

@@ -60,9 +60,10 @@ void shift_stress(Word w) {
     own.back()->name = 2;
 }
 
-// t and d between a vowel (or r) and an unstressed vowel are tapped: water, ladder, get it.
+// t and d between a vowel (or r) and an unstressed vowel are tapped: water, ladder, get it. One that
+// begins a word keeps its stop after a vowel of the word before: "the totality", "a tomato".
 void flap(Phone p) {
-    if (!p.is(t, d)) return;
+    if (!p.is(t, d) || p.begins(word)) return;
     const Phone before = p.prev(), after = p.next();
     if (!(before.vowel() || before.off_glide() || before.is(r)) || !after.vowel()) return;
     if (!syllable_unstressed(after) || after.is(n, m)) return;

@@ -56,7 +56,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"generative", "`[J1E.n0R.0x.F0Iv]"},  // -erative as -ulative
         {"elementary", "`[2E.l0x.m1En.tr0i]"},
         {"military", "`[m1I.l0I.t2E.r0i]"},
-        {"kangaroo", "`[k2AG.0x.r1u]"},
+        {"kangaroo", "`[k2AG.g0x.r1u]"},
         {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
         {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},
         {"return", "`[r0i.t1Rn]"},  // a prefix before the beginning of a stem
@@ -143,6 +143,7 @@ TEST_F(Transcribing, ConnectedSpeech) {
         {"bread and jam", "`[br1EF] `[0xnd] `[J1Am]"},
         {"what is it for?", "`[w1Ht] `[1Iz] `[1It] `[f1cr]"},
         {"water", "`[w1c.F0R]"},
+        {"the totality", "`[D0x] `[t0o.t1A.l0x.F0i]"},           // a word's first t is not tapped
         {"give him his book", "`[g1Iv] `[0Im] `[0Iz] `[b1Uk]"},  // the h goes after a consonant
         {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},      // not after a vowel
         {"I must have seen it.", "`[1Y] `[m0xst] `[0xv] `[s1in] `[1It]"},
@@ -232,6 +233,45 @@ TEST_F(Transcribing, ReadsBritishSpellingsAsAmerican) {
     EXPECT_EQ(of("colour"), of("color"));
     EXPECT_EQ(of("neighbours"), of("neighbors"));
     EXPECT_EQ(of("centre"), "`[s1En.t0R]");
+}
+
+// Words that no lexicon lists, read by the letter-to-sound rules: vowels by their neighbours (coward,
+// nobler, bluish), consonants by theirs (chute, ginger, garrison), and the vowels that a spelling splits in
+// two (cruel, fluent, spasm, cereal).
+TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
+    expect_transcriptions({
+        {"coward", "`[k1W.0Rd]"},
+        {"nobler", "`[n1o.bl0R]"},
+        {"flavor", "`[fl1e.v0R]"},
+        {"evasive", "`[0i.v1e.s0Iv]"},
+        {"thrombosis", "`[Tr0am.b1o.s0Is]"},
+        {"cyprus", "`[s1Y.pr0xs]"},
+        {"mediator", "`[m1i.F0i.2e.F0R]"},
+        {"homeland", "`[h1om.l2And]"},
+        {"pewter", "`[py1u.F0R]"},
+        {"phoenix", "`[f1i.n0Iks]"},
+        {"bonsai", "`[b1an.s0Y]"},
+        {"chute", "`[S1ut]"},
+        {"parachute", "`[p1A.r0x.S0ut]"},
+        {"czech", "`[C1Ek]"},
+        {"ginger", "`[J1In.J0R]"},
+        {"gimmick", "`[g1I.m0Ik]"},
+        {"module", "`[m1a.J0ul]"},
+        {"judiciary", "`[J0u.d1I.S0i.2E.r0i]"},
+        {"belgian", "`[b1El.J0xn]"},
+        {"garrison", "`[g1A.r0I.s0xn]"},
+        {"synthesis", "`[s1In.T0x.s0Is]"},
+        {"wrestler", "`[r1E.sl0R]"},
+        {"climber", "`[kl1Y.m0R]"},
+        {"badger", "`[b1A.J0R]"},
+        {"cudgel", "`[k1H.J0xl]"},
+        {"bluish", "`[bl1u.0IS]"},
+        {"cruel", "`[kr1u.0xl]"},
+        {"fluent", "`[fl1u.0xnt]"},
+        {"spasm", "`[sp1A.z0xm]"},
+        {"cereal", "`[s1i.r0i.0xl]"},
+        {"partiality", "`[p2ar.S0i.1A.l0x.F0i]"},
+    });
 }
 
 // Whatever the letters, each word gets a vowel and a primary stress.

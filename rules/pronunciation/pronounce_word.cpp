@@ -201,8 +201,10 @@ void keep_verb_vowel(std::string_view root, bool verb_suffix, Sounds& sounds) {
     const auto weak = [&](std::size_t at) {
         return (sounds[at].name == x || sounds[at].name == I) && sounds[at].stress == 0;
     };
-    if (root.ends_with("ment") && size >= 5 && sounds[size - 4].name == m && weak(size - 3) &&
-        sounds[size - 2].name == n && sounds[size - 1].name == t) {
+    // Not "fragmented" or "segmented", whose verbs stress the -ment.
+    if (root.ends_with("ment") && std::ranges::count_if(sounds, &Sound::vowel) >= 3 && size >= 5 &&
+        sounds[size - 4].name == m && weak(size - 3) && sounds[size - 2].name == n &&
+        sounds[size - 1].name == t) {
         sounds[size - 3].name = E;
         sounds[size - 3].stress = 2;
     } else if (root.ends_with("ate") && size >= 4 && (weak(size - 2) || sounds[size - 2].name == e) &&

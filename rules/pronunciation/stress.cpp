@@ -517,10 +517,15 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         if (!letters.empty() && k > stressed && s.name == o &&
             long_final_o(letters, s, k + 2 == sounds.size() && !sounds[k + 1].vowel()))
             continue;
-        // An au keeps its vowel unstressed: "automatic", "Australia", "glaucoma", "astronaut".
-        if (!letters.empty() && static_cast<std::size_t>(s.letter) + 1 < letters.size() &&
-            letters[s.letter] == 'a' && letters[s.letter + 1] == 'u' &&
-            (s.name == c || s.name == x || s.name == a)) {
+        // An au keeps its vowel unstressed: "automatic", "Australia", "glaucoma", "astronaut"; but the
+        // auth- of "authority" weakens right before the stress.
+        const auto at = static_cast<std::size_t>(s.letter);
+        const bool au =
+            !letters.empty() && at + 1 < letters.size() && letters[at] == 'a' && letters[at + 1] == 'u';
+        const bool weak_auth = au && letters.substr(at).starts_with("auth") &&
+                               std::ranges::find_if(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                    sounds.end(), &Sound::vowel) == primary;
+        if (au && !weak_auth && (s.name == c || s.name == x || s.name == a)) {
             s.name = c;
             continue;
         }
@@ -550,9 +555,10 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         // A last -all keeps its vowel: "recall", "install", "overall".
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not; nor
-        // does an o whose r begins the next syllable: "elaboration", "theoretical", "majority".
+        // does an o inside the word whose r begins the next syllable: "elaboration", "theoretical"; but
+        // "oration".
         if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r &&
-            !(k + 2 < sounds.size() && sounds[k + 2].vowel()))
+            (first_vowel || !(k + 2 < sounds.size() && sounds[k + 2].vowel())))
             continue;
         // The open first syllable of "remove", "decide", "prevent" and "event" keeps the vowel of "see".
         if (s.name == E && k < stressed &&

@@ -108,7 +108,7 @@ std::string lower_letters(Mark left, Mark right) {
 Sounds sounded_out(std::string_view letters) {
     Sounds sounds = spell_out(letters);
     assign_stress(letters, sounds);
-    reduce_vowels(sounds);
+    reduce_vowels(sounds, letters);
     make_syllabic_n(sounds);
     return sounds;
 }
@@ -156,7 +156,7 @@ Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pat
     if (*pattern == "10" && prefix != 0 && first != sounds.end() && first->name == E &&
         first->letter == static_cast<int>(prefix) - 1 && stem_onset_check(letters.substr(prefix)))
         first->name = i;
-    reduce_vowels(sounds);
+    reduce_vowels(sounds, letters);
     make_syllabic_n(sounds);
     return sounds;
 }
@@ -190,6 +190,28 @@ void append_second_part(Sounds& sounds, Sounds second, bool weak) {
     for (Sound& sound : second) sound.stress = sound.stress == 1 && !weak ? 2 : 0;
     if (weak) reduce_vowels(second);
     sounds.insert(sounds.end(), second.begin(), second.end());
+}
+
+// A verb in -ment or -ate keeps the full vowel of its last syllable before -ed, -ing and -er, where the
+// noun or adjective weakens it: "implemented", "documenting", "experimenter", "intimated", "approximating";
+// but "an implement", "a document", "intimate". `sounds` end with those of the root.
+void keep_verb_vowel(std::string_view root, bool verb_suffix, Sounds& sounds) {
+    if (!verb_suffix) return;
+    const std::size_t size = sounds.size();
+    const auto weak = [&](std::size_t at) {
+        return (sounds[at].name == x || sounds[at].name == I) && sounds[at].stress == 0;
+    };
+    // Not "fragmented" or "segmented", whose verbs stress the -ment.
+    if (root.ends_with("ment") && std::ranges::count_if(sounds, &Sound::vowel) >= 3 && size >= 5 &&
+        sounds[size - 4].name == m && weak(size - 3) && sounds[size - 2].name == n &&
+        sounds[size - 1].name == t) {
+        sounds[size - 3].name = E;
+        sounds[size - 3].stress = 2;
+    } else if (root.ends_with("ate") && size >= 4 && (weak(size - 2) || sounds[size - 2].name == e) &&
+               sounds[size - 2].stress == 0 && sounds[size - 1].name == t) {
+        sounds[size - 2].name = e;
+        sounds[size - 2].stress = 2;
+    }
 }
 
 // The stress of "primarily" and "necessarily" moves to the ending.
@@ -270,6 +292,8 @@ Sounds analysed(std::string_view letters, Word w, Mark root_right) {
                            compound->weak_second);
     } else {
         sounds = root_sounds(parse.root, parse.entry, w, root_right);
+        const Suffix next = parse.suffixes.empty() ? Suffix::s : parse.suffixes.front();
+        keep_verb_vowel(parse.root, next == Suffix::ed || next == Suffix::ing || next == Suffix::er, sounds);
     }
     for (const Suffix suffix : parse.suffixes) add_suffix(sounds, suffix);
     stress_arily(letters, sounds);
@@ -408,19 +432,13 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
                       : m.is(MorphName::root)                ? analysed(letters, w, m.right())
                                                              : sounded_out(letters);
         if (m.is(MorphName::suf)) {
-            if (first_suffix == std::string::npos) first_suffix = sounds.size();
-            const PhoneName last = sounds.empty() ? x : sounds.back().name;
-            // A root in -ate or -ment is a verb before -ed and -ing, with a full last vowel:
-            // "approximated", "implemented"; not the weak one of "an approximate figure".
-            if ((letters == "ed" || letters == "ing") &&
-                (previous_letters.ends_with("ate") || previous_letters.ends_with("ment"))) {
-                const auto last_vowel = std::ranges::find_if(sounds.rbegin(), sounds.rend(), &Sound::vowel);
-                if (last_vowel != sounds.rend() && last_vowel->name == x && last_vowel->stress == 0 &&
-                    std::ranges::count_if(sounds, &Sound::vowel) >= 3) {
-                    last_vowel->name = previous_letters.ends_with("ate") ? e : E;
-                    last_vowel->stress = 2;
-                }
+            if (first_suffix == std::string::npos) {
+                first_suffix = sounds.size();
+                keep_verb_vowel(previous_letters,
+                                letters == "ed" || letters == "ing" || letters == "er" || letters == "ers",
+                                sounds);
             }
+            const PhoneName last = sounds.empty() ? x : sounds.back().name;
             // -ed after a consonant and before a further suffix is a syllable: "assuredly",
             // "preparedness"; but "hurriedly".
             if (letters == "ed" && m.right() != right && morph.after(m.right()).is(MorphName::suf) &&

@@ -36,8 +36,9 @@ void assign_stress(std::string_view letters, Sounds& sounds);
 // Applies a pattern of digits, one for each vowel; the vowels beyond it are unstressed.
 void apply_stress_pattern(std::string_view pattern, Sounds& sounds);
 
-// The vowels of unstressed syllables weaken: "about" has a schwa, "doctor" an r-coloured one.
-void reduce_vowels(Sounds& sounds);
+// The vowels of unstressed syllables weaken: "about" has a schwa, "doctor" an r-coloured one. `letters`,
+// where given, are those that the sounds come from.
+void reduce_vowels(Sounds& sounds, std::string_view letters = {});
 
 // After t or d the schwa of a last syllable goes into its n: "button", "sudden", "certain".
 void make_syllabic_n(Sounds& sounds);

@@ -389,11 +389,24 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     return primary_vowel(letters.substr(0, start), v, before);
 }
 
-// A secondary stress on the first syllable, or the second after a weak prefix: "education",
-// "association".
+// A secondary stress on the first syllable, "education", "documentation"; or on the second after a
+// weak prefix, "association", "deliberation", "compatibility".
 void add_secondary(Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
     const int first = prefixed && primary >= 3 ? 1 : 0;
     if (primary - first >= 2) sounds[v.at[first]].stress = 2;
+}
+
+// Whether the word begins with de-, re- or pre- as an open syllable: "deliberation", "refrigeration";
+// not before con- or com-, which leave the first syllable the stronger: "recommendation", "reconstruction".
+bool open_prefix(std::string_view letters) {
+    for (const std::string_view prefix : {"pre", "de", "re"})
+        if (letters.starts_with(prefix) && letters.size() > prefix.size() + 2 &&
+            !letters.substr(prefix.size()).starts_with("con") &&
+            !letters.substr(prefix.size()).starts_with("com") &&
+            std::string_view("aeiouy").find(letters[prefix.size()]) == std::string_view::npos &&
+            std::string_view("aeiouy").find(letters[prefix.size() + 1]) != std::string_view::npos)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -404,20 +417,17 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     for (Sound& s : sounds) s.stress = 0;
     const int primary = std::clamp(primary_vowel(letters, v, v.count()), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
-    // The -ate of an adjective or a noun made from one is weak: "passionate", "doctorate".
-    if ((letters.ends_with("ionate") || letters.ends_with("torate")) && v.count() >= 3 &&
-        sounds[v.at.back()].stress == 0 && sounds[v.at.back()].name == e)
-        sounds[v.at.back()].name = x;
     // The stressed vowel of -osis and -itis is long: "diagnosis", "arthritis".
     const int ending_start = static_cast<int>(letters.size()) - 4;
     if (sounds[v.at[primary]].letter == ending_start && letters.size() > 5) {
         if (letters.ends_with("osis")) sounds[v.at[primary]].name = o;
         if (letters.ends_with("itis")) sounds[v.at[primary]].name = Y;
     }
-    // The -ary of "dictionary" and "primary", and the -ory of "category", keep a secondary stress.
+    // The -ary of "dictionary" and "military", and the -ory of "category", keep a secondary stress two
+    // syllables or more after the primary; right after it they weaken: "notary", "documentary", "history".
     const int ending_vowel = v.before(static_cast<int>(letters.size()) - 2) - 1;
-    if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel > primary &&
-        (letters.ends_with("ary") || (letters.ends_with("ory") && ending_vowel - primary >= 2)))
+    if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel - primary >= 2 &&
+        (letters.ends_with("ary") || letters.ends_with("ory")))
         sounds[v.at[ending_vowel]].stress = 2;
     // So does the a of -ator: "indicator", "generator".
     const int ator_vowel = v.before(static_cast<int>(letters.size()) - 3) - 1;
@@ -425,7 +435,8 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
         sounds[v.at[ator_vowel]].stress = 2;
     const std::string_view prefix = prefix_of(letters, v, weak_prefixes);
     add_secondary(sounds, v, primary,
-                  !prefix.empty() && std::string_view("aeiou").find(prefix[0]) != std::string_view::npos);
+                  (!prefix.empty() && std::string_view("aeiouc").find(prefix[0]) != std::string_view::npos) ||
+                      open_prefix(letters));
 }
 
 void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {
@@ -437,20 +448,98 @@ void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {
     }
 }
 
-void reduce_vowels(Sounds& sounds) {
+namespace {
+
+constexpr std::string_view vowel_letters = "aeiouy";
+
+bool consonant_letter(std::string_view letters, std::size_t at) {
+    return at < letters.size() && vowel_letters.find(letters[at]) == std::string_view::npos;
+}
+
+// The o of a last syllable spelled o, a consonant and a silent e stays long after the stress:
+// "telephone", "episode", "envelope", "wardrobe"; but -some and -come weaken: "handsome", "welcome".
+bool long_final_o(std::string_view letters, const Sound& s, bool last_consonant) {
+    const auto at = static_cast<std::size_t>(s.letter);
+    return last_consonant && at + 3 == letters.size() && letters[at] == 'o' &&
+           consonant_letter(letters, at + 1) && letters[at + 1] != 'w' && letters.back() == 'e' &&
+           !letters.ends_with("ome");
+}
+
+// An open first syllable spelled o keeps its long o before the stress after l, r, n, v, h and j:
+// "location", "romantic", "November", "vocation", "hotel", "Josiah"; after other consonants it
+// weakens: "police", "society", "together", "provide".
+bool long_first_o(std::string_view letters, const Sound& s, bool first_vowel) {
+    const auto at = static_cast<std::size_t>(s.letter);
+    if (!first_vowel || at != 1 || at + 2 >= letters.size() || letters[at] != 'o') return false;
+    // So does any before h: "cohesion", "Bohemian", "coherent".
+    if (letters[at + 1] == 'h' && !consonant_letter(letters, at + 2) && consonant_letter(letters, 0))
+        return true;
+    return std::string_view("lrnvhj").find(letters[0]) != std::string_view::npos &&
+           consonant_letter(letters, at + 1) && letters[at + 1] != 'r' && letters[at + 1] != 'w' &&
+           letters[at + 1] != 'x' && !consonant_letter(letters, at + 2) && letters[at + 1] != letters[at + 2];
+}
+
+// The -ate of adjectives and nouns is weak after -ion, -un, -tor and -qu: "passionate", "fortunate",
+// "electorate", "adequate"; that of verbs keeps its vowel: "educate".
+bool weak_ate(std::string_view letters, const Sound& s) {
+    const auto at = static_cast<std::size_t>(s.letter);
+    if (at + 3 != letters.size() || !letters.ends_with("ate")) return false;
+    const std::string_view stem = letters.substr(0, at);
+    return stem.size() > 4 &&
+           (stem.ends_with("ion") || stem.ends_with("un") || stem.ends_with("tor") || stem.ends_with("qu"));
+}
+
+}  // namespace
+
+void reduce_vowels(Sounds& sounds, std::string_view letters) {
     const auto primary =
         std::ranges::find_if(sounds, [](const Sound& s) { return s.vowel() && s.stress == 1; });
     const std::size_t stressed = static_cast<std::size_t>(primary - sounds.begin());
     for (std::size_t k = 0; k < sounds.size(); ++k) {
         Sound& s = sounds[k];
         if (s.stress != 0 || s.syllabic) continue;
-        // -ect, -act and -ept keep their vowel: "aspect", "contact", "concept".
+        const bool first_vowel = std::ranges::none_of(
+            sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
+        if (!letters.empty() && k < stressed && long_first_o(letters, s, first_vowel)) {
+            s.name = o;
+            continue;
+        }
+        if (!letters.empty() && k > stressed && s.name == e && weak_ate(letters, s)) {
+            s.name = x;
+            continue;
+        }
+        // The o of -ogue keeps its vowel: "catalogue", "dialogue", "epilogue".
+        if (!letters.empty() && k > stressed && letters.ends_with("ogue") &&
+            static_cast<std::size_t>(s.letter) + 4 == letters.size()) {
+            s.name = c;
+            continue;
+        }
+        if (!letters.empty() && k > stressed && s.name == o &&
+            long_final_o(letters, s, k + 2 == sounds.size() && !sounds[k + 1].vowel()))
+            continue;
+        // An au keeps its vowel unstressed: "automatic", "Australia", "glaucoma", "astronaut"; but the
+        // auth- of "authority" weakens right before the stress.
+        const auto at = static_cast<std::size_t>(s.letter);
+        const bool au =
+            !letters.empty() && at + 1 < letters.size() && letters[at] == 'a' && letters[at + 1] == 'u';
+        const bool weak_auth = au && letters.substr(at).starts_with("auth") &&
+                               std::ranges::find_if(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                    sounds.end(), &Sound::vowel) == primary;
+        if (au && !weak_auth && (s.name == c || s.name == x || s.name == a)) {
+            s.name = c;
+            continue;
+        }
+        // -ect, -act and -ept keep their vowel: "aspect", "contact", "concept"; and so does -ex: "index",
+        // "complex", "vertex".
         if ((s.name == E || s.name == A) && k + 3 == sounds.size() &&
             (sounds[k + 1].name == PhoneName::k || sounds[k + 1].name == p) && sounds[k + 2].name == t)
             continue;
+        if (s.name == E && k > stressed && k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
+            sounds[k + 2].name == PhoneName::s)
+            continue;
         // So do -ax, -ack, -ap, -at, -ast and -aft: "syntax", "feedback", "overlap", "format",
-        // "broadcast", "aircraft"; but not the -fast of "breakfast".
-        if (s.name == A && k > stressed && sounds[k - 1].name != f) {
+        // "broadcast", "aircraft", "Halifax"; but not the -fast of "breakfast".
+        if (s.name == A && k > stressed) {
             const auto ends_with = [&](std::initializer_list<PhoneName> tail) {
                 if (k + 1 + tail.size() != sounds.size()) return false;
                 std::size_t at = k + 1;
@@ -458,14 +547,19 @@ void reduce_vowels(Sounds& sounds) {
                     if (sounds[at++].name != name) return false;
                 return true;
             };
+            const bool fast = sounds[k - 1].name == f && ends_with({PhoneName::s, t});
             if (ends_with({PhoneName::k, PhoneName::s}) || ends_with({PhoneName::k}) || ends_with({p}) ||
-                ends_with({t}) || ends_with({PhoneName::s, t}) || ends_with({f, t}))
+                ends_with({t}) || (ends_with({PhoneName::s, t}) && !fast) || ends_with({f, t}))
                 continue;
         }
         // A last -all keeps its vowel: "recall", "install", "overall".
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
-        // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not.
-        if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r) continue;
+        // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not; nor
+        // does an o inside the word whose r begins the next syllable: "elaboration", "theoretical"; but
+        // "oration".
+        if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r &&
+            (first_vowel || !(k + 2 < sounds.size() && sounds[k + 2].vowel())))
+            continue;
         // The open first syllable of "remove", "decide", "prevent" and "event" keeps the vowel of "see".
         if (s.name == E && k < stressed &&
             std::ranges::none_of(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k),
@@ -486,11 +580,15 @@ void reduce_vowels(Sounds& sounds) {
             sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
         const bool con = k == 1 && sounds.size() > 2 && sounds[0].name == PhoneName::k &&
                          (sounds[2].name == n || sounds[2].name == m);
-        if ((s.name == A || (s.name == a && first && !con)) && k < stressed && k + 2 < sounds.size() &&
-            !sounds[k + 1].vowel() && !(k == 0 && (sounds[1].name == b || sounds[1].name == d)) &&
-            !sounds[k + 1].doubled && sounds[k + 1].name != r && sounds[k + 1].name != PhoneName::s &&
-            !sounds[k + 2].vowel() && sounds[k + 2].name != r && sounds[k + 2].name != l &&
-            sounds[k + 2].name != w && sounds[k + 2].name != y)
+        // Inside the word, one right before the stress weakens all the same: "adaptation", "diagnostic".
+        const bool next_stressed = std::ranges::find_if(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                        sounds.end(), &Sound::vowel) == primary;
+        if (((s.name == A && (first || !next_stressed)) || (s.name == a && first && !con)) && k < stressed &&
+            k + 2 < sounds.size() && !sounds[k + 1].vowel() &&
+            !(k == 0 && (sounds[1].name == b || sounds[1].name == d)) && !sounds[k + 1].doubled &&
+            sounds[k + 1].name != r && sounds[k + 1].name != PhoneName::s && !sounds[k + 2].vowel() &&
+            sounds[k + 2].name != r && sounds[k + 2].name != l && sounds[k + 2].name != w &&
+            sounds[k + 2].name != y)
             continue;
         const bool r_follows = k + 1 < sounds.size() && sounds[k + 1].name == r;
         const bool vowel_after_r = k + 2 < sounds.size() && sounds[k + 2].vowel();

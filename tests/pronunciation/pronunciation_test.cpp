@@ -95,7 +95,8 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"effort", "`[1E.f0Rt]"},                   // nor before a last t or n
         {"transcription", "`[tr0An.skr1Ip.S0xn]"},  // a closed syllable before the stress
         {"bamboo", "`[b0Am.b1u]"},
-        {"astronomy", "`[0x.str1a.n0x.m0i]"},  // but st may begin the next one
+        {"diagnostic", "`[d2Y.0xg.n1a.st0Ik]"},  // but not inside the word right before it
+        {"astronomy", "`[0x.str1a.n0x.m0i]"},    // but st may begin the next one
         {"attack", "`[0x.t1Ak]"},
         {"admit", "`[0xd.m1It]"},
         {"monsoon", "`[m0an.s1un]"},  // the o of a first syllable too
@@ -107,6 +108,33 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"combat", "`[k1am.b2At]"},  // -ax, -ack, -at, -ast keep theirs after the stress
         {"contrast", "`[k1an.tr2Ast]"},
         {"breakfast", "`[br1Ek.f0xst]"},
+        {"microphone", "`[m1Y.kr0x.f0on]"},  // a last o, consonant and e stays long
+        {"antidote", "`[1An.t0I.d2ot]"},
+        {"volition", "`[v0o.l1I.S0xn]"},                   // an open first o after l, r, n, v, h stays long
+        {"cohesion", "`[k0o.h1i.Z0xn]"},                   // and before h
+        {"solution", "`[s0x.l1u.S0xn]"},                   // after s it weakens
+        {"deliberation", "`[d0i.l2I.b0R.1e.S0xn]"},        // the secondary stress after de- and re-
+        {"recommendation", "`[r2E.k0x.m0xn.d1e.S0xn]"},    // but not before com- and con-
+        {"compatibility", "`[k0xm.p2A.F0I.b1I.l0I.F0i]"},  // after com- and con- themselves
+        {"conservation", "`[k2an.s0R.v1e.S0xn]"},          // unless the stress is next but one
+        {"implemented", "`[1Im.pl0x.m2En.t0Xd]"},          // the verb in -ment keeps its e
+        {"the implement", "`[D0i] `[1Im.pl0x.m0xnt]"},     // the noun does not
+        {"intimated", "`[1In.t0x.m2e.F0Xd]"},              // nor the verb in -ate
+        {"intimate", "`[1In.t0x.m0xt]"},
+        {"humiliated", "`[hy0u.m1I.l0i.2e.F0Xd]"},
+        {"compassionate", "`[k0xm.p1A.S0x.n0xt]"},  // the -ate of an adjective weakens
+        {"protectorate", "`[pr0x.t1Ek.t0x.r0xt]"},
+        {"educate", "`[1E.J0u.k0et]"},  // that of a verb does not
+        {"monologue", "`[m1a.n0x.l0cg]"},
+        {"glaucoma", "`[gl0c.k1o.m0x]"},     // au keeps its vowel
+        {"authority", "`[0x.T1c.r0I.F0i]"},  // but not auth- right before the stress
+        {"halifax", "`[h1A.l0I.f2Aks]"},
+        {"vortex", "`[v1cr.F0Eks]"},                 // so does -ex
+        {"rudimentary", "`[r2u.F0I.m1En.t0E.r0i]"},  // no secondary stress on -ary right after the stress
+        {"secretary", "`[s1E.kr0x.t2E.r0i]"},        // but two syllables after it
+        {"formation", "`[f0cr.m1e.S0xn]"},           // or closed before the stress
+        {"perforation", "`[p2R.f0x.r1e.S0xn]"},      // but not an o before r and a vowel
+        {"oration", "`[0c.r1e.S0xn]"},
     });
 }
 

@@ -123,14 +123,14 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"intimate", "`[1In.t0x.m0xt]"},
         {"humiliated", "`[hy0u.m1I.l0i.2e.F0Xd]"},
         {"compassionate", "`[k0xm.p1A.S0x.n0xt]"},  // the -ate of an adjective weakens
-        {"protectorate", "`[pr0x.t1Ek.t0x.r0xt]"},
+        {"protectorate", "`[pr0x.t1Ek.t0R.0xt]"},
         {"educate", "`[1E.J0u.k0et]"},  // that of a verb does not
         {"monologue", "`[m1a.n0x.l0cg]"},
         {"glaucoma", "`[gl0c.k1o.m0x]"},     // au keeps its vowel
         {"authority", "`[0x.T1c.r0I.F0i]"},  // but not auth- right before the stress
         {"halifax", "`[h1A.l0I.f2Aks]"},
         {"vortex", "`[v1cr.F0Eks]"},                 // so does -ex
-        {"rudimentary", "`[r2u.F0I.m1En.t0E.r0i]"},  // no secondary stress on -ary right after the stress
+        {"rudimentary", "`[r2u.F0I.m1En.t0R.0i]"},  // no secondary stress on -ary right after the stress
         {"secretary", "`[s1E.kr0x.t2E.r0i]"},        // but two syllables after it
         {"formation", "`[f0cr.m1e.S0xn]"},           // or closed before the stress
         {"perforation", "`[p2R.f0x.r1e.S0xn]"},      // but not an o before r and a vowel

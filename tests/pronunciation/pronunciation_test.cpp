@@ -129,11 +129,11 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"glaucoma", "`[gl0c.k1o.m0x]"},     // au keeps its vowel
         {"authority", "`[0x.T1c.r0I.F0i]"},  // but not auth- right before the stress
         {"halifax", "`[h1A.l0I.f2Aks]"},
-        {"vortex", "`[v1cr.F0Eks]"},                 // so does -ex
+        {"vortex", "`[v1cr.F0Eks]"},                // so does -ex
         {"rudimentary", "`[r2u.F0I.m1En.t0R.0i]"},  // no secondary stress on -ary right after the stress
-        {"secretary", "`[s1E.kr0x.t2E.r0i]"},        // but two syllables after it
-        {"formation", "`[f0cr.m1e.S0xn]"},           // or closed before the stress
-        {"perforation", "`[p2R.f0x.r1e.S0xn]"},      // but not an o before r and a vowel
+        {"secretary", "`[s1E.kr0x.t2E.r0i]"},       // but two syllables after it
+        {"formation", "`[f0cr.m1e.S0xn]"},          // or closed before the stress
+        {"perforation", "`[p2R.f0x.r1e.S0xn]"},     // but not an o before r and a vowel
         {"oration", "`[0c.r1e.S0xn]"},
     });
 }

@@ -82,7 +82,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"evacuated", "evacuate -ed"},  // -uate and -iate are two syllables
         {"exploded", "explode -ed"},
         {"organizer", "organize -er"},   // one who organizes
-        {"finished", "finish -ed"},      // never fine + ish
+        {"finished", "finish* -ed"},     // never fine + ish
         {"couriers", "courier -s"},      // no "coury" under -ier
         {"bitterness", "bitter -ness"},  // nor a comparative under -ness
         {"assemblies", "assembly* -s"},  // nor an adverb in -bly

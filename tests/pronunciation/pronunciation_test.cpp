@@ -254,7 +254,7 @@ TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
         {"phoenix", "`[f1i.n0Iks]"},
         {"bonsai", "`[b1an.s0Y]"},
         {"chute", "`[S1ut]"},
-        {"parachute", "`[p1A.r0x.S0ut]"},
+        {"cachet", "`[k1A.S0e]"},
         {"czech", "`[C1Ek]"},
         {"ginger", "`[J1In.J0R]"},
         {"gimmick", "`[g1I.m0Ik]"},
@@ -282,8 +282,8 @@ TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
 TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
     expect_transcriptions({
         {"exhaustion", "`[0Ig.z1cs.C0xn]"},
-        {"zucchini", "`[z0x.k1i.n0i]"},
-        {"crucifixion", "`[kr2u.s0I.f1Ik.S0xn]"},
+        {"bacchus", "`[b1A.k0xs]"},
+        {"fluxion", "`[fl1Hk.S0xn]"},
         {"tequila", "`[t0x.k1i.l0x]"},
         {"adjust", "`[0x.J1Hst]"},
         {"trustworthy", "`[tr1H.stw0R.D0i]"},

@@ -54,6 +54,9 @@ TEST_F(WordStress, FunctionWordsThatTheirNeighboursDecide) {
         {"Two years ago.", "Two YEARS ago."},
         {"A friend of mine came.", "a Friend of mine CAME."},
         {"He is a nobody.", "he is a NOBODY."},
+        // the articles and particles of other languages: weak in a name, stressed at the end of a phrase
+        {"Ludwig von Beethoven wrote it.", "Ludwig von Beethoven WROTE it."},
+        {"Ooh la la!", "Ooh la LA!"},
         {"Keep it that way.", "Keep it THAT way."},
         {"It is the same thing.", "it is the SAME thing."},
         {"I want the other one.", "i Want the OTHER one."},

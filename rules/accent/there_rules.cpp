@@ -262,6 +262,15 @@ Rule locative_rule(Word w, Word p1, Word p2, Resume resume) {
             return ok;
         }
     }
+    // "come HERE", "she came HERE": the place is the news; but in "they came here for the money" the words
+    // after it take the stress.
+    if ((text_is(p1.left(), w.right(), "come here") || text_is(p1.left(), w.right(), "came here")) &&
+        (nothing_stressed_after || !w[+1].is(prep))) {
+        resume = p1;
+        mark_funct(p1);
+        stress(w);
+        return ok;
+    }
     // "somewhere around THERE".
     if (p1.spelled("around") && w.spelled("there")) return stress(w), ok;
     // "what is it THERE for?", "who is he there?"

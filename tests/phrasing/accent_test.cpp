@@ -45,6 +45,8 @@ TEST_F(AccentsOf, ThereIsWeakWhenItSaysThatSomethingIs) {
         {"Over there.", "over THERE."},
         {"It is there.", "it is THERE."},
         {"Not there.", "not THERE."},
+        {"She came here.", "she came HERE."},
+        {"They came here for the money.", "they Came Here for the MONEY."},
         {"Is anybody in there?", "is anybody IN there?"},
         {"Leave it there.", "LEAVE it there."},
         {"That man there is mine.", "that man There is MINE."},

@@ -560,6 +560,17 @@ bool after_subject(Word w) {
 // opens a verb phrase is the verb. After "nobody" or a stressed "do", with only weak words after it, the
 // verb gives way: "NOBODY likes it", "the men DO like it"; "they do NEED to" keeps it.
 Rule verb_after_function_rule(Word w, Resume resume) {
+    // "to BOOK a room", "we must FACE it": a word that is mostly a noun is the verb after the "to" of an
+    // infinitive, or before a pronoun or an article where no article or possessive stands before it; but
+    // "face to face" keeps its nouns.
+    const bool after_to =
+        w[-1].is(Subcat::inf) && w.in(List::short_verbs_after_to) && w[-2].text() != w.text();
+    const bool before_funct = w.in(List::short_verbs_before_funct) && w[+1].is(pro, det) &&
+                              w[+1].is(Function::funct) && !w[-1].is(det, adj, noun, Subcat::poss);
+    if (w.is(noun) && !w.is(Subcat::proper) && (after_to || before_funct)) {
+        w.set(verb, Number::ambig);
+        set_word_stress(w, 1);
+    }
     // "people do change": after "do" a word of the noun list is the verb
     const bool after_do = plain_aux(w[-1], Subcat::does) && !w[-1].is(Contrac::auxil) && w.is(noun);
     if (!w.is(undef, verb) && !after_do) return fail;

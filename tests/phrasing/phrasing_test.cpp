@@ -18,6 +18,8 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"I want to record it.", "i/pro want/verb to/prep record/verb it/pro."},
         {"Let's record it.", "let's/verb record/verb it/pro."},
         {"Please present yourself.", "please/interj present/verb yourself/pro."},
+        {"We need to face the facts.", "we/pro need/verb to/prep face/verb the/det facts/noun."},
+        {"They came face to face.", "they/pro came/verb face/noun to/prep face/noun."},
         {"Thanks to record sales, we won.", "thanks/interj to/prep record/noun sales/noun, we/pro won/verb."},
         {"They are due to increase.", "they/pro are/aux due/adj to/prep increase/verb."},
         {"The can is empty.", "the/det can/noun is/aux empty/adj."},

@@ -217,6 +217,8 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"Wait a minute.", "`[w1eF] `[0x] `[m1I.n0xt]"},
         {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},
         {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},
+        {"The dove flew.", "`[D0x] `[d1Hv] `[fl1u]"},
+        {"He dove in.", "`[h0i] `[d1ov] `[1In]"},
     });
 }
 

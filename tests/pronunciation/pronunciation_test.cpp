@@ -214,6 +214,7 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"Wind the clock in the wind.", "`[w1Ynd] `[D0x] `[kl1ak] `[1In] `[D0x] `[w1Ind]"},
         {"Close the door.", "`[kl1oz] `[D0x] `[d1cr]"},
         {"A close friend.", "`[0x] `[kl1os] `[fr1End]"},
+        {"At the close of day.", "`[0xt] `[D0x] `[kl1oz] `[0xv] `[d1e]"},
         {"Wait a minute.", "`[w1eF] `[0x] `[m1I.n0xt]"},
         {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},
         {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},

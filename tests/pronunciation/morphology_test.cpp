@@ -199,6 +199,7 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"Nice work.", 0, "`[n1Ys]"},  // but not one that opens it
         {"The Polish man.", 1, "`[p1o.l0IS]"},
         {"Polish the shoes.", 0, "`[p1a.l0IS]"},
+        {"A polished floor.", 1, "`[p1a.l0ISt]"},  // an adjective, but not of Poland
         {"He lives in Reading.", 3, "`[r1E.F0IG]"},
         {"An august body.", 1, "`[0c.g1Hst]"},
     };

@@ -55,6 +55,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"unhappily", "un- happy -ly"},  // a prefix, then a suffix
         {"misunderstanding", "mis- under- stand -ing"},
         {"misuse", "mis- use*"},  // listed: a short rest
+        {"reuse", "re- use*"},    // though it has the shape of one syllable
         {"misled", "mis- led"},
         {"mishap", "mis- hap"},             // the s and h stay apart
         {"geopolitics", "geo- politics*"},  // a combining form before a stem

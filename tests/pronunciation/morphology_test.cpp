@@ -54,8 +54,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"friendships", "friend* -ship -s"},
         {"unhappily", "un- happy -ly"},  // a prefix, then a suffix
         {"misunderstanding", "mis- under- stand -ing"},
-        {"misuse", "mis- use*"},  // listed: a short rest
-        {"reuse", "re- use*"},    // though it has the shape of one syllable
+        {"misuse", "mis- use*"},       // listed: a short rest
+        {"reuse", "re- use*"},         // though it has the shape of one syllable
+        {"relived", "re- live* -ed"},  // listed: a short rest
         {"misled", "mis- led"},
         {"mishap", "mis- hap"},             // the s and h stay apart
         {"geopolitics", "geo- politics*"},  // a combining form before a stem
@@ -195,6 +196,7 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"The allied forces won.", 1, "`[1A.l2Yd]"},
         {"She allied herself with them.", 1, "`[0x.l1Yd]"},
         {"A leaden sky.", 1, "`[l1E.d0N]"},
+        {"They relive it.", 1, "`[r0i.l1Iv]"},         // a prefix makes the verb
         {"We went to Nice in August.", 3, "`[n1is]"},  // a capital inside the sentence
         {"A nice day.", 1, "`[n1Ys]"},
         {"Nice work.", 0, "`[n1Ys]"},  // but not one that opens it

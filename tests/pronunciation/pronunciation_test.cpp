@@ -219,6 +219,7 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"Described minutely.", "`[d0x.skr1Ybd] `[m0Y.n1ut.l0i]"},  // the adjective's adverb
         {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},
         {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},
+        {"Tear off a piece.", "`[t1er] `[1cf] `[0x] `[p1is]"},
         {"The dove flew.", "`[D0x] `[d1Hv] `[fl1u]"},
         {"He dove in.", "`[h0i] `[d1ov] `[1In]"},
     });

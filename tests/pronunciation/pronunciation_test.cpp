@@ -220,6 +220,7 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},
         {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},
         {"Tear off a piece.", "`[t1er] `[1cf] `[0x] `[p1is]"},
+        {"A tear in her eye.", "`[0x] `[t1ir] `[1In] `[0R] `[1Y]"},
         {"The dove flew.", "`[D0x] `[d1Hv] `[fl1u]"},
         {"He dove in.", "`[h0i] `[d1ov] `[1In]"},
     });

@@ -221,6 +221,7 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},
         {"Tear off a piece.", "`[t1er] `[1cf] `[0x] `[p1is]"},
         {"A tear in her eye.", "`[0x] `[t1ir] `[1In] `[0R] `[1Y]"},
+        {"He wound the clock.", "`[h0i] `[w1Wnd] `[D0x] `[kl1ak]"},  // the past of wind after its subject
         {"The dove flew.", "`[D0x] `[d1Hv] `[fl1u]"},
         {"He dove in.", "`[h0i] `[d1ov] `[1In]"},
     });

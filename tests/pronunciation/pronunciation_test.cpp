@@ -223,6 +223,7 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"A tear in her eye.", "`[0x] `[t1ir] `[1In] `[0R] `[1Y]"},
         {"He wound the clock.", "`[h0i] `[w1Wnd] `[D0x] `[kl1ak]"},  // the past of wind after its subject
         {"rerecord", "`[r2i.r0I.k1crd]"},                            // a prefix of verbs before the root
+        {"unwind", "`[0xn.w1Ynd]"},
         {"The dove flew.", "`[D0x] `[d1Hv] `[fl1u]"},
         {"He dove in.", "`[h0i] `[d1ov] `[1In]"},
     });

@@ -215,7 +215,7 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
         case LexiconTest::lead_rule: return lead_reads_as_verb(word_, root_left_, root_right_);
         case LexiconTest::live_rule: return live_reads_as_adjective(word_, root_left_, root_right_);
         case LexiconTest::root_entry_common: {
-            root_entry_common(word_, word_.left(), root_right_);
+            root_entry_common(word_, root_left_ ? root_left_ : word_.left(), root_right_);
             const std::string_view wanted = argument.text();
             const ContextReading got = verdict.context_reading;
             return (wanted == "noun" && got == ContextReading::noun) ||

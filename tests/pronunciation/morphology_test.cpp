@@ -54,7 +54,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"friendships", "friend* -ship -s"},
         {"unhappily", "un- happy -ly"},  // a prefix, then a suffix
         {"misunderstanding", "mis- under- stand -ing"},
-        {"misuse", "mis- use*"},  // listed: a short rest
+        {"misuse", "mis- use*"},       // listed: a short rest
+        {"reuse", "re- use*"},         // though it has the shape of one syllable
+        {"relived", "re- live* -ed"},  // listed: a short rest
         {"misled", "mis- led"},
         {"mishap", "mis- hap"},             // the s and h stay apart
         {"geopolitics", "geo- politics*"},  // a combining form before a stem
@@ -194,11 +196,13 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"The allied forces won.", 1, "`[1A.l2Yd]"},
         {"She allied herself with them.", 1, "`[0x.l1Yd]"},
         {"A leaden sky.", 1, "`[l1E.d0N]"},
+        {"They relive it.", 1, "`[r0i.l1Iv]"},         // a prefix makes the verb
         {"We went to Nice in August.", 3, "`[n1is]"},  // a capital inside the sentence
         {"A nice day.", 1, "`[n1Ys]"},
         {"Nice work.", 0, "`[n1Ys]"},  // but not one that opens it
         {"The Polish man.", 1, "`[p1o.l0IS]"},
         {"Polish the shoes.", 0, "`[p1a.l0IS]"},
+        {"A polished floor.", 1, "`[p1a.l0ISt]"},  // an adjective, but not of Poland
         {"He lives in Reading.", 3, "`[r1E.F0IG]"},
         {"An august body.", 1, "`[0c.g1Hst]"},
     };

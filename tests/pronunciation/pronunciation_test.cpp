@@ -214,9 +214,18 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"Wind the clock in the wind.", "`[w1Ynd] `[D0x] `[kl1ak] `[1In] `[D0x] `[w1Ind]"},
         {"Close the door.", "`[kl1oz] `[D0x] `[d1cr]"},
         {"A close friend.", "`[0x] `[kl1os] `[fr1End]"},
+        {"At the close of day.", "`[0xt] `[D0x] `[kl1oz] `[0xv] `[d1e]"},
         {"Wait a minute.", "`[w1eF] `[0x] `[m1I.n0xt]"},
+        {"Described minutely.", "`[d0x.skr1Ybd] `[m0Y.n1ut.l0i]"},  // the adjective's adverb
         {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},
         {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},
+        {"Tear off a piece.", "`[t1er] `[1cf] `[0x] `[p1is]"},
+        {"A tear in her eye.", "`[0x] `[t1ir] `[1In] `[0R] `[1Y]"},
+        {"He wound the clock.", "`[h0i] `[w1Wnd] `[D0x] `[kl1ak]"},  // the past of wind after its subject
+        {"rerecord", "`[r2i.r0I.k1crd]"},                            // a prefix of verbs before the root
+        {"unwind", "`[0xn.w1Ynd]"},
+        {"The dove flew.", "`[D0x] `[d1Hv] `[fl1u]"},
+        {"He dove in.", "`[h0i] `[d1ov] `[1In]"},
     });
 }
 

@@ -147,6 +147,20 @@ bool ness_stem(Mark left, Mark right, Mark end) {
 }
 bool known_stem(Mark left, Mark right, Mark) { return known(left, right); }
 
+bool listed_root(Mark left, Mark right) { return find_root(lower_text(left, right)).has_value(); }
+
+// monarchy, hearty, sandy: -y after a listed root that ends in two consonant letters. After one, the
+// root's vowel is the y's to lengthen: "lady" and "tiny" are no lad + y or tin + y; nor is a doubled
+// letter or the ph of "photography" a root's end.
+bool y_stem(Mark left, Mark right, Mark) {
+    Char first, last;
+    if (inp.count(left, right) < 4 ||
+        !inp.before(right, the(first, consonant_letter) >> the(last, consonant_letter)))
+        return false;
+    if (first->name == last->name || last.is('y') || (first.is('p') && last.is('h'))) return false;
+    return listed_root(left, right);
+}
+
 // readable, lovable; not notable or capable, whose stems are too short to be roots of their own.
 bool able_stem(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
@@ -170,6 +184,7 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"hood", {}, long_stem},                        // childhood
     {"able", {true, true, true}, able_stem},        // lovable, forgettable, reliable
     {"ably", {true, true, true}, able_stem},        // noticeably
+    {"y", {}, y_stem},                              // monarchy, hearty
 };
 constexpr SuffixCase adverb_suffixes[] = {
     {"ally", {}, after_ic},

@@ -96,7 +96,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"abuses", "abuse* -s"},          // the e is the stem's
         {"scavenging", "scavenge -ing"},  // the e of -enge and -unge
         {"lunged", "lunge -ed"},
-        {"guaranteed", "guarantee* -ed"},  // the d of a listed verb in -ee
+        {"guaranteed", "guarantee* -ed"},
+        {"hearty", "heart* -y"},  // -y after a root in two consonants  // the d of a listed verb in -ee
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }

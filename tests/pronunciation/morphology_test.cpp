@@ -97,7 +97,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"scavenging", "scavenge -ing"},  // the e of -enge and -unge
         {"lunged", "lunge -ed"},
         {"guaranteed", "guarantee* -ed"},
-        {"hearty", "heart* -y"},  // -y after a root in two consonants  // the d of a listed verb in -ee
+        {"hearty", "heart* -y"},
+        {"bureaus", "bureau -s"},  // the u of -eau is silent  // -y after a root in two consonants  // the d
+                                   // of a listed verb in -ee
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }

@@ -40,7 +40,7 @@ TEST_F(Transcribing, RepairsTheRootBeforeASuffix) {
         {"happiness", "`[h1A.p0i.n0xs]"},
         {"lunging", "`[l1Hn.J0IG]"},         // the e of "lunge": no ng before it
         {"guaranteed", "`[g2E.r0xn.t1id]"},  // the stress of "guarantee"
-        {"monarchy", "`[m1a.n0R.k0i]"},      // the k of "monarch"
+        {"hearty", "`[h1ar.F0i]"},           // the vowel of "heart"
     });
 }
 

@@ -42,6 +42,9 @@ bool silent_e_dropped(std::string_view stem) {
     if (last == 's' && (before == 'r' || before == 'n' || before == 'p' || before == 'l'))
         return true;  // nursed, sensed
     if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
+    // avenging, revenged, plunging: no verb ends in -eng, and one in -ung (hung, strung) is a past that
+    // takes no -ed or -ing
+    if (stem.ends_with("eng") || stem.ends_with("ung")) return true;
     // A vowel pair keeps no e ("treated", "floated"), but the -iate and -uate of "associated" and
     // "evacuated" are two syllables.
     const bool ate_verb =

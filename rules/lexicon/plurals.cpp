@@ -81,8 +81,9 @@ Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     inp.before(right, at(before_s) >> 's');
     if (inp.count(left, before_s) < 2) return fail;
     if (!in_list(List::plural_s_after_i_u, from, to)) {
-        // Not an ending after s, u or i: glass, virus, analysis.
-        if (inp.before(before_s, chars("sui"))) return fail;
+        // Not an ending after s, u or i: glass, virus, analysis; but the u of -eau is silent: bureaus,
+        // plateaus.
+        if (inp.before(before_s, chars("sui")) && !inp.before(before_s, lit("eau"))) return fail;
         // cities -> city, but movies and pies keep their ie.
         if (Mark ie; inp.before(before_s, at(ie) >> "ie") && ie != left &&
                      !in_list(List::no_ie_to_y, left, before_s) && !vowel_letter_tests(left, before_s) &&

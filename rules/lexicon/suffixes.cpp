@@ -34,6 +34,13 @@ std::string lower_text(Mark left, Mark right) {
 
 bool is_vowel(char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; }
 
+int vowel_groups(std::string_view s) {
+    int groups = 0;
+    for (std::size_t k = 0; k < s.size(); ++k)
+        if (is_vowel(s[k]) && (k == 0 || !is_vowel(s[k - 1]))) ++groups;
+    return groups;
+}
+
 int depth_of_cuts = 0;  // stacked suffixes: "carelessly" is care + less + ly
 
 // A root that a lexicon knows, as spelled or with its e: "big" of "bigger", "nice" of "nicer".
@@ -80,10 +87,7 @@ bool comparative(Mark left, Mark right, Mark end) {
 bool agent_or_comparative(Mark left, Mark right, Mark end) {
     if (comparative(left, right, end)) return true;
     const std::string stem = lower_text(left, right);
-    int groups = 0;
-    for (std::size_t k = 0; k < stem.size(); ++k)
-        if (is_vowel(stem[k]) && (k == 0 || !is_vowel(stem[k - 1]))) ++groups;
-    if (groups < 2 || look_up(Lexicon::english_words, left, right)) return false;
+    if (vowel_groups(stem) < 2 || look_up(Lexicon::english_words, left, right)) return false;
     for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ud"})
         if (stem.ends_with(ending)) return silent_e_dropped(stem);
     return false;
@@ -93,6 +97,10 @@ bool agent_or_comparative(Mark left, Mark right, Mark end) {
 bool past_ending(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
     const std::size_t n = stem.size();
+    // guaranteed, refereed: the d of a listed verb in -ee of two syllables or more; but "seed" and
+    // "feed" are no past of "see" and "fee", nor "proceed" of anything.
+    if (n >= 3 && stem[n - 1] == 'e' && stem[n - 2] != 'e')
+        return vowel_groups(stem) >= 2 && find_root(stem + "e").has_value();
     return n >= 2 && stem[n - 1] != 'e' &&
            !(stem[n - 1] == 'r' && !is_vowel(stem[n - 2]) && stem[n - 2] != 'r');
 }
@@ -139,6 +147,20 @@ bool ness_stem(Mark left, Mark right, Mark end) {
 }
 bool known_stem(Mark left, Mark right, Mark) { return known(left, right); }
 
+bool listed_root(Mark left, Mark right) { return find_root(lower_text(left, right)).has_value(); }
+
+// monarchy, hearty, sandy: -y after a listed root that ends in two consonant letters. After one, the
+// root's vowel is the y's to lengthen: "lady" and "tiny" are no lad + y or tin + y; nor is a doubled
+// letter or the ph of "photography" a root's end.
+bool y_stem(Mark left, Mark right, Mark) {
+    Char first, last;
+    if (inp.count(left, right) < 4 ||
+        !inp.before(right, the(first, consonant_letter) >> the(last, consonant_letter)))
+        return false;
+    if (first->name == last->name || last.is('y') || (first.is('p') && last.is('h'))) return false;
+    return listed_root(left, right);
+}
+
 // readable, lovable; not notable or capable, whose stems are too short to be roots of their own.
 bool able_stem(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
@@ -162,6 +184,7 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"hood", {}, long_stem},                        // childhood
     {"able", {true, true, true}, able_stem},        // lovable, forgettable, reliable
     {"ably", {true, true, true}, able_stem},        // noticeably
+    {"y", {}, y_stem},                              // monarchy, hearty
 };
 constexpr SuffixCase adverb_suffixes[] = {
     {"ally", {}, after_ic},

@@ -90,22 +90,29 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"assemblies", "assembly* -s"},  // nor an adverb in -bly
         {"propelled", "propel* -ed"},    // an l made single only for the stems that double it
         {"travelled", "travel -ed"},
-        {"losing", "lose* -ing"},      // the name "Los" does not block the e
-        {"balloting", "ballot -ing"},  // no e after -lot
-        {"referral", "refer -al"},     // -al after a doubled consonant
-        {"clothed", "clothe* -ed"},    // the e of a verb in -the, though "cloth" is a word
-        {"layered", "layer -ed"},      // the y of "layer" is a consonant: no e
-        {"abuses", "abuse* -s"},       // the e is the stem's
+        {"losing", "lose* -ing"},         // the name "Los" does not block the e
+        {"balloting", "ballot -ing"},     // no e after -lot
+        {"referral", "refer -al"},        // -al after a doubled consonant
+        {"clothed", "clothe* -ed"},       // the e of a verb in -the, though "cloth" is a word
+        {"layered", "layer -ed"},         // the y of "layer" is a consonant: no e
+        {"abuses", "abuse* -s"},          // the e is the stem's
+        {"scavenging", "scavenge -ing"},  // the e of -enge and -unge
+        {"lunged", "lunge -ed"},
+        {"guaranteed", "guarantee* -ed"},
+        {"hearty", "heart* -y"},
+        {"bureaus", "bureau -s"},  // the u of -eau is silent  // -y after a root in two consonants  // the d
+                                   // of a listed verb in -ee
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
-    for (const char* text : {"water",     "forest", "family",  "reason",   "under",   "uncle",     "need",
-                             "species",   "glass",  "virus",   "sing",     "James",   "season",    "carpet",
-                             "message",   "closet", "atlas",   "runaway",  "mister",  "transport", "biology",
-                             "geography", "aster",  "payment", "consider", "theater", "possibly",  "anomaly"})
+    for (const char* text :
+         {"water",   "forest",  "family",   "reason",  "under",    "uncle",     "need",    "species",
+          "proceed", "seed",    "glass",    "virus",   "sing",     "James",     "season",  "carpet",
+          "message", "closet",  "atlas",    "runaway", "mister",   "transport", "biology", "geography",
+          "aster",   "payment", "consider", "theater", "possibly", "anomaly"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

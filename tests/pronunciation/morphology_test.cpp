@@ -70,6 +70,11 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"daybreak", "day break*"},     // a known first part, and a second that a lexicon knows
         {"headband", "head band"},      // or one syllable
         {"forearm", "fore arm"},
+        {"caretaker", "care taker"},  // a first part of one syllable in a silent e
+        {"homesteader", "home steader"},
+        {"peacekeeping", "peace keep -ing"},
+        {"wisecracks", "wise* crack -s"},
+        {"shakedown", "shake down"},
         {"spokeswoman", "spokes woman*"},
         {"confronts", "confront* -s"},  // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},       // but no "sea" + "ring"
@@ -100,10 +105,12 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
-    for (const char* text : {"water",     "forest", "family",  "reason",   "under",   "uncle",     "need",
-                             "species",   "glass",  "virus",   "sing",     "James",   "season",    "carpet",
-                             "message",   "closet", "atlas",   "runaway",  "mister",  "transport", "biology",
-                             "geography", "aster",  "payment", "consider", "theater", "possibly",  "anomaly"})
+    for (const char* text :
+         {"water",    "forest",    "family",   "reason",    "under",      "uncle",     "need",    "species",
+          "glass",    "virus",     "sing",     "James",     "season",     "carpet",    "message", "closet",
+          "atlas",    "runaway",   "mister",   "transport", "biology",    "geography", "aster",   "payment",
+          "consider", "theater",   "possibly", "anomaly",   "domestic",   "forestry",  "camera",  "category",
+          "cemetery", "telegraph", "covenant", "juvenile",  "protestant", "comedian",  "cohesion"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

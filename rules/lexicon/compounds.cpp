@@ -30,12 +30,14 @@ bool second_part_begins_word(Mark split) { return inp.after(split, vowel_letter)
 // split there, so such a part needs no list; the second part must still be a word by itself.
 bool silent_e_first_part(const std::string& part) {
     const auto is_vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };
+    // The y of "type" and "style" is a vowel there.
+    const auto vowel_at = [&](std::size_t k) { return is_vowel(part[k]) || (part[k] == 'y' && k > 0); };
     static constexpr std::string_view pairs[] = {"ai", "ea", "ee", "oa", "oi", "ou", "ui"};
     if (part.size() < 4 || part.back() != 'e') return false;
     const std::size_t c = part.size() - 2;
     if (is_vowel(part[c]) || std::string_view("hwxy").find(part[c]) != std::string_view::npos) return false;
     const std::size_t v = c - 1;
-    if (!is_vowel(part[v])) return false;
+    if (!vowel_at(v)) return false;
     // "tele" of "telegraph" is no word: an e before the consonant only in "here", "there", "where".
     if (v > 0 && is_vowel(part[v - 1])) {
         const std::string_view pair(&part[v - 1], 2);
@@ -58,6 +60,17 @@ bool word_like_second_part(std::string_view part) {
     for (const std::string_view ending : {"ic", "ion", "ant", "ent", "ile", "ous", "ive", "ism", "ist"})
         if (part.ends_with(ending)) return false;
     return true;
+}
+
+// A word of three letters, a consonant, a vowel and a consonant: "day" of "someday", "tap" of "wiretap".
+// Not a suffix ("hopeful" is "hope" + -ful), nor an r or l after the e or the l, n, r of a weak last
+// syllable: "lateral", "traveler", "cameron", "vinegar" are no compounds.
+bool short_second_part(std::string_view part) {
+    const auto vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };
+    return part.size() == 3 && std::string_view("aeiouylr").find(part[0]) == std::string_view::npos &&
+           vowel(part[1]) && !vowel(part[2]) &&
+           std::string_view("lnr").find(part[2]) == std::string_view::npos &&
+           !look_up(Lexicon::suffixes, part);
 }
 
 // An agent noun of one syllable after such a part: "taker" of "caretaker", "steader" of "homesteader".
@@ -147,7 +160,8 @@ Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark
             !(silent_e_first_part(first) && !inp.after(split, vowel_letter) && word_like_second_part(second)))
             continue;
         if (!second_part_begins_word(split) ||
-            !(compound_second_part(first, second) || agent_second_part(first, second)))
+            !(compound_second_part(first, second) || agent_second_part(first, second) ||
+              (!listed && short_second_part(second))))
             continue;
         split_at_mark(from, left, right, to, split);
         return ok;

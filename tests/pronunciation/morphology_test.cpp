@@ -75,6 +75,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"peacekeeping", "peace keep -ing"},
         {"wisecracks", "wise* crack -s"},
         {"shakedown", "shake down"},
+        {"wiretap", "wire tap"},  // a second part of three letters
         {"spokeswoman", "spokes woman*"},
         {"confronts", "confront* -s"},  // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},       // but no "sea" + "ring"

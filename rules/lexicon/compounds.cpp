@@ -156,6 +156,12 @@ Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark
         if (!inp.contains(split, right, vowel_letter | 'y')) continue;
         const std::string first = small_letters(left, split), second = small_letters(split, right);
         const bool listed = in_list(List::initial_compound, left, split);
+        // A particle after a verb in a silent e makes a noun: "takeover", "hideout", "takeoff".
+        if (!listed && silent_e_first_part(first) &&
+            (second == "over" || second == "out" || second == "off")) {
+            split_at_mark(from, left, right, to, split);
+            return ok;
+        }
         if (!listed &&
             !(silent_e_first_part(first) && !inp.after(split, vowel_letter) && word_like_second_part(second)))
             continue;

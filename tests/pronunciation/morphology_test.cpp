@@ -76,6 +76,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"wisecracks", "wise* crack -s"},
         {"shakedown", "shake down"},
         {"wiretap", "wire tap"},  // a second part of three letters
+        {"takeover", "take over*"},
+        {"hideout", "hide out"},
         {"spokeswoman", "spokes woman*"},
         {"confronts", "confront* -s"},  // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},       // but no "sea" + "ring"

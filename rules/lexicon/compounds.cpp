@@ -32,17 +32,25 @@ bool silent_e_first_part(const std::string& part) {
     const auto is_vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };
     // The y of "type" and "style" is a vowel there.
     const auto vowel_at = [&](std::size_t k) { return is_vowel(part[k]) || (part[k] == 'y' && k > 0); };
-    static constexpr std::string_view pairs[] = {"ai", "ea", "ee", "oa", "oi", "ou", "ui"};
+    static constexpr std::string_view vowel_pairs[] = {"ai", "ea", "ee", "oa", "oi", "ou", "ui"};
+    // Two consonants that a silent e follows in words of one syllable: "hedge", "change", "large". Not
+    // "ns", "rc" or "st", which a syllable may end between: "consecrate", "porcelain", "sustenance".
+    static constexpr std::string_view consonant_pairs[] = {"dg", "ng", "rg"};
     if (part.size() < 4 || part.back() != 'e') return false;
-    const std::size_t c = part.size() - 2;
+    std::size_t c = part.size() - 2;
     if (is_vowel(part[c]) || std::string_view("hwxy").find(part[c]) != std::string_view::npos) return false;
+    const bool two_consonants =
+        part.size() >= 5 && std::find(std::begin(consonant_pairs), std::end(consonant_pairs),
+                                      std::string_view(&part[c - 1], 2)) != std::end(consonant_pairs);
+    if (two_consonants) --c;
     const std::size_t v = c - 1;
     if (!vowel_at(v)) return false;
-    // "tele" of "telegraph" is no word: an e before the consonant only in "here", "there", "where".
+    // "tele" of "telegraph" is no word: an e before one consonant only in "here", "there", "where".
     if (v > 0 && is_vowel(part[v - 1])) {
         const std::string_view pair(&part[v - 1], 2);
-        if (std::find(std::begin(pairs), std::end(pairs), pair) == std::end(pairs)) return false;
-    } else if (part[v] == 'e' && !(part[c] == 'r' && v > 0 && part[v - 1] == 'h')) {
+        if (std::find(std::begin(vowel_pairs), std::end(vowel_pairs), pair) == std::end(vowel_pairs))
+            return false;
+    } else if (part[v] == 'e' && !two_consonants && !(part[c] == 'r' && v > 0 && part[v - 1] == 'h')) {
         return false;
     }
     const std::string_view onset(part.data(), v > 0 && is_vowel(part[v - 1]) ? v - 1 : v);

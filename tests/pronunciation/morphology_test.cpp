@@ -78,6 +78,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"wiretap", "wire tap"},  // a second part of three letters
         {"takeover", "take over*"},
         {"hideout", "hide out"},
+        {"changeover", "change over*"},  // two consonants before the e
         {"spokeswoman", "spokes woman*"},
         {"confronts", "confront* -s"},  // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},       // but no "sea" + "ring"

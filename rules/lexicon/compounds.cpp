@@ -81,10 +81,12 @@ bool short_second_part(std::string_view part) {
            !look_up(Lexicon::suffixes, part);
 }
 
-// An agent noun of one syllable after such a part: "taker" of "caretaker", "steader" of "homesteader".
+// An agent noun or a participle of a word of one syllable after such a part: "taker" of "caretaker",
+// "steader" of "homesteader", "written" of "typewritten", "spoken" of "outspoken".
 bool agent_second_part(std::string_view first, std::string_view part) {
-    if (part.size() < 5 || !part.ends_with("er")) return false;
-    const std::string stem(part.substr(0, part.size() - 2));
+    if (part.size() < 5 || !(part.ends_with("er") || part.ends_with("en"))) return false;
+    std::string stem(part.substr(0, part.size() - 2));
+    if (part.ends_with("en") && stem.size() >= 2 && stem.back() == stem[stem.size() - 2]) stem.pop_back();
     return compound_second_part(first, stem) || compound_second_part(first, stem + "e");
 }
 

@@ -78,7 +78,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"wiretap", "wire tap"},  // a second part of three letters
         {"takeover", "take over*"},
         {"hideout", "hide out"},
-        {"changeover", "change over*"},  // two consonants before the e
+        {"changeover", "change over*"},   // two consonants before the e
+        {"typewritten", "type written"},  // a participle of one syllable and -en
         {"spokeswoman", "spokes woman*"},
         {"confronts", "confront* -s"},  // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},       // but no "sea" + "ring"

@@ -1,4 +1,6 @@
 // Two words written as one: "blackboard", "nightfall", "YouTube", each part looked up by itself.
+#include <algorithm>
+
 #include "rules/lexicon/affixes.h"
 #include "rules/lexicon/steps.h"
 
@@ -22,6 +24,71 @@ std::string small_letters(Mark left, Mark right) {
 
 // A second part begins as a word can: "head" + "ache", not "ad" + "mire".
 bool second_part_begins_word(Mark split) { return inp.after(split, vowel_letter) || stem_onset_check(split); }
+
+// A word of one syllable that ends in a silent e: "care" of "caretaker", "peace" of "peacekeeping",
+// "fore" of "foregone". Inside a word the e would be read as a vowel ("care-ta-ker") unless the word is
+// split there, so such a part needs no list; the second part must still be a word by itself.
+bool silent_e_first_part(const std::string& part) {
+    const auto is_vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };
+    // The y of "type" and "style" is a vowel there.
+    const auto vowel_at = [&](std::size_t k) { return is_vowel(part[k]) || (part[k] == 'y' && k > 0); };
+    static constexpr std::string_view vowel_pairs[] = {"ai", "ea", "ee", "oa", "oi", "ou", "ui"};
+    // Two consonants that a silent e follows in words of one syllable: "hedge", "change", "large". Not
+    // "ns", "rc" or "st", which a syllable may end between: "consecrate", "porcelain", "sustenance".
+    static constexpr std::string_view consonant_pairs[] = {"dg", "ng", "rg"};
+    if (part.size() < 4 || part.back() != 'e') return false;
+    std::size_t c = part.size() - 2;
+    if (is_vowel(part[c]) || std::string_view("hwxy").find(part[c]) != std::string_view::npos) return false;
+    const bool two_consonants =
+        part.size() >= 5 && std::find(std::begin(consonant_pairs), std::end(consonant_pairs),
+                                      std::string_view(&part[c - 1], 2)) != std::end(consonant_pairs);
+    if (two_consonants) --c;
+    const std::size_t v = c - 1;
+    if (!vowel_at(v)) return false;
+    // "tele" of "telegraph" is no word: an e before one consonant only in "here", "there", "where".
+    if (v > 0 && is_vowel(part[v - 1])) {
+        const std::string_view pair(&part[v - 1], 2);
+        if (std::find(std::begin(vowel_pairs), std::end(vowel_pairs), pair) == std::end(vowel_pairs))
+            return false;
+    } else if (part[v] == 'e' && !two_consonants && !(part[c] == 'r' && v > 0 && part[v - 1] == 'h')) {
+        return false;
+    }
+    const std::string_view onset(part.data(), v > 0 && is_vowel(part[v - 1]) ? v - 1 : v);
+    return !onset.empty() && onset.find_first_of("aeiouy") == std::string_view::npos;
+}
+
+// The second part of such a compound has a vowel of its own, not a y alone ("forestry" is no "fore" +
+// "stry"), and does not end as a learned word does: "domestic" is no "dome" + "stic", nor "covenant",
+// "juvenile", "moderation", "protestant" a "cove", "juve", "mode" or "prote" and a word. Nor has it
+// two vowels read apart: "comedians" is no "come" + "dians".
+bool word_like_second_part(std::string_view part) {
+    if (part.find_first_of("aeiou") == std::string_view::npos) return false;
+    for (const std::string_view apart : {"ia", "io", "eo", "iu"})
+        if (part.find(apart) != std::string_view::npos) return false;
+    for (const std::string_view ending : {"ic", "ion", "ant", "ent", "ile", "ous", "ive", "ism", "ist"})
+        if (part.ends_with(ending)) return false;
+    return true;
+}
+
+// A word of three letters, a consonant, a vowel and a consonant: "day" of "someday", "tap" of "wiretap".
+// Not a suffix ("hopeful" is "hope" + -ful), nor an r or l after the e or the l, n, r of a weak last
+// syllable: "lateral", "traveler", "cameron", "vinegar" are no compounds.
+bool short_second_part(std::string_view part) {
+    const auto vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };
+    return part.size() == 3 && std::string_view("aeiouylr").find(part[0]) == std::string_view::npos &&
+           vowel(part[1]) && !vowel(part[2]) &&
+           std::string_view("lnr").find(part[2]) == std::string_view::npos &&
+           !look_up(Lexicon::suffixes, part);
+}
+
+// An agent noun or a participle of a word of one syllable after such a part: "taker" of "caretaker",
+// "steader" of "homesteader", "written" of "typewritten", "spoken" of "outspoken".
+bool agent_second_part(std::string_view first, std::string_view part) {
+    if (part.size() < 5 || !(part.ends_with("er") || part.ends_with("en"))) return false;
+    std::string stem(part.substr(0, part.size() - 2));
+    if (part.ends_with("en") && stem.size() >= 2 && stem.back() == stem[stem.size() - 2]) stem.pop_back();
+    return compound_second_part(first, stem) || compound_second_part(first, stem + "e");
+}
 
 }  // namespace
 
@@ -97,8 +164,20 @@ Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark
     for (; split && left < split; split = inp.before(split).left()) {
         if (inp.count(left, split) < 3) break;
         if (!inp.contains(split, right, vowel_letter | 'y')) continue;
-        if (!in_list(List::initial_compound, left, split) || !second_part_begins_word(split) ||
-            !compound_second_part(small_letters(left, split), small_letters(split, right)))
+        const std::string first = small_letters(left, split), second = small_letters(split, right);
+        const bool listed = in_list(List::initial_compound, left, split);
+        // A particle after a verb in a silent e makes a noun: "takeover", "hideout", "takeoff".
+        if (!listed && silent_e_first_part(first) &&
+            (second == "over" || second == "out" || second == "off")) {
+            split_at_mark(from, left, right, to, split);
+            return ok;
+        }
+        if (!listed &&
+            !(silent_e_first_part(first) && !inp.after(split, vowel_letter) && word_like_second_part(second)))
+            continue;
+        if (!second_part_begins_word(split) ||
+            !(compound_second_part(first, second) || agent_second_part(first, second) ||
+              (!listed && short_second_part(second))))
             continue;
         split_at_mark(from, left, right, to, split);
         return ok;

@@ -72,6 +72,16 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"daybreak", "day break*"},     // a known first part, and a second that a lexicon knows
         {"headband", "head band"},      // or one syllable
         {"forearm", "fore arm"},
+        {"caretaker", "care taker"},  // a first part of one syllable in a silent e
+        {"homesteader", "home steader"},
+        {"peacekeeping", "peace keep -ing"},
+        {"wisecracks", "wise* crack -s"},
+        {"shakedown", "shake down"},
+        {"wiretap", "wire tap"},  // a second part of three letters
+        {"takeover", "take over*"},
+        {"hideout", "hide out"},
+        {"changeover", "change over*"},   // two consonants before the e
+        {"typewritten", "type written"},  // a participle of one syllable and -en
         {"spokeswoman", "spokes woman*"},
         {"confronts", "confront* -s"},  // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},       // but no "sea" + "ring"
@@ -109,10 +119,12 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
     for (const char* text :
-         {"water",   "forest",  "family",   "reason",  "under",    "uncle",     "need",    "species",
-          "proceed", "seed",    "glass",    "virus",   "sing",     "James",     "season",  "carpet",
-          "message", "closet",  "atlas",    "runaway", "mister",   "transport", "biology", "geography",
-          "aster",   "payment", "consider", "theater", "possibly", "anomaly"})
+         {"water",     "forest",   "family",    "reason",     "under",    "uncle",    "need",
+          "species",   "proceed",  "seed",      "glass",      "virus",    "sing",     "James",
+          "season",    "carpet",   "message",   "closet",     "atlas",    "runaway",  "mister",
+          "transport", "biology",  "geography", "aster",      "payment",  "consider", "theater",
+          "possibly",  "anomaly",  "domestic",  "forestry",   "camera",   "category", "cemetery",
+          "telegraph", "covenant", "juvenile",  "protestant", "comedian", "cohesion"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

@@ -135,21 +135,8 @@ Halves halves_of(double a) {
     return {high, a - high};
 }
 
-// sin r and cos r for |r| up to pi / 4, by their series to r^17 / 17! and r^18 / 18!.
-double sine_near_zero(double r) {
-    const double z = r * r;
-    double sum = 1.0 / 355687428096000;
-    sum = sum * z - 1.0 / 1307674368000;
-    sum = sum * z + 1.0 / 6227020800;
-    sum = sum * z - 1.0 / 39916800;
-    sum = sum * z + 1.0 / 362880;
-    sum = sum * z - 1.0 / 5040;
-    sum = sum * z + 1.0 / 120;
-    sum = sum * z - 1.0 / 6;
-    return r + r * z * sum;
-}
-
-double cosine_near_zero(double r) {
+// cos r for |r| up to pi / 4, by its series to r^18 / 18!.
+double cosine_series(double r) {
     const double z = r * r;
     double sum = -1.0 / 6402373705728000;
     sum = sum * z + 1.0 / 20922789888000;
@@ -173,6 +160,19 @@ double reduced(double x, int& quarter) {
 }
 
 }  // namespace
+
+double sine_series(double r) {
+    const double z = r * r;
+    double sum = 1.0 / 355687428096000;
+    sum = sum * z - 1.0 / 1307674368000;
+    sum = sum * z + 1.0 / 6227020800;
+    sum = sum * z - 1.0 / 39916800;
+    sum = sum * z + 1.0 / 362880;
+    sum = sum * z - 1.0 / 5040;
+    sum = sum * z + 1.0 / 120;
+    sum = sum * z - 1.0 / 6;
+    return r + r * z * sum;
+}
 
 std::int64_t nearest_whole(double x) {
     constexpr double limit = 4611686018427387904.0;  // 2^62
@@ -249,10 +249,10 @@ double sine(double x) {
     int quarter = 0;
     const double r = reduced(x, quarter);
     switch (quarter) {
-        case 0: return sine_near_zero(r);
-        case 1: return cosine_near_zero(r);
-        case 2: return -sine_near_zero(r);
-        default: return -cosine_near_zero(r);
+        case 0: return sine_series(r);
+        case 1: return cosine_series(r);
+        case 2: return -sine_series(r);
+        default: return -cosine_series(r);
     }
 }
 
@@ -261,10 +261,10 @@ double cosine(double x) {
     int quarter = 0;
     const double r = reduced(x, quarter);
     switch (quarter) {
-        case 0: return cosine_near_zero(r);
-        case 1: return -sine_near_zero(r);
-        case 2: return -cosine_near_zero(r);
-        default: return sine_near_zero(r);
+        case 0: return cosine_series(r);
+        case 1: return -sine_series(r);
+        case 2: return -cosine_series(r);
+        default: return sine_series(r);
     }
 }
 

@@ -15,6 +15,8 @@ double natural_log(double x);
 // 10 to the power x, as decibels need it.
 double ten_to_the(double x);
 double sine(double x);
+// The sine of r by its series to r^17 / 17!, without reducing r first: within 1e-13 for |r| up to pi / 2.
+double sine_series(double r);
 double cosine(double x);
 // The nearest whole number, halves away from zero, for values within 2^62.
 std::int64_t nearest_whole(double x);

@@ -45,21 +45,9 @@ constexpr double cascade_part = 0.45;
 
 constexpr double full_scale = 32767;
 
-// The cosine of an angle from 0 to pi, as a polynomial in the angle's distance from pi/2: within 1e-13 of
-// the library's, and without its range reduction, which counts at a retuning every millisecond.
-double cosine(double w) {
-    const double x = w - pi / 2, x2 = x * x;
-    // The sine's series, from 1 / 17! down to 1 / 3!.
-    double sum = 1.0 / 355687428096000;
-    sum = sum * x2 - 1.0 / 1307674368000;
-    sum = sum * x2 + 1.0 / 6227020800;
-    sum = sum * x2 - 1.0 / 39916800;
-    sum = sum * x2 + 1.0 / 362880;
-    sum = sum * x2 - 1.0 / 5040;
-    sum = sum * x2 + 1.0 / 120;
-    sum = sum * x2 - 1.0 / 6;
-    return -(x + x * x2 * sum);
-}
+// The cosine of an angle from 0 to pi, by the sine's series at its distance from pi/2: the library's range
+// reduction would count at every retuning.
+double cosine(double w) { return -runtime::sine_series(w - pi / 2); }
 
 // To the nearest whole, halves to even, in the processor's own rounding.
 std::int32_t rounded(double x) { return static_cast<std::int32_t>(std::lrint(x)); }

@@ -28,6 +28,19 @@ TEST_F(Lexicons, LendTheirRootsToInflectedForms) {
     });
 }
 
+// A root that the lexicon knows keeps its long vowel or silent letter once a suffix is cut off and its
+// lost e is put back: without the entry "tasted" rhymes with "lasted" and "bomber" sounds its b.
+TEST_F(Lexicons, KeepTheRootsVowelUnderASuffix) {
+    expect_transcriptions({
+        {"tasted", "`[t1e.st0Xd]"},
+        {"safest", "`[s1e.f0xst]"},
+        {"whitish", "`[w1Y.F0IS]"},
+        {"milder", "`[m1Yl.d0R]"},
+        {"bombers", "`[b1a.m0Rz]"},
+        {"ripening", "`[r1Y.p0x.n0IG]"},
+    });
+}
+
 // Loans, computing words and names that no spelling rule reads.
 TEST_F(Lexicons, ReadWholeWordsThatTheRulesMisread) {
     expect_transcriptions({

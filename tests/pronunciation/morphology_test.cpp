@@ -89,9 +89,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"princess", "princess"},
         {"relied", "rely* -ed"},  // a word of the word lexicon; no -ly in a stem of two letters
         {"allies", "ally* -s"},
-        {"arrested", "arrest* -ed"},    // no second inflection
-        {"humanist", "human -ist"},     // "humane" is listed, but its e stays out
-        {"evacuated", "evacuate -ed"},  // -uate and -iate are two syllables
+        {"arrested", "arrest* -ed"},        // no second inflection
+        {"humanist", "human -ist"},         // "humane" is listed, but its e stays out
+        {"perpetuated", "perpetuate -ed"},  // -uate and -iate are two syllables
         {"exploded", "explode -ed"},
         {"organizer", "organize -er"},   // one who organizes
         {"finished", "finish* -ed"},     // never fine + ish

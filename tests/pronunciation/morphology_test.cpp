@@ -151,6 +151,52 @@ TEST_F(Morphology, PronouncesEachMorph) {
     });
 }
 
+// in-, im-, il- and ir- mean "not" before a word the lexicons know or an adjective whose ending shows
+// it; elsewhere they belong to the root, and the whole word is left to the rules.
+TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"inaccurate", "in- accurate*"},  // a word of the lexicons
+        {"incoherent", "in- coherent*"},
+        {"inelastic", "in- elastic"},  // an adjective of the rules
+        {"indistinct", "in- distinct"},
+        {"irresponsible", "ir- responsible"},  // the spelling follows the stem's first letter
+        {"immovable", "im- move* -able"},
+        {"innumerable", "in- numerable"},
+        {"impotent", "impotent"},           // listed: the stress is on the prefix
+        {"injury", "injury"},               // a noun
+        {"intuitively", "intuitive* -ly"},  // the adverb of a known word
+        {"incomparable", "incomparable"},   // incom- is the whole word's
+        {"indiana", "indiana"},             // no name after it
+        {"insider", "insider"},             // no adjective
+        {"informed", "inform -ed"},
+        {"inmates", "inmate* -s"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    // Its consonant is not said twice before the same one.
+    expect_transcriptions({
+        {"immovable", "`[0I.m1u.v0x.b0xl]"},
+        {"innumerable", "`[0I.n1u.m0R.0x.b0xl]"},
+        {"irresponsible", "`[0I.r0x.sp1an.s0x.b0xl]"},
+    });
+}
+
+// Mc and Mac of surnames: the root after them has the stress, and a k or c after them is one sound.
+TEST_F(Morphology, CutsMcAndMacFromSurnames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mccarthy", "mc- carthy"},   {"macmillan", "mac- millan"},
+        {"MacKenzie", "mac- kenzie"},                        // its capital shows the parts
+        {"mackenzie", "mackenzie"},                          // but not without it: mackerel
+        {"macro", "macro"},           {"mcgill", "mcgill"},  // the g stays hard
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"McKay", "`[m0x.k1e]"},
+        {"McCarthy", "`[m0x.k1ar.T0i]"},
+        {"MacKenzie", "`[m0x.k1En.z0i]"},
+        {"macmillan", "`[m0xk.m1I.l0xn]"},
+    });
+}
+
 // A homograph's root before a suffix takes the reading of that form.
 TEST_F(Morphology, ReadsAHomographRootByItsSuffix) {
     expect_transcriptions({

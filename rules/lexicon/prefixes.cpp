@@ -18,6 +18,7 @@ enum class Shape {
     again,           // re: reappear, readjust; not reach, reason
     misdeed,         // mis: misplace, misuse; not mission, misery
     clan,            // Mc, Mac: McCarthy, MacMillan; not machine, macro
+    later,           // post: postmodern, postgraduate; not postal, posture, postmaster
 };
 
 struct Prefix {
@@ -38,6 +39,7 @@ constexpr Prefix first_class[] = {
     {"non", Shape::negative, 4},
     {"mis", Shape::misdeed, 3},
     {"dis", Shape::vowel_rest, 4},
+    {"post", Shape::later, 4},
     {"pre", Shape::vowel_rest, 4},
     {"un", Shape::negative, 4},
     {"re", Shape::again, 5},
@@ -79,6 +81,12 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
     switch (prefix.shape) {
         case Shape::rest_of_three: return true;
         case Shape::consonant_rest: return !vowel_first && stem_onset_check(stem);
+        case Shape::later:
+            // The post of "postmaster" and "postcards" is a word, the first of a compound.
+            if (vowel_first || !stem_onset_check(stem) || in_list(List::final_compound, stem, right))
+                return false;
+            return !inp.before(right).is('s') ||
+                   !in_list(List::final_compound, stem, inp.before(right).left());
         case Shape::vowel_rest: return vowel_first;
         case Shape::negative:
             // unimpeded and uninformed, but not unit, union or unique; not under or uneasy's "eas"
@@ -319,6 +327,17 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         }
         if (english_words_lexicon(stem, rest_right) || lookup_word(stem, rest_right, from, to)) {
             analysis.lexicon_entry_used = true;
+            Mark cut = stem;
+            prefix_morph_step(from, left, cut, right);
+            left = stem;
+            return ok;
+        }
+    }
+    // re- before a word of its own, once the suffixes are off: the "repurchase" of "repurchased".
+    if (Mark stem; right != to && inp.after(left, "re" >> at(stem) >> consonant_letter) &&
+                   inp.count(stem, right) >= 4 && stem_onset_check(stem) && known_common_word(stem, right)) {
+        Mark rest_right = right;
+        if (lookup_word(stem, rest_right, from, to)) {
             Mark cut = stem;
             prefix_morph_step(from, left, cut, right);
             left = stem;

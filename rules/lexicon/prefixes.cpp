@@ -66,6 +66,19 @@ constexpr SecondClass second_class[] = {
     {"ir", Learned::negative},
 };
 
+std::string lower_text(Mark left, Mark right) {
+    std::string text = text_between(left, right);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Some letter after the first is no consonant: not the "s" of "ins" nor the "ct" of "inct".
+bool vowel_after_first(Mark stem, Mark right) {
+    for (const Char c : inp.between(stem, right))
+        if (c.left() != stem && !c.is(consonant_letter)) return true;
+    return false;
+}
+
 // A list of word beginnings holds a beginning of the stretch that is at least so many letters long.
 bool begins_with_listed(List list, Mark start, Mark right, int shortest) {
     int letters = 0;
@@ -109,7 +122,7 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             return vowel_first ? !first.is(chars("eo")) : !first.is(chars("sc")) && stem_onset_check(stem);
         case Shape::clan:
             // The g after it stays hard before e and i: "McGill", "McGinnis".
-            if (inp.after(stem, 'g' >> chars("eiy"))) return false;
+            if (first.is('g') && inp.after(first.right()).is(chars("eiy"))) return false;
             // Written with its capital, the name shows its parts: "MacLeod", "MacKenzie".
             if (inp.before(stem).is(lower_case) && first.is(capital)) return true;
             // Mc begins nothing but names, and its c is a k even before a vowel: "McAdams", "McEwen". Mac
@@ -144,9 +157,9 @@ bool combining_form_before_stem(std::string_view spelling, Mark stem, Mark right
 // "il" and "ir" before their own letter, "in" before the rest: "impossible", "illegal", "irregular",
 // "inaccurate". Not "inmate" nor "inroad", where in is a word of its own.
 bool negative_before_known_stem(std::string_view spelling, Mark start, Mark stem, Mark right) {
-    const std::string rest = text_between(stem, right);
+    const std::string rest = lower_text(stem, right);
     if (rest.size() < 4) return false;
-    const char first = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+    const char first = rest[0];
     const bool lip = first == 'b' || first == 'm' || first == 'p';
     const bool fits = spelling == "im"   ? lip
                       : spelling == "il" ? first == 'l'
@@ -272,8 +285,8 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
             if (rest_found()) return ok;
             if (stem == right) break;
             // No stem of a lone letter, or of consonants alone, or one that no English word begins with.
-            if (inp.spans(stem, right, any_char >> many(consonant_letter))) break;
-            if (inp.after(stem, consonant_letter) && !stem_onset_check(stem)) break;
+            if (!vowel_after_first(stem, right)) break;
+            if (inp.after(stem).is(consonant_letter) && !stem_onset_check(stem)) break;
             if (begins_with_listed(List::no_prefix2_strip, start, right, 4)) break;
             const bool cut_here = group == Learned::negative
                                       ? negative_before_known_stem(spelling, start, stem, right)
@@ -327,17 +340,6 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         }
         if (english_words_lexicon(stem, rest_right) || lookup_word(stem, rest_right, from, to)) {
             analysis.lexicon_entry_used = true;
-            Mark cut = stem;
-            prefix_morph_step(from, left, cut, right);
-            left = stem;
-            return ok;
-        }
-    }
-    // re- before a word of its own, once the suffixes are off: the "repurchase" of "repurchased".
-    if (Mark stem; right != to && inp.after(left, "re" >> at(stem) >> consonant_letter) &&
-                   inp.count(stem, right) >= 4 && stem_onset_check(stem) && known_common_word(stem, right)) {
-        Mark rest_right = right;
-        if (lookup_word(stem, rest_right, from, to)) {
             Mark cut = stem;
             prefix_morph_step(from, left, cut, right);
             left = stem;

@@ -180,18 +180,11 @@ TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
     });
 }
 
-// Prefixes that wait for more than their shape: post- for a stem that is no compound's second part, and
-// re- before a known word once the suffixes are off.
-TEST_F(Morphology, CutsPostAndReWhereTheStemShowsThem) {
+// post- before a stem that is no compound's second part, and that begins as a word does.
+TEST_F(Morphology, CutsPostWhereTheStemShowsIt) {
     const std::pair<const char*, const char*> cases[] = {
-        {"postmodern", "post- modern"},
-        {"postgraduate", "post- graduate*"},
-        {"postal", "postal"},
-        {"posture", "posture"},
-        {"postcards", "post card -s"},  // a compound
-        {"repurchased", "re- purchase* -ed"},
-        {"recitation", "recitation"},  // no suffix: the re is the root's
-        {"recognition", "recognition"},
+        {"postmodern", "post- modern"}, {"postgraduate", "post- graduate*"}, {"postal", "postal"},
+        {"posture", "posture"},         {"postcards", "post card -s"},  // a compound
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }

@@ -19,10 +19,12 @@ enum class Shape {
     misdeed,         // mis: misplace, misuse; not mission, misery
     clan,            // Mc, Mac: McCarthy, MacMillan; not machine, macro
     later,           // post: postmodern, postgraduate; not postal, posture, postmaster
+    beforehand,      // fore before a verb's past: foretold, foresaw; not forecast, forehead
 };
 
+// Spellings are held in place, not pointed to, so that the tables need no relocation at load.
 struct Prefix {
-    std::string_view spelling;
+    char spelling[8];
     Shape shape;
     int shortest_rest;
 };
@@ -40,6 +42,7 @@ constexpr Prefix first_class[] = {
     {"mis", Shape::misdeed, 3},
     {"dis", Shape::vowel_rest, 4},
     {"post", Shape::later, 4},
+    {"fore", Shape::beforehand, 3},
     {"pre", Shape::vowel_rest, 4},
     {"un", Shape::negative, 4},
     {"re", Shape::again, 5},
@@ -52,7 +55,7 @@ constexpr Prefix first_class[] = {
 enum class Learned { combining, negative };
 
 struct SecondClass {
-    std::string_view spelling;
+    char spelling[8];
     Learned group;
 };
 
@@ -101,6 +104,9 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             return !inp.before(right).is('s') ||
                    !in_list(List::final_compound, stem, inp.before(right).left());
         case Shape::vowel_rest: return vowel_first;
+        case Shape::beforehand:  // but the noun of "foreground"
+            return in_list(List::past_tense_verbs, stem, right) &&
+                   !in_list(List::final_compound, stem, right);
         case Shape::negative:
             // unimpeded and uninformed, but not unit, union or unique; not under or uneasy's "eas"
             if (first.is('i')) return inp.after(stem, 'i' >> chars("nm"));  // unimaginable, uninformed
@@ -127,7 +133,7 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             if (inp.before(stem).is(lower_case) && first.is(capital)) return true;
             // Mc begins nothing but names, and its c is a k even before a vowel: "McAdams", "McEwen". Mac
             // before a vowel, h, k, r or y begins the words of "macabre", "machine", "mackerel", "macro".
-            if (prefix.spelling == "mc") return !first.is('y');
+            if (std::string_view(prefix.spelling) == "mc") return !first.is('y');
             return !vowel_first && !first.is(chars("hkry"));
     }
     return false;
@@ -257,10 +263,11 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
         again = false;
         for (const Prefix& prefix : first_class) {
             Mark stem;
-            if (!inp.after(start, prefix.spelling >> at(stem))) continue;
+            const std::string_view spelling = prefix.spelling;
+            if (!inp.after(start, spelling >> at(stem))) continue;
             if (rest_found()) return ok;
             if (stem == right) break;
-            if (prefix.spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
+            if (spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
             if (begins_with_listed(List::no_prefix1_strip, start, right, 4)) break;
             // A listed word is cut whatever the length of its rest: "misuse", "reset".
             if (!begins_with_listed(List::strip_prefix1, start, right, 5) &&
@@ -279,7 +286,8 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     // its own; again one after another: "noninflammable", "bioluminescent".
     for (bool again = true; again;) {
         again = false;
-        for (const auto& [spelling, group] : second_class) {
+        for (const auto& [letters, group] : second_class) {
+            const std::string_view spelling = letters;
             Mark stem;
             if (!inp.after(start, spelling >> at(stem))) continue;
             if (rest_found()) return ok;

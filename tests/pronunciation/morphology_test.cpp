@@ -54,9 +54,10 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"friendships", "friend* -ship -s"},
         {"unhappily", "un- happy -ly"},  // a prefix, then a suffix
         {"misunderstanding", "mis- under- stand -ing"},
-        {"misuse", "mis- use*"},       // listed: a short rest
-        {"reuse", "re- use*"},         // though it has the shape of one syllable
-        {"relived", "re- live* -ed"},  // listed: a short rest
+        {"misuse", "mis- use*"},               // listed: a short rest
+        {"reuse", "re- use*"},                 // though it has the shape of one syllable
+        {"relived", "re- live* -ed"},          // listed: a short rest
+        {"unidentified", "un- identify -ed"},  // listed: un- before i, unlike "unit"
         {"misled", "mis- led"},
         {"mishap", "mis- hap"},             // the s and h stay apart
         {"geopolitics", "geo- politics*"},  // a combining form before a stem
@@ -180,13 +181,21 @@ TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
     });
 }
 
-// post- before a stem that is no compound's second part, and that begins as a word does.
-TEST_F(Morphology, CutsPostWhereTheStemShowsIt) {
+// post- before a stem that is no compound's second part, and that begins as a word does; fore- before
+// the past of a verb, which keeps the stress.
+TEST_F(Morphology, CutsPostAndForeWhereTheStemShowsThem) {
     const std::pair<const char*, const char*> cases[] = {
-        {"postmodern", "post- modern"}, {"postgraduate", "post- graduate*"}, {"postal", "postal"},
-        {"posture", "posture"},         {"postcards", "post card -s"},  // a compound
+        {"foretold", "fore- told"},     {"foresaw", "fore- saw"},
+        {"foreground", "fore ground"},  // a compound, though "ground" is a past too
+        {"postmodern", "post- modern"}, {"postgraduate", "post- graduate*"},
+        {"postal", "postal"},           {"posture", "posture"},
+        {"postcards", "post card -s"},  // a compound
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"foretold", "`[f0cr.t1old]"},
+        {"foreground", "`[f1cr.gr2Wnd]"},
+    });
 }
 
 // Mc and Mac of surnames: the root after them has the stress, and a k or c after them is one sound.

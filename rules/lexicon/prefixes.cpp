@@ -266,7 +266,7 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
             const std::string_view spelling = prefix.spelling;
             if (!inp.after(start, spelling >> at(stem))) continue;
             if (rest_found()) return ok;
-            if (stem == right) break;
+            if (stem == right) return ok;  // a prefix alone: "over", "under"
             if (spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
             if (begins_with_listed(List::no_prefix1_strip, start, right, 4)) break;
             // A listed word is cut whatever the length of its rest: "misuse", "reset".

@@ -283,7 +283,7 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     }
 
     // Second class: only before the roots of their lists, in the words listed whole, or before a word of
-    // its own; again one after another: "noninflammable", "bioluminescent".
+    // its own; one after another, and after those of the first class: "non" + "in" + "flammable".
     for (bool again = true; again;) {
         again = false;
         for (const auto& [letters, group] : second_class) {

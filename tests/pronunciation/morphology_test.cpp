@@ -163,12 +163,13 @@ TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
         {"irresponsible", "ir- responsible"},  // the spelling follows the stem's first letter
         {"immovable", "im- move* -able"},
         {"innumerable", "in- numerable"},
-        {"impotent", "impotent"},           // listed: the stress is on the prefix
-        {"injury", "injury"},               // a noun
-        {"intuitively", "intuitive* -ly"},  // the adverb of a known word
-        {"incomparable", "incomparable"},   // incom- is the whole word's
-        {"indiana", "indiana"},             // no name after it
-        {"insider", "insider"},             // no adjective
+        {"noninflammable", "non- in- flammable"},  // after a prefix of the other kind
+        {"impotent", "impotent"},                  // listed: the stress is on the prefix
+        {"injury", "injury"},                      // a noun
+        {"intuitively", "intuitive* -ly"},         // the adverb of a known word
+        {"incomparable", "incomparable"},          // incom- is the whole word's
+        {"indiana", "indiana"},                    // no name after it
+        {"insider", "insider"},                    // no adjective
         {"informed", "inform -ed"},
         {"inmates", "inmate* -s"},
     };

@@ -77,6 +77,15 @@ Rule lookup_root_lexicons(Mark left, Mark right, Mark from, Mark to) {
     return fail;
 }
 
+bool known_common_word(Mark left, Mark right) {
+    for (const Lexicon lexicon : root_lexicons) {
+        if (lexicon == Lexicon::GAroots && modes.aux_mode != aux_mode_default) continue;
+        if (lexicon == Lexicon::pnames || lexicon == Lexicon::places) continue;
+        if (look_up(lexicon, left, right)) return true;
+    }
+    return inp.count(left, right) >= 4 && look_up(Lexicon::english_words, left, right);
+}
+
 bool vowel_letter_tests(Mark left, Mark right) {
     constexpr auto consonants = many(consonant_letter);
     constexpr auto vowel_group =

@@ -1,6 +1,7 @@
 // Prefixes cut from the front of a word, each under a morph of its own with its phones from the
 // prod_prefixes lexicon: "un" + "happy", "over" + "look", "mis" + "under" + "stand".
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "rules/lexicon/steps.h"
@@ -16,28 +17,70 @@ enum class Shape {
     negative,        // un, non: unable, nonprofit; not unique, under, uncle
     again,           // re: reappear, readjust; not reach, reason
     misdeed,         // mis: misplace, misuse; not mission, misery
+    clan,            // Mc, Mac: McCarthy, MacMillan; not machine, macro
+    later,           // post: postmodern, postgraduate; not postal, posture, postmaster
+    beforehand,      // fore before a verb's past: foretold, foresaw; not forecast, forehead
 };
 
+// Spellings are held in place, not pointed to, so that the tables need no relocation at load.
 struct Prefix {
-    std::string_view spelling;
+    char spelling[8];
     Shape shape;
     int shortest_rest;
 };
 
 constexpr Prefix first_class[] = {
-    {"counter", Shape::rest_of_three, 3}, {"under", Shape::rest_of_three, 3},
-    {"inter", Shape::consonant_rest, 4},  {"super", Shape::consonant_rest, 4},
-    {"multi", Shape::rest_of_three, 4},   {"anti", Shape::rest_of_three, 4},
-    {"semi", Shape::rest_of_three, 4},    {"over", Shape::consonant_rest, 3},
-    {"non", Shape::negative, 4},          {"mis", Shape::misdeed, 3},
-    {"dis", Shape::vowel_rest, 4},        {"pre", Shape::vowel_rest, 4},
-    {"un", Shape::negative, 4},           {"re", Shape::again, 5},
+    {"counter", Shape::rest_of_three, 3},
+    {"under", Shape::rest_of_three, 3},
+    {"inter", Shape::consonant_rest, 4},
+    {"super", Shape::consonant_rest, 4},
+    {"multi", Shape::rest_of_three, 4},
+    {"anti", Shape::rest_of_three, 4},
+    {"semi", Shape::rest_of_three, 4},
+    {"over", Shape::consonant_rest, 3},
+    {"non", Shape::negative, 4},
+    {"mis", Shape::misdeed, 3},
+    {"dis", Shape::vowel_rest, 4},
+    {"post", Shape::later, 4},
+    {"fore", Shape::beforehand, 3},
+    {"pre", Shape::vowel_rest, 4},
+    {"un", Shape::negative, 4},
+    {"re", Shape::again, 5},
+    {"mac", Shape::clan, 4},
+    {"mc", Shape::clan, 3},
 };
 
-// Learned prefixes, cut only where their lists say: "hydrocarbon", "monoxide".
-constexpr std::string_view second_class[] = {"electro", "pseudo", "hydro", "hyper", "macro",
-                                             "micro",   "thermo", "ultra", "hypo",  "mono",
-                                             "poly",    "tele",   "bio",   "geo",   "neo"};
+// Learned prefixes, cut only where their lists say ("hydrocarbon", "monoxide"), and the negative in-,
+// cut only before a word of its own ("inaccurate", "immature", "illegal", "irresponsible").
+enum class Learned { combining, negative };
+
+struct SecondClass {
+    char spelling[8];
+    Learned group;
+};
+
+constexpr SecondClass second_class[] = {
+    {"electro", Learned::combining}, {"pseudo", Learned::combining}, {"hydro", Learned::combining},
+    {"hyper", Learned::combining},   {"macro", Learned::combining},  {"micro", Learned::combining},
+    {"thermo", Learned::combining},  {"ultra", Learned::combining},  {"hypo", Learned::combining},
+    {"mono", Learned::combining},    {"poly", Learned::combining},   {"tele", Learned::combining},
+    {"bio", Learned::combining},     {"geo", Learned::combining},    {"neo", Learned::combining},
+    {"in", Learned::negative},       {"im", Learned::negative},      {"il", Learned::negative},
+    {"ir", Learned::negative},
+};
+
+std::string lower_text(Mark left, Mark right) {
+    std::string text = text_between(left, right);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Some letter after the first is no consonant: not the "s" of "ins" nor the "ct" of "inct".
+bool vowel_after_first(Mark stem, Mark right) {
+    for (const Char c : inp.between(stem, right))
+        if (c.left() != stem && !c.is(consonant_letter)) return true;
+    return false;
+}
 
 // A list of word beginnings holds a beginning of the stretch that is at least so many letters long.
 bool begins_with_listed(List list, Mark start, Mark right, int shortest) {
@@ -54,7 +97,16 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
     switch (prefix.shape) {
         case Shape::rest_of_three: return true;
         case Shape::consonant_rest: return !vowel_first && stem_onset_check(stem);
+        case Shape::later:
+            // The post of "postmaster" and "postcards" is a word, the first of a compound.
+            if (vowel_first || !stem_onset_check(stem) || in_list(List::final_compound, stem, right))
+                return false;
+            return !inp.before(right).is('s') ||
+                   !in_list(List::final_compound, stem, inp.before(right).left());
         case Shape::vowel_rest: return vowel_first;
+        case Shape::beforehand:  // but the noun of "foreground"
+            return in_list(List::past_tense_verbs, stem, right) &&
+                   !in_list(List::final_compound, stem, right);
         case Shape::negative:
             // unimpeded and uninformed, but not unit, union or unique; not under or uneasy's "eas"
             if (first.is('i')) return inp.after(stem, 'i' >> chars("nm"));  // unimaginable, uninformed
@@ -74,6 +126,15 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
         case Shape::misdeed:                 // misuse, misinform, mishap; not misery or misogyny
             if (first.is('h')) return true;  // the s and h of mis- are two sounds: mishandle
             return vowel_first ? !first.is(chars("eo")) : !first.is(chars("sc")) && stem_onset_check(stem);
+        case Shape::clan:
+            // The g after it stays hard before e and i: "McGill", "McGinnis".
+            if (first.is('g') && inp.after(first.right()).is(chars("eiy"))) return false;
+            // Written with its capital, the name shows its parts: "MacLeod", "MacKenzie".
+            if (inp.before(stem).is(lower_case) && first.is(capital)) return true;
+            // Mc begins nothing but names, and its c is a k even before a vowel: "McAdams", "McEwen". Mac
+            // before a vowel, h, k, r or y begins the words of "macabre", "machine", "mackerel", "macro".
+            if (std::string_view(prefix.spelling) == "mc") return !first.is('y');
+            return !vowel_first && !first.is(chars("hkry"));
     }
     return false;
 }
@@ -98,13 +159,56 @@ bool combining_form_before_stem(std::string_view spelling, Mark stem, Mark right
     return groups >= 2;
 }
 
+// in- before a stem known to the lexicons, spelled as its first sound asks: "im" before a lip sound,
+// "il" and "ir" before their own letter, "in" before the rest: "impossible", "illegal", "irregular",
+// "inaccurate". Not "inmate" nor "inroad", where in is a word of its own.
+bool negative_before_known_stem(std::string_view spelling, Mark start, Mark stem, Mark right) {
+    const std::string rest = lower_text(stem, right);
+    if (rest.size() < 4) return false;
+    const char first = rest[0];
+    const bool lip = first == 'b' || first == 'm' || first == 'p';
+    const bool fits = spelling == "im"   ? lip
+                      : spelling == "il" ? first == 'l'
+                      : spelling == "ir" ? first == 'r'
+                                         : !lip && first != 'l' && first != 'r';
+    if (!fits) return false;
+    if (known_common_word(stem, right)) return true;
+    // Or before an adjective of the rules whose ending shows it: "indivisible", "inelastic", "indistinct".
+    // The rules of stress know "incom-" and "incon-" in a whole word already, and an adverb of a word
+    // the lexicons hold is that word and -ly: "intuitively".
+    if (rest.size() < 6 || rest.starts_with("co")) return false;
+    constexpr std::string_view adjective_endings[] = {"able",    "ible", "ably", "ibly",   "ability",
+                                                      "ibility", "ic",   "ical", "ically", "ive",
+                                                      "ively",   "ct",   "ctly"};
+    if (std::ranges::none_of(adjective_endings, [&](std::string_view e) { return rest.ends_with(e); }))
+        return false;
+    const bool adverb = rest.ends_with("ly");
+    if (!adverb) return true;
+    Mark before_ly = right;
+    for (int k = 0; k < 2; ++k) before_ly = inp.before(before_ly).left();
+    return !known_common_word(start, before_ly);
+}
+
+// Tests of the letters after a prefix, asked by the readings of the prefix lexicon.
+class PrefixTests final : public LexiconTests {
+public:
+    explicit PrefixTests(Mark stem) : stem_(stem) {}
+    bool holds(LexiconTest test, Argument argument) const override {
+        return test == LexiconTest::stem_begins && inp.after(stem_, argument.text());
+    }
+
+private:
+    Mark stem_;
+};
+
 Rule prod_prefixes_lexicon(Mark start, Mark stem) {
     const auto entry = look_up(Lexicon::prod_prefixes, start, stem);
     if (!entry) return fail;
-    const Reading reading = entry->first_reading();
-    if (!reading.has_phones()) return fail;
-    reading.insert_phones(start, stem);
-    const auto stress = reading[Attribute::stress];
+    const PrefixTests tests(stem);
+    const auto reading = entry->reading(word.around(start), &tests);
+    if (!reading || !reading->has_phones()) return fail;
+    reading->insert_phones(start, stem);
+    const auto stress = (*reading)[Attribute::stress];
     give_stress(start, stem, stress ? stress->text() : "");
     return ok;
 }
@@ -159,10 +263,11 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
         again = false;
         for (const Prefix& prefix : first_class) {
             Mark stem;
-            if (!inp.after(start, prefix.spelling >> at(stem))) continue;
+            const std::string_view spelling = prefix.spelling;
+            if (!inp.after(start, spelling >> at(stem))) continue;
             if (rest_found()) return ok;
-            if (stem == right) break;
-            if (prefix.spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
+            if (stem == right) return ok;  // a prefix alone: "over", "under"
+            if (spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
             if (begins_with_listed(List::no_prefix1_strip, start, right, 4)) break;
             // A listed word is cut whatever the length of its rest: "misuse", "reset".
             if (!begins_with_listed(List::strip_prefix1, start, right, 5) &&
@@ -177,20 +282,33 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
         }
     }
 
-    // Second class: only before the roots of their lists, or in the words listed whole.
-    for (const std::string_view spelling : second_class) {
-        Mark stem;
-        if (!inp.after(start, spelling >> at(stem)) || stem == right) continue;
-        if (rest_found()) return ok;
-        if (begins_with_listed(List::no_prefix2_strip, start, right, 4)) break;
-        if (!in_list(List::chemical_roots, stem, right) &&
-            !begins_with_listed(List::strip_prefix2, start, right, 5) &&
-            !combining_form_before_stem(spelling, stem, right))
+    // Second class: only before the roots of their lists, in the words listed whole, or before a word of
+    // its own; one after another, and after those of the first class: "non" + "in" + "flammable".
+    for (bool again = true; again;) {
+        again = false;
+        for (const auto& [letters, group] : second_class) {
+            const std::string_view spelling = letters;
+            Mark stem;
+            if (!inp.after(start, spelling >> at(stem))) continue;
+            if (rest_found()) return ok;
+            if (stem == right) break;
+            // No stem of a lone letter, or of consonants alone, or one that no English word begins with.
+            if (!vowel_after_first(stem, right)) break;
+            if (inp.after(stem).is(consonant_letter) && !stem_onset_check(stem)) break;
+            if (begins_with_listed(List::no_prefix2_strip, start, right, 4)) break;
+            const bool cut_here = group == Learned::negative
+                                      ? negative_before_known_stem(spelling, start, stem, right)
+                                      : in_list(List::chemical_roots, stem, right) ||
+                                            begins_with_listed(List::strip_prefix2, start, right, 5) ||
+                                            combining_form_before_stem(spelling, stem, right);
+            if (!cut_here) break;
+            Mark cut = stem;
+            prefix_morph_step(from, start, cut, right);
+            if (cut == from) return ok;
+            start = left = cut;
+            again = true;
             break;
-        Mark cut = stem;
-        prefix_morph_step(from, start, cut, right);
-        if (cut != from) start = left = cut;
-        break;
+        }
     }
 
     // a- before a consonant: "ablaze", "aground".

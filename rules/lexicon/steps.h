@@ -10,6 +10,8 @@ namespace tavorin::lexicon {
 
 Rule lookup_word(Mark left, InOut<Mark> right, Mark from, Mark to);
 Rule lookup_root_lexicons(Mark left, Mark right, Mark from, Mark to);
+// A root lexicon other than those of names, or the word lexicon, holds the letters; nothing is written.
+bool known_common_word(Mark left, Mark right);
 
 // The letters have the shape of one English syllable.
 bool vowel_letter_tests(Mark left, Mark right);

@@ -54,9 +54,10 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"friendships", "friend* -ship -s"},
         {"unhappily", "un- happy -ly"},  // a prefix, then a suffix
         {"misunderstanding", "mis- under- stand -ing"},
-        {"misuse", "mis- use*"},       // listed: a short rest
-        {"reuse", "re- use*"},         // though it has the shape of one syllable
-        {"relived", "re- live* -ed"},  // listed: a short rest
+        {"misuse", "mis- use*"},               // listed: a short rest
+        {"reuse", "re- use*"},                 // though it has the shape of one syllable
+        {"relived", "re- live* -ed"},          // listed: a short rest
+        {"unidentified", "un- identify -ed"},  // listed: un- before i, unlike "unit"
         {"misled", "mis- led"},
         {"mishap", "mis- hap"},             // the s and h stay apart
         {"geopolitics", "geo- politics*"},  // a combining form before a stem
@@ -148,6 +149,70 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"preparedness", "`[pr0i.p1e.r0Xd.n0xs]"},  // -ed is a syllable before a suffix
         {"sampling", "`[s1Am.pl0IG]"},              // the -le loses its vowel before one
         {"settled", "`[s1E.F0xld]"},                // but not before a consonant
+    });
+}
+
+// in-, im-, il- and ir- mean "not" before a word the lexicons know or an adjective whose ending shows
+// it; elsewhere they belong to the root, and the whole word is left to the rules.
+TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"inaccurate", "in- accurate*"},  // a word of the lexicons
+        {"incoherent", "in- coherent*"},
+        {"inelastic", "in- elastic"},  // an adjective of the rules
+        {"indistinct", "in- distinct"},
+        {"irresponsible", "ir- responsible"},  // the spelling follows the stem's first letter
+        {"immovable", "im- move* -able"},
+        {"innumerable", "in- numerable"},
+        {"noninflammable", "non- in- flammable"},  // after a prefix of the other kind
+        {"impotent", "impotent"},                  // listed: the stress is on the prefix
+        {"injury", "injury"},                      // a noun
+        {"intuitively", "intuitive* -ly"},         // the adverb of a known word
+        {"incomparable", "incomparable"},          // incom- is the whole word's
+        {"indiana", "indiana"},                    // no name after it
+        {"insider", "insider"},                    // no adjective
+        {"informed", "inform -ed"},
+        {"inmates", "inmate* -s"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    // Its consonant is not said twice before the same one.
+    expect_transcriptions({
+        {"immovable", "`[0I.m1u.v0x.b0xl]"},
+        {"innumerable", "`[0I.n1u.m0R.0x.b0xl]"},
+        {"irresponsible", "`[0I.r0x.sp1an.s0x.b0xl]"},
+    });
+}
+
+// post- before a stem that is no compound's second part, and that begins as a word does; fore- before
+// the past of a verb, which keeps the stress.
+TEST_F(Morphology, CutsPostAndForeWhereTheStemShowsThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"foretold", "fore- told"},     {"foresaw", "fore- saw"},
+        {"foreground", "fore ground"},  // a compound, though "ground" is a past too
+        {"postmodern", "post- modern"}, {"postgraduate", "post- graduate*"},
+        {"postal", "postal"},           {"posture", "posture"},
+        {"postcards", "post card -s"},  // a compound
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"foretold", "`[f0cr.t1old]"},
+        {"foreground", "`[f1cr.gr2Wnd]"},
+    });
+}
+
+// Mc and Mac of surnames: the root after them has the stress, and a k or c after them is one sound.
+TEST_F(Morphology, CutsMcAndMacFromSurnames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mccarthy", "mc- carthy"},   {"macmillan", "mac- millan"},
+        {"MacKenzie", "mac- kenzie"},                        // its capital shows the parts
+        {"mackenzie", "mackenzie"},                          // but not without it: mackerel
+        {"macro", "macro"},           {"mcgill", "mcgill"},  // the g stays hard
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"McKay", "`[m0x.k1e]"},
+        {"McCarthy", "`[m0x.k1ar.T0i]"},
+        {"MacKenzie", "`[m0x.k1En.z0i]"},
+        {"macmillan", "`[m0xk.m1I.l0xn]"},
     });
 }
 

@@ -78,7 +78,11 @@ constexpr Ending endings[] = {
     {"itude", Placement::before},
     {"ative", Placement::before},
     {"itive", Placement::before},
-    {"iance", Placement::on},
+    // -iance is stressed on its i where the i is the long vowel of a verb in -y, "alliance",
+    // "reliance", "compliance", "defiance"; elsewhere the i is a glide: "radiance", "deviance".
+    {"iance", Placement::before},
+    {"liance", Placement::on},
+    {"fiance", Placement::on},
     {"ocracy", Placement::on},
     {"acy", Placement::two_before},
     {"ature", Placement::two_before},

@@ -116,6 +116,49 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }
 
+// -ty and -ity are cut only where the root keeps its stress and its vowel; elsewhere the word is left to
+// the spelling, which stresses it as a whole.
+TEST_F(Morphology, CutsTyAndItyOnlyWhereTheRootKeepsItsStress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"novelty", "novel* -ty"},    {"admiralty", "admiral* -ty"},
+        {"scarcity", "scarce* -ity"},  // the e comes back
+        {"security", "secure* -ity"},  // the stress on the root's last syllable stays there
+        {"penalty", "penalty"},        // the long e of "penal" shortens
+        {"petty", "petty"},            // the t is doubled, not a root's
+        {"piety", "piety"},            // nor is "pie" its root
+        {"amenity", "amenity"},        // nor "amen"
+        {"charity", "charity"},        // the a of "char" changes before the r
+        {"modality", "modality"},      // the stress moves off the root
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"novelty", "`[n1a.v0xl.t0i]"},
+        {"scarcity", "`[sk1Er.s0x.F0i]"},
+    });
+}
+
+// Where an ending puts the stress depends on what comes before it.
+TEST_F(Morphology, StressesAnEndingByWhatComesBeforeIt) {
+    expect_transcriptions({
+        {"radiance", "`[r1e.F0i.0xns]"},  // the i of -iance is a glide
+        {"deviance", "`[d1i.v0i.0xns]"},
+        {"reliance", "`[r0i.l1Y.0xns]"},  // but the long vowel of a verb in -y after l or f
+        {"defiance", "`[d0i.f1Y.0xns]"},
+    });
+}
+
+// One who does what a verb in -nge or -ine says: the e comes back before -er. A past in -ung is no such
+// verb.
+TEST_F(Morphology, FindsTheVerbOfAnAgentNoun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"changer", "change -er"},
+        {"challenger", "challenge -er"},
+        {"refiner", "refine -er"},
+        {"hunger", "hunger"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+}
+
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
     for (const char* text :

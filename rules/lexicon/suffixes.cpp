@@ -176,39 +176,6 @@ std::optional<Entry> common_root(std::string_view stem) {
     return std::nullopt;
 }
 
-// The vowel that carries a root's primary stress, with the phone after it, and whether its syllable is
-// the root's last.
-struct StressedVowel {
-    PhoneName vowel{}, next{};
-    bool has_next = false, last_syllable = false;
-};
-
-std::optional<StressedVowel> stressed_vowel(const Entry& entry) {
-    const Reading reading = entry.first_reading();
-    if (!reading.has_phones()) return std::nullopt;
-    const auto stress = reading[Attribute::stress];
-    const std::size_t primary = (stress ? stress->text() : std::string_view("1")).find('1');
-    const auto name_of = [](char code) {
-        return static_cast<PhoneName>(static_cast<std::uint8_t>(code) & ~syllabic_bit);
-    };
-    const std::string_view codes = reading.text();
-    StressedVowel found;
-    std::size_t vowels = 0;
-    bool seen = false;
-    for (std::size_t k = 0; k < codes.size(); ++k) {
-        const bool syllabic = (static_cast<std::uint8_t>(codes[k]) & syllabic_bit) != 0;
-        if (!syllabic && phone_value(name_of(codes[k])).class_ != PhoneClass::vow) continue;
-        if (vowels++ != primary) continue;
-        found.vowel = name_of(codes[k]);
-        found.has_next = k + 1 < codes.size();
-        if (found.has_next) found.next = name_of(codes[k + 1]);
-        seen = true;
-    }
-    if (!seen) return std::nullopt;
-    found.last_syllable = vowels == primary + 1;
-    return found;
-}
-
 // The vowels of "see", "say" and "sigh", which a stressed syllable with two more after it shortens: penal
 // and penalty, divine and divinity, serene and serenity. A root with one of them keeps its spelling's
 // pronunciation out of these suffixes.
@@ -227,8 +194,8 @@ bool ty_stem(Mark left, Mark right, Mark) {
         return false;
     const auto root = common_root(stem);
     if (!root) return false;
-    const auto stressed = stressed_vowel(*root);
-    return stressed && (stressed->last_syllable || !shortens(stressed->vowel));
+    const StressedVowel stressed = stressed_vowel(*root);
+    return stressed.stressed >= 0 && (stressed.stressed + 1 == stressed.count || !shortens(stressed.vowel));
 }
 
 // scarcity, security, purity, absurdity, opportunity: -ity after a root whose last syllable is
@@ -245,11 +212,12 @@ bool ity_stem(Mark left, Mark right, Mark) {
     else if (!in_list(List::no_insert_e, left, right))
         root = common_root(stem + "e");
     if (!root) return false;
-    const auto stressed = stressed_vowel(*root);
-    if (!stressed || !stressed->last_syllable || shortens(stressed->vowel)) return false;
-    const bool before_r = stressed->has_next && stressed->next == PhoneName::r;
-    return !(stressed->vowel == PhoneName::R ||
-             ((stressed->vowel == PhoneName::a || stressed->vowel == PhoneName::c) && before_r));
+    const StressedVowel stressed = stressed_vowel(*root);
+    if (stressed.stressed < 0 || stressed.stressed + 1 != stressed.count || shortens(stressed.vowel))
+        return false;
+    return !(stressed.vowel == PhoneName::R ||
+             ((stressed.vowel == PhoneName::a || stressed.vowel == PhoneName::c) &&
+              stressed.next == PhoneName::r));
 }
 
 // readable, lovable; not notable or capable, whose stems are too short to be roots of their own.

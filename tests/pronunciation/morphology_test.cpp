@@ -147,6 +147,19 @@ TEST_F(Morphology, StressesAnEndingByWhatComesBeforeIt) {
     });
 }
 
+// A derivative whose stress has moved two syllables or more past the root's keeps the vowel that the root
+// stresses there, and a secondary stress on it; right before the new stress the root's vowel weakens.
+TEST_F(Morphology, KeepsTheRootsVowelWhereTheStressMovedOff) {
+    expect_transcriptions({
+        {"privatization", "`[pr2Y.v0x.F0I.z1e.S0xn]"},      // the long i of "private"
+        {"mobilization", "`[m2o.b0I.l0I.z1e.S0xn]"},        // the o of "mobilize"
+        {"authentication", "`[0c.T2En.t0I.k1e.S0xn]"},      // the stress of "authenticate", not on au-
+        {"incapacitation", "`[0In.k0x.p2A.s0I.t1e.S0xn]"},  // two stresses do not meet
+        {"documentation", "`[d2a.ky0u.m0xn.t1e.S0xn]"},     // the verb without -ate
+        {"invitation", "`[2In.v0I.t1e.S0xn]"},              // right before the stress: weak
+    });
+}
+
 // One who does what a verb in -nge or -ine says: the e comes back before -er. A past in -ung is no such
 // verb.
 TEST_F(Morphology, FindsTheVerbOfAnAgentNoun) {

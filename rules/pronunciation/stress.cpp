@@ -389,6 +389,10 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
             // A heavy syllable just before -ory takes the stress: introductory, satisfactory; before -ary
             // only in longer words: elementary, documentary; but momentary, military.
             const bool ory = best->letters == "ory", ary = best->letters == "ary";
+            // After three syllables or more, -atory keeps the stress of the verb in -ate before a light
+            // syllable: "discriminatory", "participatory", "conciliatory".
+            if (ory && before >= 4 && letters.substr(start - 2, 2) == "at" && !v.heavy(before - 2))
+                return before - 3;
             if ((ory || (ary && before >= 3)) && v.heavy(before - 1)) return before - 1;
             return std::max(0, before - 2);
         }

@@ -144,6 +144,9 @@ TEST_F(Morphology, StressesAnEndingByWhatComesBeforeIt) {
         {"deviance", "`[d1i.v0i.0xns]"},
         {"reliance", "`[r0i.l1Y.0xns]"},  // but the long vowel of a verb in -y after l or f
         {"defiance", "`[d0i.f1Y.0xns]"},
+        {"discriminatory", "`[d0I.skr1I.m0I.n0x.t2c.r0i]"},  // -atory as the verb in -ate
+        {"conciliatory", "`[k0xn.s1I.l0i.0x.t2c.r0i]"},
+        {"explanatory", "`[0xk.spl1A.n0x.t2c.r0i]"},  // but not after two syllables
     });
 }
 

@@ -2,7 +2,6 @@
 // stem looked up again: "hopefully" is hope + ful + ly, "happiness" happy + ness, "stopped" stop + ed.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "rules/lexicon/affixes.h"
 #include "rules/lexicon/steps.h"
@@ -203,14 +202,16 @@ bool ty_stem(Mark left, Mark right, Mark) {
 // the a and the r-coloured vowels before an r that the suffix moves into the next syllable: "charity",
 // "polarity".
 bool ity_stem(Mark left, Mark right, Mark) {
-    std::string stem = lower_text(left, right);
+    const std::string stem = lower_text(left, right);
     if (stem.size() < 3) return false;
+    // The root is the stem as spelled, which the repair then leaves alone, or the stem with its e. A word
+    // of four letters is too often another word than the root: "amen" of "amenity".
     std::optional<Entry> root;
-    // A word of four letters is too often another word than the root: "amen" of "amenity".
-    if (stem.size() >= 5 && known_as_spelled(left, right))
-        root = common_root(stem);
-    else if (!in_list(List::no_insert_e, left, right))
+    if (known_as_spelled(left, right)) {
+        if (stem.size() >= 5) root = common_root(stem);
+    } else if (!in_list(List::no_insert_e, left, right)) {
         root = common_root(stem + "e");
+    }
     if (!root) return false;
     const StressedVowel stressed = stressed_vowel(*root);
     if (stressed.stressed < 0 || stressed.stressed + 1 != stressed.count || shortens(stressed.vowel))
@@ -231,7 +232,7 @@ bool able_stem(Mark left, Mark right, Mark) {
 // Each stripper's cases, longest spelling first where one ends another.
 constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"ability", {true, true, true}, known_stem},    // readability, reliability
-    {"ity", {true, false, false}, ity_stem},        // density, security
+    {"ity", {true, false, false}, ity_stem},        // scarcity, security
     {"fully", {false, false, true}},                // hopefully, beautifully
     {"lessly", {false, false, true}},               // carelessly
     {"lessness", {false, false, true}},             // helplessness

@@ -83,17 +83,17 @@ bool comparative(Mark left, Mark right, Mark end) {
     return doubled || y_as_i || known(left, right);
 }
 
-// organizer, adviser, computer, producer, manager, refiner: the -er of one who does what a verb of two
+// organizer, adviser, computer, producer, manager, examiner: the -er of one who does what a verb of two
 // syllables or more says, whose e the spelling shows is lost. Not "consider", "water" or "carryover".
 bool agent_or_comparative(Mark left, Mark right, Mark end) {
     if (comparative(left, right, end)) return true;
     const std::string stem = lower_text(left, right);
     if (look_up(Lexicon::english_words, left, right)) return false;
-    // changer, arranger, challenger, avenger: the soft g of -nge, whatever the length; but not the
+    // arranger, challenger, avenger, exchanger: the soft g of -nge, whatever the length; but not the
     // -ung of a past, "hunger".
     if (stem.ends_with("ng") && !stem.ends_with("ung") && silent_e_dropped(stem)) return true;
     if (vowel_groups(stem) < 2) return false;
-    // refiner, recliner, examiner
+    // examiner, definer, combiner
     for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ud", "in"})
         if (stem.ends_with(ending)) return silent_e_dropped(stem);
     return false;
@@ -203,7 +203,6 @@ bool ty_stem(Mark left, Mark right, Mark) {
 // "polarity".
 bool ity_stem(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
-    if (stem.size() < 3) return false;
     // The root is the stem as spelled, which the repair then leaves alone, or the stem with its e. A word
     // of four letters is too often another word than the root: "amen" of "amenity".
     std::optional<Entry> root;

@@ -398,6 +398,8 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
         }
         case Placement::level: break;
     }
+    // -ible after a heavy syllable stresses it, however long the word: "irresponsible", "inexhaustible".
+    if (best->letters == "ible" && before >= 2 && v.heavy(before - 1)) return before - 1;
     // The word without the ending keeps its stress, endings and all: "consciousness", "individualism".
     return primary_vowel(letters.substr(0, start), v, before);
 }
@@ -470,9 +472,8 @@ void keep_root_vowel(std::string_view letters, Sounds& sounds, const Vowels& v, 
     if (entry) {
         const lexicon::StressedVowel found = lexicon::stressed_vowel(*entry);
         count = found.count, stressed = found.stressed, vowel = found.vowel;
-    } else if (const std::string_view verb = root(tries[0]); by_rules &&
-                                                             !look_up(Lexicon::except_stress1, verb) &&
-                                                             !look_up(Lexicon::except_stress2, verb)) {
+    } else if (const std::string_view verb = root(tries[0]);
+               by_rules && !look_up(Lexicon::except_stress1, verb)) {
         // unless the rules are known to stress it wrongly: "recommend"
         Sounds sounded = spell_out(verb);
         assign_stress(verb, sounded);
@@ -483,7 +484,7 @@ void keep_root_vowel(std::string_view letters, Sounds& sounds, const Vowels& v, 
         }
     }
     if (count < 2 || stressed < 0 || stressed > primary - 2) return;
-    // Two stresses do not meet: "incapacitation" loses that of its ca.
+    // Two stresses do not meet: "authentication" loses that of its au.
     if (stressed > 0 && sounds[v.at[stressed - 1]].stress == 2) sounds[v.at[stressed - 1]].stress = 0;
     if (sounds[v.at[stressed + 1]].stress == 2) sounds[v.at[stressed + 1]].stress = 0;
     sounds[v.at[stressed]].name = vowel;

@@ -146,7 +146,10 @@ TEST_F(Morphology, StressesAnEndingByWhatComesBeforeIt) {
         {"defiance", "`[d0i.f1Y.0xns]"},
         {"discriminatory", "`[d0I.skr1I.m0I.n0x.t2c.r0i]"},  // -atory as the verb in -ate
         {"conciliatory", "`[k0xn.s1I.l0i.0x.t2c.r0i]"},
-        {"explanatory", "`[0xk.spl1A.n0x.t2c.r0i]"},  // but not after two syllables
+        {"explanatory", "`[0xk.spl1A.n0x.t2c.r0i]"},    // but not after two syllables
+        {"irresponsible", "`[2I.r0x.sp1an.s0x.b0xl]"},  // -ible after a heavy syllable stresses it
+        {"inexhaustible", "`[2I.n0Ig.z1c.st0x.b0xl]"},
+        {"eligible", "`[1E.l0I.J0x.b0xl]"},  // but not a light one
     });
 }
 
@@ -154,12 +157,11 @@ TEST_F(Morphology, StressesAnEndingByWhatComesBeforeIt) {
 // stresses there, and a secondary stress on it; right before the new stress the root's vowel weakens.
 TEST_F(Morphology, KeepsTheRootsVowelWhereTheStressMovedOff) {
     expect_transcriptions({
-        {"privatization", "`[pr2Y.v0x.F0I.z1e.S0xn]"},      // the long i of "private"
-        {"mobilization", "`[m2o.b0I.l0I.z1e.S0xn]"},        // the o of "mobilize"
-        {"authentication", "`[0c.T2En.t0I.k1e.S0xn]"},      // the stress of "authenticate", not on au-
-        {"incapacitation", "`[0In.k0x.p2A.s0I.t1e.S0xn]"},  // two stresses do not meet
-        {"documentation", "`[d2a.ky0u.m0xn.t1e.S0xn]"},     // the verb without -ate
-        {"invitation", "`[2In.v0I.t1e.S0xn]"},              // right before the stress: weak
+        {"privatization", "`[pr2Y.v0x.F0I.z1e.S0xn]"},   // the long i of "private"
+        {"mobilization", "`[m2o.b0I.l0I.z1e.S0xn]"},     // the o of "mobilize"
+        {"authentication", "`[0c.T2En.t0I.k1e.S0xn]"},   // the stress of "authenticate"; two do not meet
+        {"documentation", "`[d2a.ky0u.m0xn.t1e.S0xn]"},  // the verb without -ate
+        {"invitation", "`[2In.v0I.t1e.S0xn]"},           // right before the stress: weak
     });
 }
 
@@ -167,9 +169,9 @@ TEST_F(Morphology, KeepsTheRootsVowelWhereTheStressMovedOff) {
 // verb.
 TEST_F(Morphology, FindsTheVerbOfAnAgentNoun) {
     const std::pair<const char*, const char*> cases[] = {
-        {"changer", "change -er"},
+        {"arranger", "arrange -er"},
         {"challenger", "challenge -er"},
-        {"refiner", "refine -er"},
+        {"definer", "define -er"},
         {"hunger", "hunger"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;

@@ -163,6 +163,23 @@ std::optional<Entry> find_root(std::string_view spelling) {
     return std::nullopt;
 }
 
+StressedVowel stressed_vowel(const Entry& entry) {
+    const Reading reading = entry.first_reading();
+    const auto pattern = reading[Attribute::stress];
+    const std::string_view digits = pattern ? pattern->text() : "1";
+    StressedVowel found;
+    for (const char code : reading.text()) {
+        const auto name = static_cast<PhoneName>(code & 0x7f);
+        if (found.stressed >= 0 && found.stressed + 1 == found.count && found.next == PhoneName::GAP)
+            found.next = name;
+        if ((code & 0x80) == 0 && phone_value(name).class_ != PhoneClass::vow) continue;
+        if (static_cast<std::size_t>(found.count) < digits.size() && digits[found.count] == '1')
+            found.stressed = found.count, found.vowel = name, found.next = PhoneName::GAP;
+        ++found.count;
+    }
+    return found;
+}
+
 namespace {
 
 // One vowel group, perhaps with a silent e after a consonant: "rail", "foot", "type", "stones", "year".

@@ -42,6 +42,14 @@ struct Parse {
 // A root of the lexicons, by its spelling.
 std::optional<Entry> find_root(std::string_view spelling);
 
+// The vowels of an entry's first reading: how many, which of them its stress pattern makes primary, that
+// vowel, and the phone after it.
+struct StressedVowel {
+    int count = 0, stressed = -1;
+    PhoneName vowel = PhoneName::GAP, next = PhoneName::GAP;
+};
+StressedVowel stressed_vowel(const Entry& entry);
+
 struct Compound {
     std::string first, second;
     bool weak_second;  // -man and -men keep no stress: fireman, chairmen

@@ -1,5 +1,6 @@
 // Suffixes cut from the end of a word one at a time, the stem's spelling repaired after each cut, and the
 // stem looked up again: "hopefully" is hope + ful + ly, "happiness" happy + ness, "stopped" stop + ed.
+#include <optional>
 #include <string>
 
 #include "rules/lexicon/affixes.h"
@@ -82,13 +83,18 @@ bool comparative(Mark left, Mark right, Mark end) {
     return doubled || y_as_i || known(left, right);
 }
 
-// organizer, adviser, computer, producer, manager: the -er of one who does what a verb of two
+// organizer, adviser, computer, producer, manager, examiner: the -er of one who does what a verb of two
 // syllables or more says, whose e the spelling shows is lost. Not "consider", "water" or "carryover".
 bool agent_or_comparative(Mark left, Mark right, Mark end) {
     if (comparative(left, right, end)) return true;
     const std::string stem = lower_text(left, right);
-    if (vowel_groups(stem) < 2 || look_up(Lexicon::english_words, left, right)) return false;
-    for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ud"})
+    if (look_up(Lexicon::english_words, left, right)) return false;
+    // arranger, challenger, avenger, exchanger: the soft g of -nge, whatever the length; but not the
+    // -ung of a past, "hunger".
+    if (stem.ends_with("ng") && !stem.ends_with("ung") && silent_e_dropped(stem)) return true;
+    if (vowel_groups(stem) < 2) return false;
+    // examiner, definer, combiner
+    for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ud", "in"})
         if (stem.ends_with(ending)) return silent_e_dropped(stem);
     return false;
 }
@@ -161,6 +167,59 @@ bool y_stem(Mark left, Mark right, Mark) {
     return listed_root(left, right);
 }
 
+// A root of the lexicons of roots and words, not of names: "Sal" is no root of "salty".
+std::optional<Entry> common_root(std::string_view stem) {
+    for (const Lexicon lexicon : {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2,
+                                  Lexicon::roots3, Lexicon::roots4, Lexicon::roots5, Lexicon::english_words})
+        if (auto entry = look_up(lexicon, stem)) return entry;
+    return std::nullopt;
+}
+
+// The vowels of "see", "say" and "sigh", which a stressed syllable with two more after it shortens: penal
+// and penalty, divine and divinity, serene and serenity. A root with one of them keeps its spelling's
+// pronunciation out of these suffixes.
+bool shortens(PhoneName vowel) {
+    return vowel == PhoneName::i || vowel == PhoneName::e || vowel == PhoneName::Y;
+}
+
+// novelty, cruelty, certainty, safety, ninety, entirety: -ty after a root of four letters or more that
+// keeps its stress. Not after a t, "petty", nor a vowel, "piety"; nor where the root's long vowel would
+// shorten two syllables before the end: "penalty".
+bool ty_stem(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    const std::size_t n = stem.size();
+    if (n < 4 || stem[n - 1] == 't' ||
+        (is_vowel(stem[n - 1]) && !(stem[n - 1] == 'e' && !is_vowel(stem[n - 2]))))
+        return false;
+    const auto root = common_root(stem);
+    if (!root) return false;
+    const StressedVowel stressed = stressed_vowel(*root);
+    return stressed.stressed >= 0 && (stressed.stressed + 1 == stressed.count || !shortens(stressed.vowel));
+}
+
+// scarcity, security, purity, absurdity, opportunity: -ity after a root whose last syllable is
+// stressed, and stays so. The vowels that shorten are left to the spelling, "sanity", "serenity"; so are
+// the a and the r-coloured vowels before an r that the suffix moves into the next syllable: "charity",
+// "polarity".
+bool ity_stem(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    // The root is the stem as spelled, which the repair then leaves alone, or the stem with its e. A word
+    // of four letters is too often another word than the root: "amen" of "amenity".
+    std::optional<Entry> root;
+    if (known_as_spelled(left, right)) {
+        if (stem.size() >= 5) root = common_root(stem);
+    } else if (!in_list(List::no_insert_e, left, right)) {
+        root = common_root(stem + "e");
+    }
+    if (!root) return false;
+    const StressedVowel stressed = stressed_vowel(*root);
+    if (stressed.stressed < 0 || stressed.stressed + 1 != stressed.count || shortens(stressed.vowel))
+        return false;
+    return !(stressed.vowel == PhoneName::R ||
+             ((stressed.vowel == PhoneName::a || stressed.vowel == PhoneName::c) &&
+              stressed.next == PhoneName::r));
+}
+
 // readable, lovable; not notable or capable, whose stems are too short to be roots of their own.
 bool able_stem(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
@@ -172,6 +231,7 @@ bool able_stem(Mark left, Mark right, Mark) {
 // Each stripper's cases, longest spelling first where one ends another.
 constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"ability", {true, true, true}, known_stem},    // readability, reliability
+    {"ity", {true, false, false}, ity_stem},        // scarcity, security
     {"fully", {false, false, true}},                // hopefully, beautifully
     {"lessly", {false, false, true}},               // carelessly
     {"lessness", {false, false, true}},             // helplessness
@@ -184,6 +244,7 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"hood", {}, long_stem},                        // childhood
     {"able", {true, true, true}, able_stem},        // lovable, forgettable, reliable
     {"ably", {true, true, true}, able_stem},        // noticeably
+    {"ty", {}, ty_stem},                            // novelty, safety
     {"y", {}, y_stem},                              // monarchy, hearty
 };
 constexpr SuffixCase adverb_suffixes[] = {
@@ -232,6 +293,25 @@ private:
 // An inflection ends the word, and only a verb is inflected: "arrested" is arrest + ed, never ar + est +
 // ed, and "outlying" no adverb + ing; but "modernized" is modern + ize + ed.
 bool inflection_cut = false;
+
+// The state of one further cut, given back however the cut ends: an abort that unwinds through it must
+// not leave the next word with fewer cuts or with only the verb suffixes.
+class FurtherCut {
+public:
+    explicit FurtherCut(bool after_inflection) : outer_inflection_(inflection_cut) {
+        ++depth_of_cuts;
+        inflection_cut = after_inflection;
+    }
+    ~FurtherCut() {
+        inflection_cut = outer_inflection_;
+        --depth_of_cuts;
+    }
+    FurtherCut(const FurtherCut&) = delete;
+    FurtherCut& operator=(const FurtherCut&) = delete;
+
+private:
+    bool outer_inflection_;
+};
 
 Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> right, Mark to, Mark end);
 
@@ -336,13 +416,9 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
         right = stem_right;
         // A further suffix, once the cut has moved the stem's end: "hopeful" + ly.
         if (stem_right != end && !analysis.stem_found && depth_of_cuts < 3) {
-            ++depth_of_cuts;
-            const bool outer_inflection = inflection_cut;
-            inflection_cut = cases.data() == std::data(inflections);
+            const FurtherCut nested(cases.data() == std::data(inflections));
             Mark further = stem_right;
             if (suffix_analysis(from, left, further, to)) right = further;
-            inflection_cut = outer_inflection;
-            --depth_of_cuts;
         }
         return ok;
     }

@@ -1,6 +1,11 @@
 // Lexical stress of words that no lexicon knows, and the weakening of the syllables it leaves unstressed.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
+#include <string>
+
+#include "rules/lexicon/affixes.h"
 
 #include "rules/pronunciation/spelling.h"
 
@@ -78,7 +83,11 @@ constexpr Ending endings[] = {
     {"itude", Placement::before},
     {"ative", Placement::before},
     {"itive", Placement::before},
-    {"iance", Placement::on},
+    // -iance is stressed on its i where the i is the long vowel of a verb in -y, "alliance",
+    // "reliance", "compliance", "defiance"; elsewhere the i is a glide: "radiance", "deviance".
+    {"iance", Placement::before},
+    {"liance", Placement::on},
+    {"fiance", Placement::on},
     {"ocracy", Placement::on},
     {"acy", Placement::two_before},
     {"ature", Placement::two_before},
@@ -380,11 +389,17 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
             // A heavy syllable just before -ory takes the stress: introductory, satisfactory; before -ary
             // only in longer words: elementary, documentary; but momentary, military.
             const bool ory = best->letters == "ory", ary = best->letters == "ary";
+            // After three syllables or more, -atory keeps the stress of the verb in -ate before a light
+            // syllable: "discriminatory", "participatory", "conciliatory".
+            if (ory && before >= 4 && letters.substr(start - 2, 2) == "at" && !v.heavy(before - 2))
+                return before - 3;
             if ((ory || (ary && before >= 3)) && v.heavy(before - 1)) return before - 1;
             return std::max(0, before - 2);
         }
         case Placement::level: break;
     }
+    // -ible after a heavy syllable stresses it, however long the word: "irresponsible", "inexhaustible".
+    if (best->letters == "ible" && before >= 2 && v.heavy(before - 1)) return before - 1;
     // The word without the ending keeps its stress, endings and all: "consciousness", "individualism".
     return primary_vowel(letters.substr(0, start), v, before);
 }
@@ -407,6 +422,73 @@ bool open_prefix(std::string_view letters) {
             std::string_view("aeiouy").find(letters[prefix.size() + 1]) != std::string_view::npos)
             return true;
     return false;
+}
+
+bool consonant_letter(std::string_view letters, std::size_t at);
+
+// A syllable of the root two or more before a derivative's stress keeps the vowel that the root stresses,
+// and a secondary stress: "privatization" has the long i of "private", "mobilization" the o of
+// "mobilize", "authentication" the e of "authenticate". Right before the stress the root's vowel is the
+// weak syllable of a foot, and weakens as any: "invitation", "composition".
+void keep_root_vowel(std::string_view letters, Sounds& sounds, const Vowels& v, int primary) {
+    if (letters.size() < 9) return;
+    // The rules stress a verb in -ate, -ify or -ply as surely as a lexicon; an -ize or -able follows the
+    // stress of a word inside it that only a lexicon knows.
+    bool by_rules = true;
+    std::size_t ending = 5;
+    std::string_view tries[4];  // what the root ends in instead, likeliest first
+    if (letters.ends_with("ification")) {
+        ending = 9, tries[0] = "ify";  // falsify
+    } else if (letters.ends_with("plication")) {
+        ending = 7, tries[0] = "y";  // multiply
+    } else if (letters.ends_with("ization")) {
+        // privatize, private, mobile, visual, monopoly; but "rational" is no "rationale"
+        by_rules = false, ending = 7, tries[0] = "ize", tries[1] = "";
+        if (!letters.ends_with("alization")) tries[1] = "e", tries[2] = "", tries[3] = "y";
+    } else if (letters.ends_with("bility")) {
+        by_rules = false, tries[0] = "le";  // respectable
+    } else if (letters.ends_with("ation")) {
+        // A verb of its own before two consonants, "document", "represent"; else one in -ate.
+        const std::size_t n = letters.size() - 5;
+        tries[0] = consonant_letter(letters, n - 1) && consonant_letter(letters, n - 2) ? "" : "ate";
+    } else {
+        return;
+    }
+    // The stem, with room after it for what the root ends in.
+    std::array<char, 40> spelled;
+    const std::size_t stem = letters.size() - ending;
+    if (stem + 5 > spelled.size()) return;
+    std::ranges::copy(letters.substr(0, stem), spelled.begin());
+    const auto root = [&](std::string_view put_back) {
+        std::ranges::copy(put_back, spelled.begin() + static_cast<std::ptrdiff_t>(stem));
+        return std::string_view(spelled.data(), stem + put_back.size());
+    };
+    std::optional<Entry> entry;
+    for (const std::string_view put_back : tries)
+        if (!entry && put_back.data()) entry = lexicon::find_root(root(put_back));
+    // The root's vowels: how many, which one it stresses, and what that one is.
+    int count = 0, stressed = -1;
+    PhoneName vowel{};
+    if (entry) {
+        const lexicon::StressedVowel found = lexicon::stressed_vowel(*entry);
+        count = found.count, stressed = found.stressed, vowel = found.vowel;
+    } else if (const std::string_view verb = root(tries[0]);
+               by_rules && !look_up(Lexicon::except_stress1, verb)) {
+        // unless the rules are known to stress it wrongly: "recommend"
+        Sounds sounded = spell_out(verb);
+        assign_stress(verb, sounded);
+        for (const Sound& s : sounded) {
+            if (!s.vowel()) continue;
+            if (s.stress == 1) stressed = count, vowel = s.name;
+            ++count;
+        }
+    }
+    if (count < 2 || stressed < 0 || stressed > primary - 2) return;
+    // Two stresses do not meet: "authentication" loses that of its au.
+    if (stressed > 0 && sounds[v.at[stressed - 1]].stress == 2) sounds[v.at[stressed - 1]].stress = 0;
+    if (sounds[v.at[stressed + 1]].stress == 2) sounds[v.at[stressed + 1]].stress = 0;
+    sounds[v.at[stressed]].name = vowel;
+    sounds[v.at[stressed]].stress = 2;
 }
 
 }  // namespace
@@ -437,6 +519,7 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     add_secondary(sounds, v, primary,
                   (!prefix.empty() && std::string_view("aeiouc").find(prefix[0]) != std::string_view::npos) ||
                       open_prefix(letters));
+    keep_root_vowel(letters, sounds, v, primary);
 }
 
 void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {

@@ -117,6 +117,67 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }
 
+// -ty and -ity are cut only where the root keeps its stress and its vowel; elsewhere the word is left to
+// the spelling, which stresses it as a whole.
+TEST_F(Morphology, CutsTyAndItyOnlyWhereTheRootKeepsItsStress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"novelty", "novel* -ty"},    {"admiralty", "admiral* -ty"},
+        {"scarcity", "scarce* -ity"},  // the e comes back
+        {"security", "secure* -ity"},  // the stress on the root's last syllable stays there
+        {"penalty", "penalty"},        // the long e of "penal" shortens
+        {"petty", "petty"},            // the t is doubled, not a root's
+        {"piety", "piety"},            // nor is "pie" its root
+        {"amenity", "amenity"},        // nor "amen"
+        {"charity", "charity"},        // the a of "char" changes before the r
+        {"modality", "modality"},      // the stress moves off the root
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"novelty", "`[n1a.v0xl.t0i]"},
+        {"scarcity", "`[sk1Er.s0x.F0i]"},
+    });
+}
+
+// Where an ending puts the stress depends on what comes before it.
+TEST_F(Morphology, StressesAnEndingByWhatComesBeforeIt) {
+    expect_transcriptions({
+        {"radiance", "`[r1e.F0i.0xns]"},  // the i of -iance is a glide
+        {"deviance", "`[d1i.v0i.0xns]"},
+        {"reliance", "`[r0i.l1Y.0xns]"},  // but the long vowel of a verb in -y after l or f
+        {"defiance", "`[d0i.f1Y.0xns]"},
+        {"discriminatory", "`[d0I.skr1I.m0I.n0x.t2c.r0i]"},  // -atory as the verb in -ate
+        {"conciliatory", "`[k0xn.s1I.l0i.0x.t2c.r0i]"},
+        {"explanatory", "`[0xk.spl1A.n0x.t2c.r0i]"},    // but not after two syllables
+        {"irresponsible", "`[2I.r0x.sp1an.s0x.b0xl]"},  // -ible after a heavy syllable stresses it
+        {"inexhaustible", "`[2I.n0Ig.z1c.st0x.b0xl]"},
+        {"eligible", "`[1E.l0I.J0x.b0xl]"},  // but not a light one
+    });
+}
+
+// A derivative whose stress has moved two syllables or more past the root's keeps the vowel that the root
+// stresses there, and a secondary stress on it; right before the new stress the root's vowel weakens.
+TEST_F(Morphology, KeepsTheRootsVowelWhereTheStressMovedOff) {
+    expect_transcriptions({
+        {"privatization", "`[pr2Y.v0x.F0I.z1e.S0xn]"},   // the long i of "private"
+        {"mobilization", "`[m2o.b0I.l0I.z1e.S0xn]"},     // the o of "mobilize"
+        {"authentication", "`[0c.T2En.t0I.k1e.S0xn]"},   // the stress of "authenticate"; two do not meet
+        {"documentation", "`[d2a.ky0u.m0xn.t1e.S0xn]"},  // the verb without -ate
+        {"invitation", "`[2In.v0I.t1e.S0xn]"},           // right before the stress: weak
+    });
+}
+
+// One who does what a verb in -nge or -ine says: the e comes back before -er. A past in -ung is no such
+// verb.
+TEST_F(Morphology, FindsTheVerbOfAnAgentNoun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"arranger", "arrange -er"},
+        {"challenger", "challenge -er"},
+        {"definer", "define -er"},
+        {"hunger", "hunger"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+}
+
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
     for (const char* text :

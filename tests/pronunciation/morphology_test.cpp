@@ -131,14 +131,15 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age"; nor into a
-    // first part that no word is: "scaf" + "fold", "o'c" + "lock", "dev" + "out".
+    // first part that no word is, "scaf" + "fold", "o'c" + "lock", "dev" + "out"; nor after the prefix with-.
     for (const char* text :
-         {"water",    "forest",   "family",   "reason",    "under",    "uncle",     "need",       "species",
-          "proceed",  "seed",     "glass",    "virus",     "sing",     "James",     "season",     "carpet",
-          "message",  "closet",   "atlas",    "mister",    "scaffold", "transport", "biology",    "geography",
-          "aster",    "payment",  "consider", "theater",   "possibly", "anomaly",   "domestic",   "forestry",
-          "camera",   "category", "cemetery", "telegraph", "covenant", "juvenile",  "protestant", "comedian",
-          "cohesion", "o'clock",  "devout",   "discover",  "Raymond",  "Crawford",  "earnest",    "worship"})
+         {"water",     "forest",   "family",    "reason",     "under",    "uncle",    "need",
+          "species",   "proceed",  "seed",      "glass",      "virus",    "sing",     "James",
+          "season",    "carpet",   "message",   "closet",     "atlas",    "mister",   "scaffold",
+          "transport", "biology",  "geography", "aster",      "payment",  "consider", "theater",
+          "possibly",  "anomaly",  "domestic",  "forestry",   "camera",   "category", "cemetery",
+          "telegraph", "covenant", "juvenile",  "protestant", "comedian", "cohesion", "o'clock",
+          "devout",    "discover", "Raymond",   "Crawford",   "earnest",  "worship",  "withstand"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 
@@ -167,6 +168,7 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"landowners", "`[l1An.d2o.n0Rz]"},
         {"scaffold", "`[sk1A.f0xld]"},  // no "scaf", which would end in ff
         {"o'clock", "`[0x.kl1ak]"},     // nor "o'c"
+        {"withhold", "`[w0IT.h1old]"},  // with- leaves the stress to its verb
     });
 }
 

@@ -181,7 +181,7 @@ bool one_syllable(std::string_view part) {
 }
 
 // A longer first part ends as English nouns do: "hover", "pocket", "cobble", "metal", "window",
-// "living", "passage", "lattice", "nation". Not "sikor" of "sikorsky" or "daven" of "davenport".
+// "living", "passage", "lattice", "nation". Not "daven" of "davenport".
 bool noun_shaped(std::string_view part) {
     for (const std::string_view ending : {"er", "et", "le", "al", "el", "ow", "ey", "ing", "age", "ice"})
         if (part.size() > ending.size() + 2 && part.ends_with(ending)) return true;

@@ -91,7 +91,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"threefold", "three fold"},      // a second part of many compounds
         {"nationwide", "nation wide"},    // a first part in -tion
         {"innermost", "inner most"},
-        {"cutoff", "cut off"},  // a particle after a verb: payoff, kickoff
+        {"cutoff", "cut off"},  // a particle after a verb: payoff, takeoff
         {"outlaw", "out law"},
         {"makeup", "make up"},  // parts too short for the lists: the compounds lexicon
         {"bypass", "by pass"},

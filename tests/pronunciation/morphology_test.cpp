@@ -93,7 +93,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"innermost", "inner most"},
         {"cutoff", "cut off"},  // a particle after a verb: payoff, takeoff
         {"outlaw", "out law"},
-        {"makeup", "make up"},  // parts too short for the lists: the compounds lexicon
+        {"leftover", "left over*"},  // but "discover" is no "disc" + "over"
+        {"makeup", "make up"},       // parts too short for the lists: the compounds lexicon
         {"bypass", "by pass"},
         {"storytelling", "story tell -ing"},  // a listed first part
         {"confronts", "confront* -s"},        // con- is no word: no "con" + "front"

@@ -97,6 +97,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"makeup", "make up"},       // parts too short for the lists: the compounds lexicon
         {"bypass", "by pass"},
         {"storytelling", "story tell -ing"},  // a listed first part
+        {"overturned", "over* turn -ed"},     // a stem left by the suffixes may be a compound too
         {"confronts", "confront* -s"},        // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},             // but no "sea" + "ring"
         {"actress", "actr -ess"},

@@ -98,6 +98,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"bypass", "by pass"},
         {"storytelling", "story tell -ing"},  // a listed first part
         {"overturned", "over* turn -ed"},     // a stem left by the suffixes may be a compound too
+        {"haystack", "hay stack"},            // a listed first part in -ay, but not in "Raymond"
         {"confronts", "confront* -s"},        // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},             // but no "sea" + "ring"
         {"actress", "actr -ess"},
@@ -141,7 +142,8 @@ TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
           "transport", "biology",  "geography", "aster",      "payment",  "consider", "theater",
           "possibly",  "anomaly",  "domestic",  "forestry",   "camera",   "category", "cemetery",
           "telegraph", "covenant", "juvenile",  "protestant", "comedian", "cohesion", "o'clock",
-          "devout",    "discover", "Raymond",   "Crawford",   "earnest",  "worship",  "withstand"})
+          "devout",    "discover", "Raymond",   "Crawford",   "earnest",  "worship",  "withstand",
+          "Lawrence"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

@@ -99,6 +99,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"storytelling", "story tell -ing"},  // a listed first part
         {"overturned", "over* turn -ed"},     // a stem left by the suffixes may be a compound too
         {"haystack", "hay stack"},            // a listed first part in -ay, but not in "Raymond"
+        {"SilverLantern", "silver lantern"},  // at a capital before two small letters
         {"confronts", "confront* -s"},        // con- is no word: no "con" + "front"
         {"searing", "sear -ing"},             // but no "sea" + "ring"
         {"actress", "actr -ess"},
@@ -134,7 +135,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age"; nor into a
-    // first part that no word is, "scaf" + "fold", "o'c" + "lock", "dev" + "out"; nor after the prefix with-.
+    // first part that no word is, "scaf" + "fold", "o'c" + "lock", "dev" + "out"; nor after the prefix with-,
+    // nor before a capital that only one small letter follows.
     for (const char* text :
          {"water",     "forest",   "family",    "reason",     "under",    "uncle",    "need",
           "species",   "proceed",  "seed",      "glass",      "virus",    "sing",     "James",
@@ -143,7 +145,7 @@ TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
           "possibly",  "anomaly",  "domestic",  "forestry",   "camera",   "category", "cemetery",
           "telegraph", "covenant", "juvenile",  "protestant", "comedian", "cohesion", "o'clock",
           "devout",    "discover", "Raymond",   "Crawford",   "earnest",  "worship",  "withstand",
-          "Lawrence"})
+          "Lawrence",  "HomeOn"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

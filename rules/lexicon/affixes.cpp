@@ -190,8 +190,6 @@ bool noun_shaped(std::string_view part) {
 
 bool known_word(std::string_view part) { return part.size() >= 4 && find_root(part).has_value(); }
 
-}  // namespace
-
 // A word of one short vowel letter doubles a final f or l: "staff", "hill". So "scaf" of "scaffold" is no
 // word; "chef" and "pal" are words, but too rare to begin compounds.
 bool single_f_or_l_after_short_vowel(std::string_view part) {
@@ -199,6 +197,8 @@ bool single_f_or_l_after_short_vowel(std::string_view part) {
     return n >= 3 && (part[n - 1] == 'f' || part[n - 1] == 'l') && is_vowel(part[n - 2]) &&
            !is_vowel(part[n - 3]) && one_syllable(part);
 }
+
+}  // namespace
 
 bool compound_first_part(std::string_view part) {
     // A prefix of Latin is no word of its own: "transport" is no "trans" + "port", "confront" no "con" +

@@ -138,14 +138,14 @@ TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // first part that no word is, "scaf" + "fold", "o'c" + "lock", "dev" + "out"; nor after the prefix with-,
     // nor before a capital that only one small letter follows.
     for (const char* text :
-         {"water",     "forest",   "family",    "reason",     "under",    "uncle",    "need",
-          "species",   "proceed",  "seed",      "glass",      "virus",    "sing",     "James",
-          "season",    "carpet",   "message",   "closet",     "atlas",    "mister",   "scaffold",
-          "transport", "biology",  "geography", "aster",      "payment",  "consider", "theater",
-          "possibly",  "anomaly",  "domestic",  "forestry",   "camera",   "category", "cemetery",
-          "telegraph", "covenant", "juvenile",  "protestant", "comedian", "cohesion", "o'clock",
-          "devout",    "discover", "Raymond",   "Crawford",   "earnest",  "worship",  "withstand",
-          "Lawrence",  "HomeOn"})
+         {"water",     "forest",   "family",        "reason",     "under",    "uncle",    "need",
+          "species",   "proceed",  "seed",          "glass",      "virus",    "sing",     "James",
+          "season",    "carpet",   "message",       "closet",     "atlas",    "mister",   "scaffold",
+          "transport", "biology",  "geography",     "aster",      "payment",  "consider", "theater",
+          "possibly",  "anomaly",  "domestic",      "forestry",   "camera",   "category", "cemetery",
+          "telegraph", "covenant", "juvenile",      "protestant", "comedian", "cohesion", "o'clock",
+          "devout",    "discover", "Raymond",       "Crawford",   "earnest",  "worship",  "withstand",
+          "Lawrence",  "HomeOn",   "silverlantern", "whisky"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

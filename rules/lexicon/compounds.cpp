@@ -15,6 +15,8 @@ void unknown_part(Mark left, Mark right) {
 
 bool only_consonants(Mark left, Mark right) { return !inp.contains(left, right, !consonant_letter); }
 
+constexpr auto glide_letter = as_test(LetterType::glid);  // y, Y
+
 std::string small_letters(Mark left, Mark right) {
     std::string letters = text_between(left, right);
     for (char& c : letters)
@@ -117,7 +119,7 @@ Rule compounds_lexicon(Mark left, Mark right, Mark from, Mark to) {
 Rule capital_split_point(Mark left, Out<Mark> split) {
     Frame frame{split};
     Mark found;
-    if (!inp.after(left, any_char >> lower_case >> lower_case >> many(lower_case) >> at(found) >> capital >>
+    if (!inp.after(left, letter >> lower_case >> lower_case >> many(lower_case) >> at(found) >> capital >>
                              lower_case >> lower_case))
         return fail;
     split = found;
@@ -163,7 +165,7 @@ Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark
     for (int k = 0; k < 3 && split; ++k) split = inp.before(split).left();
     for (; split && left < split; split = inp.before(split).left()) {
         if (inp.count(left, split) < 3) break;
-        if (!inp.contains(split, right, vowel_letter | 'y')) continue;
+        if (!inp.contains(split, right, vowel_letter | glide_letter)) continue;
         const std::string first = small_letters(left, split), second = small_letters(split, right);
         const bool listed = in_list(List::initial_compound, left, split);
         // A particle after a verb in a silent e makes a noun: "takeover", "hideout", "takeoff".

@@ -84,8 +84,25 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"changeover", "change over*"},   // two consonants before the e
         {"typewritten", "type written"},  // a participle of one syllable and -en
         {"spokeswoman", "spokes woman*"},
-        {"confronts", "confront* -s"},  // con- is no word: no "con" + "front"
-        {"searing", "sear -ing"},       // but no "sea" + "ring"
+        {"runaway", "run away*"},  // not "runa" + "way"
+        {"boyfriend", "boy friend*"},
+        {"landowner", "land owner"},      // not "lan" + "downer"
+        {"lowland", "low land"},          // a compound: low is not a stem of -land
+        {"stockholder", "stock holder"},  // before the -er is cut
+        {"threefold", "three fold"},      // a second part of many compounds
+        {"nationwide", "nation wide"},    // a first part in -tion
+        {"innermost", "inner most"},
+        {"cutoff", "cut off"},  // a particle after a verb: payoff, takeoff
+        {"outlaw", "out law"},
+        {"leftover", "left over*"},  // but "discover" is no "disc" + "over"
+        {"makeup", "make up"},       // parts too short for the lists: the compounds lexicon
+        {"bypass", "by pass"},
+        {"storytelling", "story tell -ing"},  // a listed first part
+        {"overturned", "over* turn -ed"},     // a stem left by the suffixes may be a compound too
+        {"haystack", "hay stack"},            // a listed first part in -ay, but not in "Raymond"
+        {"SilverLantern", "silver lantern"},  // at a capital before two small letters
+        {"confronts", "confront* -s"},        // con- is no word: no "con" + "front"
+        {"searing", "sear -ing"},             // but no "sea" + "ring"
         {"actress", "actr -ess"},
         {"princess", "princess"},
         {"relied", "rely* -ed"},  // a word of the word lexicon; no -ly in a stem of two letters
@@ -179,14 +196,18 @@ TEST_F(Morphology, FindsTheVerbOfAnAgentNoun) {
 }
 
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
-    // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age".
+    // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age"; nor into a
+    // first part that no word is, "scaf" + "fold", "o'c" + "lock", "dev" + "out"; nor after the prefix with-,
+    // nor before a capital that only one small letter follows.
     for (const char* text :
-         {"water",     "forest",   "family",    "reason",     "under",    "uncle",    "need",
-          "species",   "proceed",  "seed",      "glass",      "virus",    "sing",     "James",
-          "season",    "carpet",   "message",   "closet",     "atlas",    "runaway",  "mister",
-          "transport", "biology",  "geography", "aster",      "payment",  "consider", "theater",
-          "possibly",  "anomaly",  "domestic",  "forestry",   "camera",   "category", "cemetery",
-          "telegraph", "covenant", "juvenile",  "protestant", "comedian", "cohesion"})
+         {"water",     "forest",   "family",        "reason",     "under",    "uncle",    "need",
+          "species",   "proceed",  "seed",          "glass",      "virus",    "sing",     "James",
+          "season",    "carpet",   "message",       "closet",     "atlas",    "mister",   "scaffold",
+          "transport", "biology",  "geography",     "aster",      "payment",  "consider", "theater",
+          "possibly",  "anomaly",  "domestic",      "forestry",   "camera",   "category", "cemetery",
+          "telegraph", "covenant", "juvenile",      "protestant", "comedian", "cohesion", "o'clock",
+          "devout",    "discover", "Raymond",       "Crawford",   "earnest",  "worship",  "withstand",
+          "Lawrence",  "HomeOn",   "silverlantern", "whisky"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 
@@ -210,6 +231,12 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"preparedness", "`[pr0i.p1e.r0Xd.n0xs]"},  // -ed is a syllable before a suffix
         {"sampling", "`[s1Am.pl0IG]"},              // the -le loses its vowel before one
         {"settled", "`[s1E.F0xld]"},                // but not before a consonant
+        {"threefold", "`[Tr1i.f2old]"},  // a compound: the second part keeps its vowel and a stress
+        {"cutoff", "`[k1H.t2af]"},
+        {"landowners", "`[l1An.d2o.n0Rz]"},
+        {"scaffold", "`[sk1A.f0xld]"},  // no "scaf", which would end in ff
+        {"o'clock", "`[0x.kl1ak]"},     // nor "o'c"
+        {"withhold", "`[w0IT.h1old]"},  // with- leaves the stress to its verb
     });
 }
 

@@ -298,7 +298,7 @@ TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
         {"fluxion", "`[fl1Hk.S0xn]"},
         {"tequila", "`[t0x.k1i.l0x]"},
         {"adjust", "`[0x.J1Hst]"},
-        {"trustworthy", "`[tr1H.stw0R.D0i]"},
+        {"trustworthy", "`[tr1H.stw2R.D0i]"},
         {"logarithmic", "`[l2a.g0x.r1ID.m0Ik]"},
         {"arithmetic", "`[2A.r0IT.m1E.F0Ik]"},
         {"patricia", "`[p0x.tr1I.S0x]"},

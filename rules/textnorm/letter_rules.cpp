@@ -272,6 +272,7 @@ Rule spell_initialism(Mark from, Mark letters_end, Mark end) {
     if (switches.spell_mode != SpellMode::off || modes.rule_mode != rule_mode_default || !punct_test(end))
         return fail;
     std::string letters = text_between(from, letters_end);
+    std::erase(letters, '.');  // F.B.I.
     if (letters.size() < 2) return fail;
 
     std::string text(phonetic_input_marker);

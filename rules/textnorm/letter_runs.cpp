@@ -46,6 +46,16 @@ Rule abbrev_period_rule(Mark from, InOut<Mark> to, Mark limit) {
     return ok;
 }
 
+// F.B.I., J.R.R.: single letters, each with its full stop, are said as one word. A name and its extension
+// (x.y) has no stop at its end.
+Rule dotted_initials(Mark from, Mark to, Mark with_stop) {
+    if (to == with_stop) return fail;
+    const std::string letters = text_between(from, to);
+    for (std::size_t i = 1; i < letters.size(); i += 2)
+        if (letters[i] != '.' || i + 1 == letters.size()) return fail;
+    return spell_initialism(from, to, to);
+}
+
 // A refused translation puts the run's characters back; its end is found again by their count.
 Mark run_end(Mark from, int letters, Mark end) {
     const Mark found = inp_pointer_step(from, letters);
@@ -83,7 +93,7 @@ Rule letter_word_step(Mark from, InOut<Mark> to, Out<Mark> limit) {
         } else {
             if (origin.user_dict_rejected) to = run_end(from, letters, to);
             origin.user_dict_rejected = origin.user_dict_rejected || refused;
-            if (!gate(abbreviations, from, to)) return fail;
+            if (!gate(abbreviations, from, to) && !dotted_initials(from, to, with_stop)) return fail;
         }
     }
     abbrev_period_rule(from, to, limit);

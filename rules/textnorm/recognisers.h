@@ -126,7 +126,8 @@ Rule joined_letter_run(Mark from, InOut<Mark> to);
 Rule accented_letters(Mark from, Mark to);
 
 // Says the letters between `from` and `letters_end` by their names as one word, the last name stressed:
-// "F B I". What follows up to `end` is an ending -s or 's: "CPUs", "the FBI's". Fails, changing nothing,
+// "F B I"; full stops between them are passed over: "F.B.I". What follows up to `end` is an ending -s or 's:
+// "CPUs", "the FBI's". Fails, changing nothing,
 // while a command asks for spelling, or when no boundary follows.
 Rule spell_initialism(Mark from, Mark letters_end, Mark end);
 

@@ -18,9 +18,16 @@ TEST_F(LetterRuns, SaysSpelledLettersAsOneWordStressedOnTheLast) {
         {"SMSs", "`[2E.s2E.m1E.s0Iz]"},
         {"the FBI's", "`[D0i] `[2Ef.b2i.1Yz]"},
         {"U.S.A.", "`[y2u.2E.s1e]"},
+        {"I.B.M. is", "`[2Y.b2i.1Em] `[1Iz]"},  // not "eye dot bee em"
         {"at 3 p.m.", "`[0xt] `[Tr1i] `[p2i.1Em]"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(transcription_of(text), expected) << text;
+}
+
+TEST_F(LetterRuns, EndsTheSentenceAfterInitialsWhereANewOneBegins) {
+    EXPECT_EQ(words_of("He works for the F.B.I. Then he left.", true),
+              "he works for the `[2Ef.b2i.1Y]. then he left.");
+    EXPECT_EQ(words_of("The F.B.I. agent left.", true), "the `[2Ef.b2i.1Y] agent left.");
 }
 
 TEST_F(LetterRuns, KeepsTheLettersApartWhenSpellingIsAsked) {
@@ -46,7 +53,7 @@ TEST_F(LetterRuns, ReadsTitlesAndUnitsWrittenWithoutAFullStop) {
         {"Ms Lee; ms lee; 5 ms", "miz lee miz lee five milliseconds"},
         {"Bob Jones jr; Al Smith sr", "bob jones junior al smith senior"},
         {"acme inc", "acme incorporated"},
-        {"jun 5; Oct 2", "june five october two"},
+        {"feb 5; Oct 2", "february five october two"},
         {"5 lbs; 1 lb", "five pounds one pound"},
         // Alone, as in a heading, where nothing else is spelled like it
         {"feb", "february"},

@@ -157,7 +157,7 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
          "three point four"},
         {"on 9/11/2021; the 100m in 9.58s",
          "on nine eleven twenty twenty one the one hundred meters in nine point five eight seconds"},
-        {"see x.y and yat2m.c; J.R.R. Tolkien", "see X dot Y and Y A T two M dot C J R R tolkien"},
+        {"see x.y and yat2m.c; J.R.R. Tolkien", "see X dot Y and Y A T two M dot C `[J2e.2ar.1ar] tolkien"},
         {"1600 Pennsylvania Ave. NW, Washington, DC 20500",
          "sixteen hundred pennsylvania avenue northwest washington D C two oh five oh oh"},
         {"the iPhone SE; DO NOT GO TO IT", "the eye phone `[2Es.1i] do not go to it"},

@@ -3,6 +3,7 @@
 
 #include "rules/notation/lexicon.h"
 #include "rules/textnorm/number_words.h"
+#include "rules/textnorm/recognisers.h"
 
 namespace tavorin::textnorm {
 namespace {
@@ -79,6 +80,9 @@ bool unit_may_end(Mark to) {
 // "5 in." and "5 in," but not "3 in Vol. 2"
 bool unit_ends_phrase(Mark to) { return inp.after(to, '.' | no(many(blank) >> (letter | digit))); }
 
+// "Feb" or "lbs" as a heading: nothing else in the phrase.
+bool stands_alone(Mark from, Mark to) { return at_phrase_start(from) && unit_ends_phrase(to); }
+
 class AbbreviationContextTests final : public LexiconTests {
 public:
     AbbreviationContextTests(Mark from, Mark to) : from_(from), to_(to) {}
@@ -106,6 +110,7 @@ public:
             case LexiconTest::digits_follow: return digit_follows(to_);
             case LexiconTest::unit_may_end: return unit_may_end(to_);
             case LexiconTest::unit_ends_phrase: return unit_ends_phrase(to_);
+            case LexiconTest::alone: return stands_alone(from_, to_);
             case LexiconTest::period_follows: return inp.after(to_).is('.');  // Gen. Lee, but Gen Z
             case LexiconTest::singular: return abbr_count_context(from_);
             default: return false;
@@ -140,10 +145,21 @@ Rule abbreviations(Mark from, InOut<Mark> to) {
         stretch.abbrev_context_flag = static_cast<AbbreviationContext>(flag->number);
     std::string expansion(reading->text());
     if ((*reading)[Attribute::abbr_plural] && !abbr_count_context(from)) expansion += 's';
+    const bool letters = std::erase(expansion, '.') > 0;  // u.s.a: the letters said by their names
     inp.insert(from, to, expansion);
-    // The second word of "new Hampshire" is a name too.
-    if (std::ranges::any_of(expansion, [](char c) { return c >= 'A' && c <= 'Z'; })) letcase_rules(from, to);
-    if (capitalised) inp.after(from).set(Letcase::upper);
+    if (letters) {
+        // U.S.A.: one word, but a run of letters still to the rules that look at the text after it. Before a
+        // number that the stretch takes in (Washington, DC 20500) the letters are words of their own.
+        const Temporarily kind{stretch.token_kind, stretch.token_kind};
+        if (stretch.abbrev_context_flag == AbbreviationContext::sentence_may_end ||
+            !spell_initialism(from, to, to))
+            end_recogniser(from, to);
+    } else {
+        // The second word of "new Hampshire" is a name too.
+        if (std::ranges::any_of(expansion, [](char c) { return c >= 'A' && c <= 'Z'; }))
+            letcase_rules(from, to);
+        if (capitalised) inp.after(from).set(Letcase::upper);
+    }
 
     if (stretch.abbrev_context_flag == AbbreviationContext::sentence_may_end) {
         Mark end;

@@ -1,7 +1,10 @@
-// Runs of letters: acronyms spelled or read as words, possessives, joined prefixes, accented letters.
+// Runs of letters: acronyms spelled or read as words, letters said as one word, possessives, joined prefixes,
+// accented letters.
 #include <array>
+#include <cstdint>
 #include <string>
 
+#include "rules/shared/phonetic_input.h"
 #include "rules/textnorm/recognisers.h"
 
 namespace tavorin::textnorm {
@@ -104,7 +107,75 @@ bool sounds_english(Mark from, Mark to, int length) {
     return acronym_onset_test(from, to) && acronym_coda_test(from, to);
 }
 
+// A set of the letters a to z, one bit each.
+constexpr std::uint32_t letter_set(std::string_view letters) {
+    std::uint32_t set = 0;
+    for (const char c : letters) set |= 1U << (c - 'a');
+    return set;
+}
+constexpr bool in_set(std::uint32_t set, char c) { return c >= 'a' && c <= 'z' && (set >> (c - 'a') & 1); }
+constexpr std::uint32_t small_consonants = letter_set("bcdfghjklmnpqrstvwxz");
+
+// Pairs of consonant letters that begin no English word: the "dn" of "dna", the "fb" of "fbi". A stop or f
+// or v before a stop, a fricative or a nasal, and m, n, l or r before any consonant but h and w. The pairs
+// of Greek and other loans that English keeps are allowed: psalm, pterodactyl, pneumonia, gnome, knee,
+// czar, tsar, llama, mnemonic; and the Mc of McCoy.
+bool impossible_onset(char first, char second) {
+    constexpr std::string_view kept = "psptpngnknczlltstzmnmc";
+    for (std::size_t i = 0; i < kept.size(); i += 2)
+        if (kept[i] == first && kept[i + 1] == second) return false;
+    constexpr std::uint32_t obstruents = letter_set("bcdfgkptv"),
+                            before_obstruents = letter_set("bcdfgkmnpqstvxz"), sonorants = letter_set("lmnr"),
+                            before_sonorants = small_consonants & ~letter_set("hw");
+    if (in_set(obstruents, first)) return in_set(before_obstruents, second);
+    return in_set(sonorants, first) && in_set(before_sonorants, second);
+}
+
+// What may stand before a final b, c, d, g, l, m, n, p, r or v (the first letter of each row): "bulb",
+// "curb", "zinc", "field", "berg", "film", "hymn", "kiln", "lamp". Any consonant may stand before the others
+// (-s, -t, -ch, -x...), and h and w, which spell vowels there, and the letter itself before any: "crowd",
+// "john", "owl", "purr", "egg".
+constexpr char codas[][6] = {"bmlr", "cnrls", "dlnr", "gnr", "lr", "mlrs", "nrmgl", "pmlrs", "r", "v"};
+
+bool impossible_coda(char before, char last) {
+    if (before == last || before == 'h' || before == 'w') return false;
+    for (const char* coda : codas)
+        if (coda[0] == last) return std::string_view(coda + 1).find(before) == std::string_view::npos;
+    return false;
+}
+
+// The names of the letters a to z in the symbols of phonetic input, one after another; * stands for the
+// letter's stress.
+constexpr char letter_names[] =
+    "*e b*i s*i d*i *i *Ef J*i *eC *Y J*e k*e *El *Em *En *o p*i ky*u *ar *Es t*i y*u v*i d*H.b0xl.y0u *Eks "
+    "w*Y z*i";
+
+std::string_view letter_name(char letter) {
+    const std::string_view names = letter_names;
+    std::size_t start = 0;
+    for (char c = 'a'; c < letter; ++c) start = names.find(' ', start) + 1;
+    return names.substr(start, names.find(' ', start) - start);
+}
+
+// CPUs, the FBI's: the ending sounds as it does after the last letter's name.
+std::string_view ending_after(char last_letter) {
+    if (std::string_view("sxh").find(last_letter) != std::string_view::npos) return ".0Iz";
+    return last_letter == 'f' ? "s" : "z";
+}
+
 }  // namespace
+
+bool small_initialism_test(Mark from, Mark to) {
+    constexpr std::size_t longest = 5;
+    const std::string letters = text_between(from, to);
+    const std::size_t n = letters.size();
+    if (n < 3 || n > longest || !inp.spans(from, to, some(lower_case))) return false;
+    const auto consonant = [](char c) { return in_set(small_consonants, c); };
+    if (consonant(letters[0]) && consonant(letters[1]) && impossible_onset(letters[0], letters[1]))
+        return true;
+    return consonant(letters[n - 2]) && consonant(letters[n - 1]) &&
+           impossible_coda(letters[n - 2], letters[n - 1]);
+}
 
 Rule acronyms(Mark from, Mark to) {
     const bool plural = inp.before(to).is('s') && inp.before(to).is(lower_case);
@@ -194,6 +265,31 @@ Rule accented_letters(Mark from, Mark to) {
             break;
         }
     }
+    return ok;
+}
+
+Rule spell_initialism(Mark from, Mark letters_end, Mark end) {
+    if (switches.spell_mode != SpellMode::off || modes.rule_mode != rule_mode_default || !punct_test(end))
+        return fail;
+    std::string letters = text_between(from, letters_end);
+    std::erase(letters, '.');  // F.B.I.
+    if (letters.size() < 2) return fail;
+
+    std::string text(phonetic_input_marker);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        char& letter = letters[i];
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+        if (letter < 'a' || letter > 'z') return fail;
+        if (i > 0) text += phonetic_separator;
+        for (const char symbol : letter_name(letter))
+            text += symbol != '*' ? symbol : i + 1 == letters.size() ? '1' : '2';
+    }
+    if (end != letters_end) text += ending_after(letters.back());
+    text += phonetic_closer;
+
+    inp.insert(from, end, text);
+    if (Mark closed = end; !phonetic_input(from, closed, false)) return fail;
+    stretch.token_kind = TokenKind::spelled;
     return ok;
 }
 

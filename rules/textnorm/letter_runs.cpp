@@ -1,4 +1,6 @@
 // Decides what a run of letters is: a word, an abbreviation, an acronym, or letters to be spelled.
+#include <algorithm>
+
 #include "rules/textnorm/number_words.h"
 #include "rules/textnorm/recognisers.h"
 
@@ -44,6 +46,16 @@ Rule abbrev_period_rule(Mark from, InOut<Mark> to, Mark limit) {
     return ok;
 }
 
+// F.B.I., J.R.R.: single letters, each with its full stop, are said as one word. A name and its extension
+// (x.y) has no stop at its end.
+Rule dotted_initials(Mark from, Mark to, Mark with_stop) {
+    if (to == with_stop) return fail;
+    const std::string letters = text_between(from, to);
+    for (std::size_t i = 1; i < letters.size(); i += 2)
+        if (letters[i] != '.' || i + 1 == letters.size()) return fail;
+    return spell_initialism(from, to, to);
+}
+
 // A refused translation puts the run's characters back; its end is found again by their count.
 Mark run_end(Mark from, int letters, Mark end) {
     const Mark found = inp_pointer_step(from, letters);
@@ -81,7 +93,7 @@ Rule letter_word_step(Mark from, InOut<Mark> to, Out<Mark> limit) {
         } else {
             if (origin.user_dict_rejected) to = run_end(from, letters, to);
             origin.user_dict_rejected = origin.user_dict_rejected || refused;
-            if (!gate(abbreviations, from, to)) return fail;
+            if (!gate(abbreviations, from, to) && !dotted_initials(from, to, with_stop)) return fail;
         }
     }
     abbrev_period_rule(from, to, limit);
@@ -89,14 +101,15 @@ Rule letter_word_step(Mark from, InOut<Mark> to, Out<Mark> limit) {
     return ok;
 }
 
-// CPU, CPUs
-Rule acronym_step(Mark from, Mark to) {
+// CPU, CPUs, the FBI's; `possessive_end` is the end of an 's that the run's end leaves out.
+Rule acronym_step(Mark from, Mark to, Mark possessive_end) {
     if (switches.acronyms_off || !inp.spans(from, to, capital >> some(capital) >> maybe('s'))) return fail;
     if (!gate(acronyms, from, to)) return fail;
     stretch.last_letter_run = LetterRun::acronym;
-    // CPUs: the plural ending stays on the last letter's name, as in CPU's: "you's", not "yous"
     const bool plural = inp.before(to).is(lower_case);
     const Mark letters_end = plural ? inp.before(to).left() : to;
+    if (spell_initialism(from, letters_end, plural ? to : std::max(to, possessive_end))) return ok;
+    // Spelled letter by letter, the plural ending stays on the last letter's name: "you's", not "yous"
     if (plural) inp.insert(letters_end, to, "'s");
     end_recogniser_spelled(from, letters_end);
     return ok;
@@ -150,13 +163,19 @@ Rule letter_run_recogniser(Mark from, Out<Mark> to) {
         letcase_rules(from, to);
         gate(apostrophe_s_rules, from, to, limit);
         const bool settled =
-            acronym_step(from, to) || joined_letter_run(from, to) || single_letter_step(from, to);
+            acronym_step(from, to, limit) || joined_letter_run(from, to) || single_letter_step(from, to);
         // /etc, /usr: a name of three letters in a path that no English word could be is spelled. Longer
         // names and doubled letters, whose endings the clusters know less well (shells, sbin, add), are read.
         const std::string name = text_between(from, to);
-        const bool odd_name_in_path = prev_word_is(from, {"slash"}) && name.size() == 3 &&
-                                      name[1] != name[2] && !sounds_english(from, to);
-        if (!settled && (!has_vowel(from, to) || odd_name_in_path)) end_recogniser_spelled(from, to);
+        const bool after_slash = prev_word_is(from, {"slash"});
+        const bool odd_name_in_path =
+            after_slash && name.size() == 3 && name[1] != name[2] && !sounds_english(from, to);
+        // The names in a path have their own rule.
+        const bool small_initialism =
+            !after_slash && !inp.after(to).is('/') && small_initialism_test(from, to);
+        if (!settled && (!has_vowel(from, to) || odd_name_in_path || small_initialism) &&
+            !spell_initialism(from, to, std::max(to, limit)))
+            end_recogniser_spelled(from, to);
         gate(accented_letters, from, to);
     }
     if (limit > to) to = limit;

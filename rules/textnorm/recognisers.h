@@ -125,8 +125,18 @@ Rule apostrophe_s_test(Mark from, Out<Mark> to);
 Rule joined_letter_run(Mark from, InOut<Mark> to);
 Rule accented_letters(Mark from, Mark to);
 
+// Says the letters between `from` and `letters_end` by their names as one word, the last name stressed:
+// "F B I"; full stops between them are passed over: "F.B.I". What follows up to `end` is an ending -s or 's:
+// "CPUs", "the FBI's". Fails, changing nothing,
+// while a command asks for spelling, or when no boundary follows.
+Rule spell_initialism(Mark from, Mark letters_end, Mark end);
+
 // The letters have a vowel and a consonant, and could begin and end an English word: "base", "glib".
 bool sounds_english(Mark from, Mark to);
+
+// A short run of small letters that begins or ends with consonants that no English word begins or ends
+// with is letters: "dna", "ibm".
+bool small_initialism_test(Mark from, Mark to);
 
 // Commands and the host's dictionaries
 

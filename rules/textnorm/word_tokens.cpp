@@ -39,7 +39,10 @@ void letter_run_stress(Mark run_end, Mark to) {
 }  // namespace
 
 void kind_tokens(Mark from, Mark to) {
-    if (std::exchange(origin.phones_given, false)) return insert_word_token(from, to);
+    if (std::exchange(origin.phones_given, false)) {
+        // U.S.: the full stop that the letters took in is no part of the word
+        return insert_word_token(from, inp.before(to).is('.') ? inp.before(to).left() : to);
+    }
 
     for (Char c = inp.after(from); c.right() <= to;) {
         const Mark start = c.left();

@@ -83,7 +83,8 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"1 kg; 5kg; 21 kg", "one kilogram five kilograms twenty one kilograms"},
         {"6 ft; 1 ft", "six feet one foot"},
         {"5 sq ft; 1 sq mi", "five square feet one square mile"},
-        {"TV; IOU; CPU; CPUs; DVDs", "T V I O U C P U C P you's D V dee's"},
+        {"TV; IOU; CPU; CPUs; DVDs",
+         "`[t2i.v1i] `[2Y.2o.y1u] `[s2i.p2i.y1u] `[s2i.p2i.y1uz] `[d2i.v2i.d1iz]"},
         {"STOP; WARNING", "stop warning"},
         {"dog's; dogs'", "dog's dogs"},
         {"'tis", "'tis"},
@@ -93,7 +94,7 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"well-known; my", "well known my"},
         {"miles/hour; and/or", "miles per hour and slash or"},
         {"notes.txt; site.com", "notes dot T X T site dot com"},
-        {"see https://site.com now", "see H T T P S colon slash slash site dot com now"},
+        {"see https://site.com now", "see `[2eC.t2i.t2i.p2i.1Es] colon slash slash site dot com now"},
         {"at 10 am", "at ten A M"},
         {"I am", "i am"},
         {"e-mail", "email"},
@@ -112,9 +113,9 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
         {"EXPRESS OR IMPLIED", "express or implied"},
         {"-q, --queue; - an item", "dash Q dash dash queue an item"},
         {"gcc 12.2.0-13; doc/*; *bold*",
-         "gee see see twelve point two point oh dash thirteen doc slash star bold"},
+         "`[J2i.s2i.s1i] twelve point two point oh dash thirteen doc slash star bold"},
         {"Co-op; Gen Z; Gen. Lee", "coop gen Z general lee"},
-        {"The U.S. economy; 3 p.m. today", "the U S economy three P M today"},
+        {"The U.S. economy; 3 p.m. today", "the `[y2u.1Es] economy three `[p2i.1Em] today"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), spoken(expected)) << text;
 }
@@ -122,8 +123,9 @@ TEST_F(Reading, SaysWhatPeopleWrite) {
 TEST_F(Reading, ReadsManualsAndChangeLogs) {
     const std::pair<const char*, const char*> cases[] = {
         {"see a.txt-b; x.org", "see A dot T X T B X dot org"},
-        {"CIDs, PIDs and IDs; LANs; the CI build", "C I dee's P I dee's and I dee's lans the C I build"},
-        {"run `ls -l' or `quoted' and `v' now", "run L S dash L or quoted and V now"},
+        {"CIDs, PIDs and IDs; LANs; the CI build",
+         "`[s2i.2Y.d1iz] `[p2i.2Y.d1iz] and `[2Y.d1iz] lans the `[s2i.1Y] build"},
+        {"run `ls -l' or `quoted' and `v' now", "run `[2El.1Es] dash L or quoted and V now"},
         {"Use `q, then `this", "use then backquote T H I S"},
         {"`p500 the dogs' bones", "the dogs bones"},
         {"`vlark the kids' toys", "the kids toys"},
@@ -138,12 +140,14 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
         {"mail bob.lee@x.org", "mail bob dot lee at X dot org"},
         {"\x95 Draw lines 2px wide", "draw lines two pixels wide"},
         {"run ./configure or ../lib/x", "run dot slash configure or dot dot slash lib slash X"},
-        {"the SLA of YUV", "the S L A of Y U V"},
+        {"the SLA of YUV", "the `[2Es.2El.1e] of `[w2Y.y2u.v1i]"},
         {"text ```bash more", "text bash more"},
         {"64KB, 2 GiB and 4WD", "sixty four kilobytes two gibibytes and four W D"},
         {"24x24 icons; 0x1F", "twenty four by twenty four icons zero X one F"},
         {"in /etc or /usr/etc, and so on, etc.; and/or /bin/add",
-         "in slash E T C or slash U S R slash E T C and so on et cetera and slash or slash bin slash add"},
+         "in slash `[2i.t2i.s1i] or slash `[y2u.2Es.1ar] slash `[2i.t2i.s1i] and so on et cetera and slash "
+         "or "
+         "slash bin slash add"},
         {"Al <al@x.org> and <engine>, but a < b", "al al at X dot org and engine but a less than B"},
         {"the 2020\x96"
          "2021 season; pp. 45\x96"
@@ -153,10 +157,10 @@ TEST_F(Reading, ReadsManualsAndChangeLogs) {
          "three point four"},
         {"on 9/11/2021; the 100m in 9.58s",
          "on nine eleven twenty twenty one the one hundred meters in nine point five eight seconds"},
-        {"see x.y and yat2m.c; J.R.R. Tolkien", "see X dot Y and Y A T two M dot C J R R tolkien"},
+        {"see x.y and yat2m.c; J.R.R. Tolkien", "see X dot Y and Y A T two M dot C `[J2e.2ar.1ar] tolkien"},
         {"1600 Pennsylvania Ave. NW, Washington, DC 20500",
          "sixteen hundred pennsylvania avenue northwest washington D C two oh five oh oh"},
-        {"the iPhone SE; DO NOT GO TO IT", "the eye phone S E do not go to it"},
+        {"the iPhone SE; DO NOT GO TO IT", "the eye phone `[2Es.1i] do not go to it"},
         {"w3m and usr/share/doc", "W three M and usr slash share slash doc"},
         {"bake 20-25 min; 10-20% off; the B-52s",
          "bake twenty to twenty five minutes ten to twenty percent off the B fifty twos"},
@@ -178,7 +182,7 @@ TEST_F(Reading, KeepsThePhraseWhereAnAbbreviationJoinsIt) {
     EXPECT_EQ(words_of("He went viz.", true), "he went namely.");
     // A name may follow "U.S."; a word that begins sentences ends the one before it.
     EXPECT_EQ(words_of("Ask the U.S. Congress. In the U.S. It's big.", true),
-              "ask the you ess congress. in the you ess. it's big.");
+              "ask the `[y2u.1Es] congress. in the `[y2u.1Es]. it's big.");
 }
 
 TEST_F(Reading, SpellsWhatNoRuleClaims) {

@@ -266,7 +266,7 @@ TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
     expect_transcriptions({
         {"immovable", "`[0I.m1u.v0x.b0xl]"},
         {"innumerable", "`[0I.n1u.m0R.0x.b0xl]"},
-        {"irresponsible", "`[0I.r0x.sp1an.s0x.b0xl]"},
+        {"irresponsible", "`[2I.r0x.sp1an.s0x.b0xl]"},
     });
 }
 

@@ -53,7 +53,18 @@ struct Setting {
 };
 
 struct Condition {
-    enum Kind : std::uint8_t { always, both, either, negation, exists, listed, spelled, field, test } kind;
+    enum Kind : std::uint8_t {
+        always,
+        both,
+        either,
+        negation,
+        exists,
+        listed,
+        spelled,
+        field,
+        test,
+        pair_listed
+    } kind;
     std::int8_t neighbour;  // the word concerned: 0 the entry's own, 1 the next, -1 the one before
     std::uint16_t first;    // a condition, a List, a field index of `word`, or a LexiconTest
     std::int32_t second;    // a condition, or a value as in a Setting

@@ -170,6 +170,12 @@ int Readings::parse_term(Words& words) {
     if (const int test = index_of(tests_, name, &Declaration::name); test >= 0)
         return add_condition("test", 0, test, parse_declared_value(words, tests_[test]));
 
+    if (name == "word+next") {  // the word and the next, a blank between them: "refuse collection"
+        if (!words.take("in")) words.line.fail("word+next takes in");
+        const int list = index_of(list_names_, words.take_word());
+        if (list < 0) words.line.fail("unknown word list");
+        return add_condition("pair_listed", 0, list, 0);
+    }
     const auto dot = name.find('.');
     const auto neighbour = neighbour_named(name.substr(0, dot));
     if (!neighbour) words.line.fail("unknown test " + name);

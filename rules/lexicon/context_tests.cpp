@@ -212,6 +212,14 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
         // Polish, Nice, Reading: a capital that does not merely open the sentence
         case LexiconTest::capitalised:
             return inp.after(root_left_ ? root_left_ : word_.left(), capital) && !word_.begins(sentence);
+        // Nice, Reading, Mobile: a town written with its capital inside the sentence, or in capitals
+        case LexiconTest::place_capitals: {
+            const Mark start = root_left_ ? root_left_ : word_.left();
+            if (!inp.after(start, capital)) return false;
+            if (!inp.after(start, capital >> lower_case)) return true;
+            return capitalised_word(word_.left()) && !word_.begins(sentence);
+        }
+        case LexiconTest::det_adj_seq_after: return det_adj_seq_test(word_[+1]);
         case LexiconTest::lead_rule: return lead_reads_as_verb(word_, root_left_, root_right_);
         case LexiconTest::live_rule: return live_reads_as_adjective(word_, root_left_, root_right_);
         case LexiconTest::root_entry_common: {
@@ -229,6 +237,14 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
         case LexiconTest::adj_context_test: return adj_context_test(word_);
         default: return false;  // the tests of characters and numbers hold only in text reading
     }
+}
+
+bool names_word(Word w, Mark right) {
+    const ContextTests tests(w, right, w.left());
+    for (const Lexicon lexicon : {Lexicon::pnames, Lexicon::places})
+        if (const auto entry = look_up(lexicon, w.left(), right); entry && entry->reading(w, &tests))
+            return true;
+    return false;
 }
 
 }  // namespace tavorin::lexicon

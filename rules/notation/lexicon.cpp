@@ -14,6 +14,12 @@ int read_field(Word w, int field) {
     return value.type == type_enum ? value.read<std::uint8_t>() : value.read<std::int16_t>();
 }
 
+std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 bool holds(int index, Word own, const LexiconTests* tests) {
     const Condition& condition = condition_table[index];
     Word w = own;
@@ -29,6 +35,10 @@ bool holds(int index, Word own, const LexiconTests* tests) {
         case Condition::negation: return !holds(condition.first, own, tests);
         case Condition::exists: return static_cast<bool>(w);
         case Condition::listed: return w.in(static_cast<List>(condition.first));
+        case Condition::pair_listed:
+            return w && w.next() &&
+                   in_list(static_cast<List>(condition.first),
+                           lower(w.text()) + ' ' + lower(w.next().text()));
         case Condition::spelled: return w.spelled(stored_text(condition.second));
         case Condition::field: return w && read_field(w, condition.first) == condition.second;
         case Condition::test:

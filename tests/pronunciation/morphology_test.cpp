@@ -223,6 +223,18 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"Polish the shoes.", 0, "`[p1a.l0IS]"},
         {"A polished floor.", 1, "`[p1a.l0ISt]"},  // an adjective, but not of Poland
         {"He lives in Reading.", 3, "`[r1E.F0IG]"},
+        {"Reading is fun.", 0, "`[r1i.F0IG]"},  // the capital of the sentence's start
+        {"She flew to Mobile.", 3, "`[m1o.b2il]"},
+        {"Mobile phones are cheap.", 0, "`[m1o.b0xl]"},
+        {"The change was minute.", 3, "`[m2Y.n1ut]"},
+        {"It took a minute.", 3, "`[m1I.n0xt]"},
+        {"Back in a minute.", 3, "`[m1I.n0xt]"},
+        {"Five minutes.", 1, "`[m1I.n0xts]"},
+        {"Not until.", 1, "`[2Hn.t1Il]"},  // stressed, the first vowel stays full
+        {"Wait until noon.", 1, "`[0xn.t1Il]"},
+        {"The streets were full of refuse.", 5, "`[r1E.fy0us]"},
+        {"They refuse the new offer.", 1, "`[r0I.fy1uz]"},
+        {"Refuse it.", 0, "`[r0I.fy1uz]"},
         {"An august body.", 1, "`[0c.g1Hst]"},
     };
     for (const HomographCase& c : cases) {
@@ -232,6 +244,32 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         ASSERT_NE(start, std::string::npos) << c.sentence;
         if (c.word > 0) ++start;
         EXPECT_EQ(all.substr(start, all.find(' ', start) - start), c.transcription) << c.sentence;
+    }
+}
+
+struct ClassCase {
+    const char* sentence;
+    int word;  // counted from 0
+    Category category;
+};
+
+// The reading that a homograph takes gives the word its class, for the words that follow it.
+TEST_F(Morphology, ClassesAHomographByItsReading) {
+    using enum Category;
+    constexpr ClassCase cases[] = {
+        {"Separate the eggs.", 0, verb},
+        {"They live in separate rooms.", 3, adj},
+        {"The change was minute.", 3, adj},
+        {"Wait a minute.", 2, noun},
+    };
+    for (const ClassCase& c : cases) {
+        Category got = undef;
+        speak(c.sentence, Milestone::spoken, [&] {
+            Word w = word.after(input_ptr);
+            for (int k = 0; k < c.word; ++k) w = w.next();
+            got = w->category;
+        });
+        EXPECT_EQ(got, c.category) << c.sentence;
     }
 }
 

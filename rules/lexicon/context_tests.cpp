@@ -116,9 +116,12 @@ bool verb_context_holds(Word w) {
 
 }  // namespace
 
+// Where the neighbours want no verb, they may still want the adjective: "a live show".
 bool verb_context_test(Word w) {
     const bool verb = verb_context_holds(w);
-    verdict.context_reading = verb ? ContextReading::verb : ContextReading::none;
+    verdict.context_reading = verb                   ? ContextReading::verb
+                              : adj_context_holds(w) ? ContextReading::adj
+                                                     : ContextReading::none;
     return verb;
 }
 
@@ -219,6 +222,9 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
             if (!inp.after(start, capital >> lower_case)) return true;
             return capitalised_word(word_.left()) && !word_.begins(sentence);
         }
+        // bassist, unallied: letters of the word before or after the root
+        case LexiconTest::root_inside:
+            return (root_left_ && word_.left() < root_left_) || (root_right_ && root_right_ < word_.right());
         case LexiconTest::det_adj_seq_after: return det_adj_seq_test(word_[+1]);
         case LexiconTest::lead_rule: return lead_reads_as_verb(word_, root_left_, root_right_);
         case LexiconTest::live_rule: return live_reads_as_adjective(word_, root_left_, root_right_);

@@ -23,7 +23,8 @@ bool participle_form_test(Word w);                       // stopped, hoped; or a
 bool ing_form_test(Word w);                              // running, making
 
 // The neighbours favour the adjective reading of a homograph ("a close friend", "it is live"), or its
-// verb reading ("to close", "they live").
+// verb reading ("to close", "they live"). Each leaves its verdict in `verdict.context_reading`; the verb
+// test leaves the adjective's where the words around want no verb but an adjective.
 bool adj_context_test(Word w);
 bool verb_context_test(Word w);
 

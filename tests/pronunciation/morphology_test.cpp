@@ -235,6 +235,14 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"The streets were full of refuse.", 5, "`[r1E.fy0us]"},
         {"They refuse the new offer.", 1, "`[r0I.fy1uz]"},
         {"Refuse it.", 0, "`[r0I.fy1uz]"},
+        {"It drew to a close.", 4, "`[kl1oz]"},  // the end, not the adjective after "a"
+        {"They came close.", 2, "`[kl1os]"},
+        {"Close down the shop.", 0, "`[kl1oz]"},
+        {"A commanding lead.", 2, "`[l1id]"},
+        {"Lead on.", 0, "`[l1id]"},
+        {"We ate sea bass.", 3, "`[b1As]"},
+        {"A bassist.", 1, "`[b1e.s0Ist]"},
+        {"Bow down.", 0, "`[b1W]"},
         {"An august body.", 1, "`[0c.g1Hst]"},
     };
     for (const HomographCase& c : cases) {
@@ -257,10 +265,12 @@ struct ClassCase {
 TEST_F(Morphology, ClassesAHomographByItsReading) {
     using enum Category;
     constexpr ClassCase cases[] = {
-        {"Separate the eggs.", 0, verb},
-        {"They live in separate rooms.", 3, adj},
-        {"The change was minute.", 3, adj},
-        {"Wait a minute.", 2, noun},
+        {"Separate the eggs.", 0, verb},    {"They live in separate rooms.", 3, adj},
+        {"The change was minute.", 3, adj}, {"Wait a minute.", 2, noun},
+        {"She took a bow.", 3, noun},       {"He will bow to the queen.", 2, verb},
+        {"It is made of lead.", 4, noun},   {"They lead the way.", 1, verb},
+        {"Their lives changed.", 1, noun},  {"He lives here.", 1, verb},
+        {"A live show.", 1, adj},
     };
     for (const ClassCase& c : cases) {
         Category got = undef;
@@ -270,6 +280,33 @@ TEST_F(Morphology, ClassesAHomographByItsReading) {
             got = w->category;
         });
         EXPECT_EQ(got, c.category) << c.sentence;
+    }
+}
+
+struct VerdictCase {
+    const char* sentence;
+    int word;  // counted from 0
+    lexicon::ContextReading reading;
+};
+
+// The verb test says where the neighbours want the verb, and else where they want the adjective.
+TEST_F(Morphology, WeighsAHomographsVerbAgainstItsAdjective) {
+    using enum lexicon::ContextReading;
+    constexpr VerdictCase cases[] = {
+        {"They record it.", 1, verb},     // after a pronoun
+        {"It seems very live.", 3, adj},  // after an adverb of degree
+        {"Yes.", 0, none},
+    };
+    for (const VerdictCase& c : cases) {
+        lexicon::ContextReading got = noun;
+        speak(c.sentence, Milestone::spoken, [&] {
+            Word w = word.after(input_ptr);
+            for (int k = 0; k < c.word; ++k) w = w.next();
+            lexicon::verdict.context_reading = noun;
+            lexicon::verb_context_test(w);
+            got = lexicon::verdict.context_reading;
+        });
+        EXPECT_EQ(got, c.reading) << c.sentence;
     }
 }
 

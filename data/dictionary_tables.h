@@ -63,7 +63,8 @@ struct Condition {
         spelled,
         field,
         test,
-        pair_listed
+        pair_listed,
+        ends
     } kind;
     std::int8_t neighbour;  // the word concerned: 0 the entry's own, 1 the next, -1 the one before
     std::uint16_t first;    // a condition, a List, a field index of `word`, or a LexiconTest

@@ -186,6 +186,8 @@ int Readings::parse_term(Words& words) {
     }
     if (words.take("is"))
         return add_condition("spelled", *neighbour, 0, add_text(words.line, words.take_word()));
+    if (words.take("ends"))
+        return add_condition("ends", *neighbour, 0, add_text(words.line, words.take_word()));
     if (!words.take("in")) return add_condition("exists", *neighbour, 0, 0);
     const int list = index_of(list_names_, words.take_word());
     if (list < 0) words.line.fail("unknown word list");

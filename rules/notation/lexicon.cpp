@@ -40,6 +40,11 @@ bool holds(int index, Word own, const LexiconTests* tests) {
                    in_list(static_cast<List>(condition.first),
                            lower(w.text()) + ' ' + lower(w.next().text()));
         case Condition::spelled: return w.spelled(stored_text(condition.second));
+        case Condition::ends: {
+            const std::string_view ending = stored_text(condition.second);
+            const std::string letters = w ? lower(w.text()) : std::string();
+            return letters.size() > ending.size() && letters.ends_with(ending);
+        }
         case Condition::field: return w && read_field(w, condition.first) == condition.second;
         case Condition::test:
             return tests && tests->holds(static_cast<LexiconTest>(condition.first), {condition.second});

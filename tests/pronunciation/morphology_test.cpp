@@ -243,6 +243,20 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"We ate sea bass.", 3, "`[b1As]"},
         {"A bassist.", 1, "`[b1e.s0Ist]"},
         {"Bow down.", 0, "`[b1W]"},
+        {"The does and bucks ran.", 1, "`[d1oz]"},
+        {"He does his work.", 1, "`[d1Hz]"},
+        {"The content of the book.", 1, "`[k1an.t0Ent]"},
+        {"I am content with it.", 2, "`[k0xn.t1Ent]"},
+        {"The invalid was in bed.", 1, "`[1In.v0x.l0Id]"},
+        {"The ticket is invalid.", 3, "`[0In.v1A.l0Id]"},
+        {"An invalid ticket.", 1, "`[0In.v1A.l0Id]"},
+        {"The sow and her piglets.", 1, "`[s1W]"},
+        {"They sow wheat.", 1, "`[s1o]"},
+        {"People used to walk.", 1, "`[y1ust]"},  // the habit of the past
+        {"She got used to it.", 2, "`[y1ust]"},
+        {"He was used to the cold.", 2, "`[y1ust]"},
+        {"It was used to cut bread.", 2, "`[y1uzd]"},  // the passive of the verb
+        {"It is widely used.", 3, "`[y1uzd]"},
         {"An august body.", 1, "`[0c.g1Hst]"},
     };
     for (const HomographCase& c : cases) {

@@ -239,6 +239,7 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"They came close.", 2, "`[kl1os]"},
         {"Close down the shop.", 0, "`[kl1oz]"},
         {"A commanding lead.", 2, "`[l1id]"},
+        {"The lead singer's voice.", 1, "`[l1id]"},  // the list's word under its clitic
         {"Lead on.", 0, "`[l1id]"},
         {"We ate sea bass.", 3, "`[b1As]"},
         {"A bassist.", 1, "`[b1e.s0Ist]"},

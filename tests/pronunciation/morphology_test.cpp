@@ -244,6 +244,7 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"We ate sea bass.", 3, "`[b1As]"},
         {"A bassist.", 1, "`[b1e.s0Ist]"},
         {"Bow down.", 0, "`[b1W]"},
+        {"Yesterday we read.", 2, "`[r1Ed]"},
         {"The does and bucks ran.", 1, "`[d1oz]"},
         {"He does his work.", 1, "`[d1Hz]"},
         {"The content of the book.", 1, "`[k1an.t0Ent]"},

@@ -217,9 +217,9 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
             return inp.after(root_left_ ? root_left_ : word_.left(), capital) && !word_.begins(sentence);
         // Nice, Reading, Mobile: a town written with its capital inside the sentence, or in capitals
         case LexiconTest::place_capitals: {
-            const Mark start = root_left_ ? root_left_ : word_.left();
-            if (!inp.after(start, capital)) return false;
-            if (!inp.after(start, capital >> lower_case)) return true;
+            const Char first = inp.after(root_left_ ? root_left_ : word_.left());
+            if (!first.is(Letcase::upper)) return false;
+            if (!inp.after(first.right()).is(Letcase::lower)) return true;
             return capitalised_word(word_.left()) && !word_.begins(sentence);
         }
         // bassist, unallied: letters of the word before or after the root

@@ -36,6 +36,10 @@ void root_entry_common(Word w, Mark left, Mark right);
 bool lead_reads_as_verb(Word w, Mark root_left, Mark root_right);
 bool live_reads_as_adjective(Word w, Mark root_left, Mark root_right);
 
+// A name lexicon knows the word's letters up to `right` as a name, under the conditions of its entry:
+// "Nice" inside a sentence is a town, "nice" is not.
+bool names_word(Word w, Mark right);
+
 // The tests that lexicon readings name, asked of one word.
 class ContextTests final : public LexiconTests {
 public:

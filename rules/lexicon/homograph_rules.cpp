@@ -18,23 +18,27 @@ bool only_s_follows(Mark root_right, Word w) {
     return root_right && root_right < w.right() && inp.spans(root_right, w.right(), lit("s"));
 }
 
-bool begins_with(Word w, std::string_view letters) { return w && lower_text(w).starts_with(letters); }
+bool begins_with(Word w, std::string_view letters) { return w && w.text().starts_with(letters); }
+
+// The mark before the word's last letter where it is that letter, or its end.
+Mark before_ending(Word w, Mark end, char ending) {
+    const Char last = inp.before(end);
+    return last && w.left() < last.left() && last.is(ending) ? last.left() : end;
+}
 
 // A neighbour as the lists hold it: "singer" of "singer's".
-std::string without_clitic(Word w) {
-    if (!w) return {};
-    std::string letters = lower_text(w);
-    if (const auto apostrophe = letters.rfind('\''); apostrophe != std::string::npos && apostrophe > 0)
-        letters.resize(apostrophe);
-    return letters;
+bool listed_without_clitic(List list, Word w) {
+    if (!w) return false;
+    for (Mark end = w.right(); w.left() < end; end = inp.before(end).left())
+        if (inp.before(end).is(apostrophe)) return in_list(list, w.left(), inp.before(end).left());
+    return w.in(list);
 }
 
 // "animal" of "animals", "animal's" and "animals'".
-std::string without_plural(Word w) {
-    std::string letters = w ? lower_text(w) : std::string();
-    for (const char end : {'\'', 's', '\''})
-        if (letters.size() > 1 && letters.back() == end) letters.pop_back();
-    return letters;
+bool listed_without_plural(List list, Word w) {
+    if (!w) return false;
+    const Mark end = before_ending(w, before_ending(w, w.right(), '\''), 's');
+    return in_list(list, w.left(), before_ending(w, end, '\''));
 }
 
 // A reading of "lead", and whether the word's class and number are then to follow from it.
@@ -48,7 +52,7 @@ LeadReading choose_lead(Word w, Mark root_left, Mark root_right) {
     const Word before = w[-1], before2 = w[-2], after = w[+1];
     const bool whole = (!root_left || root_left == w.left()) && (!root_right || root_right == w.right());
     if (root_followed_by(root_right, w, "ing") || root_followed_by(root_right, w, "er")) return {true};
-    if (in_list(List::leading_words, without_clitic(after))) return {true};  // lead the way, lead singer's
+    if (listed_without_clitic(List::leading_words, after)) return {true};  // lead the way, lead singer's
     if (before.spelled("commanding")) return {true};
     if (before.is(Subcat::def) && before2.spelled("take", "took", "takes", "taking", "taken")) return {true};
     // "held the lead in the race", "share the lead in"
@@ -57,7 +61,7 @@ LeadReading choose_lead(Word w, Mark root_left, Mark root_right) {
         return {true};
     if (whole && after.spelled("on")) return {true};  // lead on
     if (w.is(adj)) return {false};
-    if (in_list(List::Pb_words, without_clitic(after)) || before.in(List::Pb_words))
+    if (listed_without_clitic(List::Pb_words, after) || before.in(List::Pb_words))
         return {false};  // lead pipe
     if (!w.is(noun) && (after.is(det) || after.is(Subcat::poss)))
         return {true};  // lead the team, lead his men
@@ -116,7 +120,7 @@ bool choose_live(Word w, Mark root_left, Mark root_right) {
     if (root_ends_word && before.is(Subcat::subj, Subcat::subj_obj) && w.ends_phrase()) return false;
     if (before.is(Subcat::be) || (before.is(not_, adv) && w[-2].is(Subcat::be))) return true;  // it is live
     if (before.spelled("is", "are", "was", "were", "be", "been")) return true;
-    if (root_ends_word && in_list(List::animal1, without_plural(after))) return true;  // live animals
+    if (root_ends_word && listed_without_plural(List::animal1, after)) return true;  // live animals
     if (w.is(verb)) return false;
     if (w.is(noun, adj)) return true;
     if (only_s_follows(root_right, w)) {

@@ -35,10 +35,6 @@ struct ContextVerdict {
 };
 inline RuleGlobals<ContextVerdict> verdict;
 
-// A name lexicon knows the word's letters up to `right` as a name, under the conditions of its entry:
-// "Nice" inside a sentence is a town, "nice" is not.
-bool names_word(Word w, Mark right);
-
 // Leaves the word under morphs, and phones over those that a lexicon knows.
 void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to);
 

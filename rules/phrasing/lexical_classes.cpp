@@ -1,7 +1,7 @@
 // Content words by their lists and their endings, and the number of nouns.
 #include <optional>
 
-#include "rules/lexicon/lexicon.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/notation/lexicon.h"
 #include "rules/phrasing/steps.h"
 #include "rules/shared/words.h"

@@ -235,7 +235,8 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"The streets were full of refuse.", 5, "`[r1E.fy0us]"},
         {"They refuse the new offer.", 1, "`[r0I.fy1uz]"},
         {"Refuse it.", 0, "`[r0I.fy1uz]"},
-        {"It drew to a close.", 4, "`[kl1oz]"},  // the end, not the adjective after "a"
+        {"Refuse collection is on Monday.", 0, "`[r1E.fy0us]"},  // a listed compound, even first
+        {"It drew to a close.", 4, "`[kl1oz]"},                  // the end, not the adjective after "a"
         {"They came close.", 2, "`[kl1os]"},
         {"Close down the shop.", 0, "`[kl1oz]"},
         {"A commanding lead.", 2, "`[l1id]"},

@@ -48,15 +48,27 @@ constexpr std::uint8_t syllabic_bit = 0x80;
 
 struct Setting {
     enum Kind : std::uint8_t { end, word_field, attribute } kind;
-    std::uint8_t name;   // a field index of `word`, or an Attribute
-    std::int32_t value;  // a value index, a number, a Symbol or an offset in `reading_texts`
+    std::uint8_t name;    // a field index of `word`, or an Attribute
+    std::uint16_t value;  // a value index, a number, a Symbol or an offset in `reading_texts`
 };
 
 struct Condition {
-    enum Kind : std::uint8_t { always, both, either, negation, exists, listed, spelled, field, test } kind;
+    enum Kind : std::uint8_t {
+        always,
+        both,
+        either,
+        negation,
+        exists,
+        listed,
+        spelled,
+        field,
+        test,
+        pair_listed,
+        ends
+    } kind;
     std::int8_t neighbour;  // the word concerned: 0 the entry's own, 1 the next, -1 the one before
     std::uint16_t first;    // a condition, a List, a field index of `word`, or a LexiconTest
-    std::int32_t second;    // a condition, or a value as in a Setting
+    std::uint16_t second;   // a condition, or a value as in a Setting, or an offset in `reading_texts`
 };
 
 extern const ReadingRecord reading_table[];

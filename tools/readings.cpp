@@ -43,6 +43,14 @@ char phone_code(const Line& line, const std::string& name) {
     return static_cast<char>(index);
 }
 
+// Conditions and settings keep their values in 16 bits: a value index, a number or an offset in the
+// texts.
+int stored_value(const Line& line, int value) {
+    if (value < 0 || value > 0xFFFF)
+        line.fail("the value is out of range: 0 to 65535, or the texts are too long");
+    return value;
+}
+
 std::optional<int> neighbour_named(const std::string& name) {
     static const std::vector<std::string> names = {"prev3", "prev2", "prev", "word", "next", "next2"};
     const int index = index_of(names, name);
@@ -168,18 +176,30 @@ int Readings::parse_term(Words& words) {
     }
     const std::string name = words.take_word();
     if (const int test = index_of(tests_, name, &Declaration::name); test >= 0)
-        return add_condition("test", 0, test, parse_declared_value(words, tests_[test]));
+        return add_condition("test", 0, test,
+                             stored_value(words.line, parse_declared_value(words, tests_[test])));
 
+    if (name == "word+next") {  // the word and the next, a blank between them: "refuse collection"
+        if (!words.take("in")) words.line.fail("word+next takes in");
+        const int list = index_of(list_names_, words.take_word());
+        if (list < 0) words.line.fail("unknown word list");
+        return add_condition("pair_listed", 0, list, 0);
+    }
     const auto dot = name.find('.');
     const auto neighbour = neighbour_named(name.substr(0, dot));
     if (!neighbour) words.line.fail("unknown test " + name);
     if (dot != std::string::npos) {
         const int field = word_field(name.substr(dot + 1));
         if (field < 0) words.line.fail("unknown field in " + name);
-        return add_condition("field", *neighbour, field, parse_word_field_value(words, field));
+        return add_condition("field", *neighbour, field,
+                             stored_value(words.line, parse_word_field_value(words, field)));
     }
     if (words.take("is"))
-        return add_condition("spelled", *neighbour, 0, add_text(words.line, words.take_word()));
+        return add_condition("spelled", *neighbour, 0,
+                             stored_value(words.line, add_text(words.line, words.take_word())));
+    if (words.take("ends"))
+        return add_condition("ends", *neighbour, 0,
+                             stored_value(words.line, add_text(words.line, words.take_word())));
     if (!words.take("in")) return add_condition("exists", *neighbour, 0, 0);
     const int list = index_of(list_names_, words.take_word());
     if (list < 0) words.line.fail("unknown word list");
@@ -194,7 +214,8 @@ int Readings::add_condition(const std::string& kind, int neighbour, int first, i
 }
 
 std::string Readings::parse_setting(Words& words, EntryResult& result) {
-    const auto row = [](const std::string& kind, int name, int value) {
+    const auto row = [&](const std::string& kind, int name, int value) {
+        value = stored_value(words.line, value);
         return "{Setting::" + kind + ", " + std::to_string(name) + ", " + std::to_string(value) + "}, ";
     };
     const std::string name = words.take_word();

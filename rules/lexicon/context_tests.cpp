@@ -116,9 +116,12 @@ bool verb_context_holds(Word w) {
 
 }  // namespace
 
+// Where the neighbours want no verb, they may still want the adjective: "a live show".
 bool verb_context_test(Word w) {
     const bool verb = verb_context_holds(w);
-    verdict.context_reading = verb ? ContextReading::verb : ContextReading::none;
+    verdict.context_reading = verb                   ? ContextReading::verb
+                              : adj_context_holds(w) ? ContextReading::adj
+                                                     : ContextReading::none;
     return verb;
 }
 
@@ -212,6 +215,17 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
         // Polish, Nice, Reading: a capital that does not merely open the sentence
         case LexiconTest::capitalised:
             return inp.after(root_left_ ? root_left_ : word_.left(), capital) && !word_.begins(sentence);
+        // Nice, Reading, Mobile: a town written with its capital inside the sentence, or in capitals
+        case LexiconTest::place_capitals: {
+            const Char first = inp.after(root_left_ ? root_left_ : word_.left());
+            if (!first.is(Letcase::upper)) return false;
+            if (!inp.after(first.right()).is(Letcase::lower)) return true;
+            return capitalised_word(word_.left()) && !word_.begins(sentence);
+        }
+        // bassist, unallied: letters of the word before or after the root
+        case LexiconTest::root_inside:
+            return (root_left_ && word_.left() < root_left_) || (root_right_ && root_right_ < word_.right());
+        case LexiconTest::det_adj_seq_after: return det_adj_seq_test(word_[+1]);
         case LexiconTest::lead_rule: return lead_reads_as_verb(word_, root_left_, root_right_);
         case LexiconTest::live_rule: return live_reads_as_adjective(word_, root_left_, root_right_);
         case LexiconTest::root_entry_common: {
@@ -229,6 +243,14 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
         case LexiconTest::adj_context_test: return adj_context_test(word_);
         default: return false;  // the tests of characters and numbers hold only in text reading
     }
+}
+
+bool names_word(Word w, Mark right) {
+    const ContextTests tests(w, right, w.left());
+    for (const Lexicon lexicon : {Lexicon::pnames, Lexicon::places})
+        if (const auto entry = look_up(lexicon, w.left(), right); entry && entry->reading(w, &tests))
+            return true;
+    return false;
 }
 
 }  // namespace tavorin::lexicon

@@ -23,7 +23,8 @@ bool participle_form_test(Word w);                       // stopped, hoped; or a
 bool ing_form_test(Word w);                              // running, making
 
 // The neighbours favour the adjective reading of a homograph ("a close friend", "it is live"), or its
-// verb reading ("to close", "they live").
+// verb reading ("to close", "they live"). Each leaves its verdict in `verdict.context_reading`; the verb
+// test leaves the adjective's where the words around want no verb but an adjective.
 bool adj_context_test(Word w);
 bool verb_context_test(Word w);
 
@@ -34,6 +35,10 @@ void root_entry_common(Word w, Mark left, Mark right);
 // The rules that tell the readings of "lead" and "live", for the root left..right of the word.
 bool lead_reads_as_verb(Word w, Mark root_left, Mark root_right);
 bool live_reads_as_adjective(Word w, Mark root_left, Mark root_right);
+
+// A name lexicon knows the word's letters up to `right` as a name, under the conditions of its entry:
+// "Nice" inside a sentence is a town, "nice" is not.
+bool names_word(Word w, Mark right);
 
 // The tests that lexicon readings name, asked of one word.
 class ContextTests final : public LexiconTests {

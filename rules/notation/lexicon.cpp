@@ -14,6 +14,18 @@ int read_field(Word w, int field) {
     return value.type == type_enum ? value.read<std::uint8_t>() : value.read<std::int16_t>();
 }
 
+// The word's letters end so, after one letter at least. Capitals have been folded by then.
+bool ends_in(Word w, std::string_view ending) {
+    if (!w) return false;
+    Mark start = w.right();
+    for (std::size_t k = 0; k < ending.size(); ++k) {
+        const Char c = inp.before(start);
+        if (!c || c.left() == w.left()) return false;
+        start = c.left();
+    }
+    return text_is(start, w.right(), ending);
+}
+
 bool holds(int index, Word own, const LexiconTests* tests) {
     const Condition& condition = condition_table[index];
     Word w = own;
@@ -29,7 +41,10 @@ bool holds(int index, Word own, const LexiconTests* tests) {
         case Condition::negation: return !holds(condition.first, own, tests);
         case Condition::exists: return static_cast<bool>(w);
         case Condition::listed: return w.in(static_cast<List>(condition.first));
+        case Condition::pair_listed:
+            return w && w.next() && in_list(static_cast<List>(condition.first), w.left(), w.next().right());
         case Condition::spelled: return w.spelled(stored_text(condition.second));
+        case Condition::ends: return ends_in(w, stored_text(condition.second));
         case Condition::field: return w && read_field(w, condition.first) == condition.second;
         case Condition::test:
             return tests && tests->holds(static_cast<LexiconTest>(condition.first), {condition.second});

@@ -109,15 +109,6 @@ bool brk_skip_test(Word w) {
     return w[+1].is(Subcat::obj, Subcat::refl) || (w[+1].is(prep) && w[+2].is(Subcat::obj) && !w[+3]);
 }
 
-// "the very old", "a big": a determiner with its modifiers.
-bool det_adj_seq_test(Word w) {
-    if (!w.is(det, dem, Subcat::poss)) return false;
-    Word n = w[+1];
-    if (!n.is(adj, adv, Subcat::ord)) return false;
-    while (n.is(adj, adv, Subcat::ord)) n = n[+1];
-    return true;
-}
-
 // "However | we went home": a continuation opener is set apart even in a short sentence.
 Rule brk_rule_short(Word w, Out<int> priority) {
     Word first = w;

@@ -1,6 +1,7 @@
 // Content words by their lists and their endings, and the number of nouns.
 #include <optional>
 
+#include "rules/lexicon/context_tests.h"
 #include "rules/notation/lexicon.h"
 #include "rules/phrasing/steps.h"
 #include "rules/shared/words.h"
@@ -49,7 +50,7 @@ Number noun_number(Mark left, Mark right) {
 // A name that is no word of the lexicon's: "Boston", "Smith". Its capital alone is not enough at the
 // start of a sentence.
 bool proper_name(Word w, Mark right) {
-    if (look_up(Lexicon::pnames, w.left(), right) || look_up(Lexicon::places, w.left(), right)) return true;
+    if (lexicon::names_word(w, right)) return true;
     return capitalised_word(w.left()) && !w.begins(StreamId::sentence) && !w[-1].is(Category::undef) &&
            !in_list(List::common_adjs, w.left(), right);
 }

@@ -45,7 +45,6 @@ void break_and_cut(Mark from, Mark to);
 
 // The strength, 1 to 4, of a possible break after the word.
 bool brk_skip_test(Word w);
-bool det_adj_seq_test(Word w);
 Rule brk_rule_short(Word w, Out<int> priority);
 Rule brk_rules(Word w, Out<int> priority);
 

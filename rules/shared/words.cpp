@@ -54,4 +54,13 @@ bool capitalised_word(Mark at) {
     return inp.after(at, capital >> lower_case) && !first_word && !inp.before(at).is(chars("\"'\x93"));
 }
 
+bool det_adj_seq_test(Word w) {
+    using enum Category;
+    if (!w.is(det, dem, Subcat::poss)) return false;
+    Word n = w[+1];
+    if (!n.is(adj, adv, Subcat::ord)) return false;
+    while (n.is(adj, adv, Subcat::ord)) n = n[+1];
+    return true;
+}
+
 }  // namespace tavorin

@@ -42,6 +42,9 @@ int words_adjacent(Mark from, Mark to);
 // "twenty", "n", "dozen": a number word, or a letter that stands for a number.
 bool number_word_test(Word w);
 
+// "the very old", "a big": a determiner with its modifiers starts at the word.
+bool det_adj_seq_test(Word w);
+
 // A capital and a small letter follow, and no sentence or quotation begins here to explain the capital.
 bool capitalised_word(Mark at);
 

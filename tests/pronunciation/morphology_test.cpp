@@ -376,6 +376,43 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"Polish the shoes.", 0, "`[p1a.l0IS]"},
         {"A polished floor.", 1, "`[p1a.l0ISt]"},  // an adjective, but not of Poland
         {"He lives in Reading.", 3, "`[r1E.F0IG]"},
+        {"Reading is fun.", 0, "`[r1i.F0IG]"},  // the capital of the sentence's start
+        {"She flew to Mobile.", 3, "`[m1o.b2il]"},
+        {"Mobile phones are cheap.", 0, "`[m1o.b0xl]"},
+        {"The change was minute.", 3, "`[m2Y.n1ut]"},
+        {"It took a minute.", 3, "`[m1I.n0xt]"},
+        {"Back in a minute.", 3, "`[m1I.n0xt]"},
+        {"Five minutes.", 1, "`[m1I.n0xts]"},
+        {"Not until.", 1, "`[2Hn.t1Il]"},  // stressed, the first vowel stays full
+        {"Wait until noon.", 1, "`[0xn.t1Il]"},
+        {"The streets were full of refuse.", 5, "`[r1E.fy0us]"},
+        {"They refuse the new offer.", 1, "`[r0I.fy1uz]"},
+        {"Refuse it.", 0, "`[r0I.fy1uz]"},
+        {"Refuse collection is on Monday.", 0, "`[r1E.fy0us]"},  // a listed compound, even first
+        {"It drew to a close.", 4, "`[kl1oz]"},                  // the end, not the adjective after "a"
+        {"They came close.", 2, "`[kl1os]"},
+        {"Close down the shop.", 0, "`[kl1oz]"},
+        {"A commanding lead.", 2, "`[l1id]"},
+        {"The lead singer's voice.", 1, "`[l1id]"},  // the list's word under its clitic
+        {"Lead on.", 0, "`[l1id]"},
+        {"We ate sea bass.", 3, "`[b1As]"},
+        {"A bassist.", 1, "`[b1e.s0Ist]"},
+        {"Bow down.", 0, "`[b1W]"},
+        {"Yesterday we read.", 2, "`[r1Ed]"},
+        {"The does and bucks ran.", 1, "`[d1oz]"},
+        {"He does his work.", 1, "`[d1Hz]"},
+        {"The content of the book.", 1, "`[k1an.t0Ent]"},
+        {"I am content with it.", 2, "`[k0xn.t1Ent]"},
+        {"The invalid was in bed.", 1, "`[1In.v0x.l0Id]"},
+        {"The ticket is invalid.", 3, "`[0In.v1A.l0Id]"},
+        {"An invalid ticket.", 1, "`[0In.v1A.l0Id]"},
+        {"The sow and her piglets.", 1, "`[s1W]"},
+        {"They sow wheat.", 1, "`[s1o]"},
+        {"People used to walk.", 1, "`[y1ust]"},  // the habit of the past
+        {"She got used to it.", 2, "`[y1ust]"},
+        {"He was used to the cold.", 2, "`[y1ust]"},
+        {"It was used to cut bread.", 2, "`[y1uzd]"},  // the passive of the verb
+        {"It is widely used.", 3, "`[y1uzd]"},
         {"An august body.", 1, "`[0c.g1Hst]"},
     };
     for (const HomographCase& c : cases) {
@@ -385,6 +422,61 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         ASSERT_NE(start, std::string::npos) << c.sentence;
         if (c.word > 0) ++start;
         EXPECT_EQ(all.substr(start, all.find(' ', start) - start), c.transcription) << c.sentence;
+    }
+}
+
+struct ClassCase {
+    const char* sentence;
+    int word;  // counted from 0
+    Category category;
+};
+
+// The reading that a homograph takes gives the word its class, for the words that follow it.
+TEST_F(Morphology, ClassesAHomographByItsReading) {
+    using enum Category;
+    constexpr ClassCase cases[] = {
+        {"Separate the eggs.", 0, verb},    {"They live in separate rooms.", 3, adj},
+        {"The change was minute.", 3, adj}, {"Wait a minute.", 2, noun},
+        {"She took a bow.", 3, noun},       {"He will bow to the queen.", 2, verb},
+        {"It is made of lead.", 4, noun},   {"They lead the way.", 1, verb},
+        {"Their lives changed.", 1, noun},  {"He lives here.", 1, verb},
+        {"A live show.", 1, adj},
+    };
+    for (const ClassCase& c : cases) {
+        Category got = undef;
+        speak(c.sentence, Milestone::spoken, [&] {
+            Word w = word.after(input_ptr);
+            for (int k = 0; k < c.word; ++k) w = w.next();
+            got = w->category;
+        });
+        EXPECT_EQ(got, c.category) << c.sentence;
+    }
+}
+
+struct VerdictCase {
+    const char* sentence;
+    int word;  // counted from 0
+    lexicon::ContextReading reading;
+};
+
+// The verb test says where the neighbours want the verb, and else where they want the adjective.
+TEST_F(Morphology, WeighsAHomographsVerbAgainstItsAdjective) {
+    using enum lexicon::ContextReading;
+    constexpr VerdictCase cases[] = {
+        {"They record it.", 1, verb},     // after a pronoun
+        {"It seems very live.", 3, adj},  // after an adverb of degree
+        {"Yes.", 0, none},
+    };
+    for (const VerdictCase& c : cases) {
+        lexicon::ContextReading got = noun;
+        speak(c.sentence, Milestone::spoken, [&] {
+            Word w = word.after(input_ptr);
+            for (int k = 0; k < c.word; ++k) w = w.next();
+            lexicon::verdict.context_reading = noun;
+            lexicon::verb_context_test(w);
+            got = lexicon::verdict.context_reading;
+        });
+        EXPECT_EQ(got, c.reading) << c.sentence;
     }
 }
 

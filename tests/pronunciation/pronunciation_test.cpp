@@ -219,7 +219,7 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"A close friend.", "`[0x] `[kl1os] `[fr1End]"},
         {"At the close of day.", "`[0xt] `[D0x] `[kl1oz] `[0xv] `[d1e]"},
         {"Wait a minute.", "`[w1eF] `[0x] `[m1I.n0xt]"},
-        {"Described minutely.", "`[d0x.skr1Ybd] `[m0Y.n1ut.l0i]"},  // the adjective's adverb
+        {"Described minutely.", "`[d0x.skr1Ybd] `[m2Y.n1ut.l0i]"},  // the adjective's adverb
         {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},
         {"A lead pipe.", "`[0x] `[l1Ed] `[p1Yp]"},
         {"Tear off a piece.", "`[t1er] `[1cf] `[0x] `[p1is]"},

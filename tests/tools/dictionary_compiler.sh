@@ -22,5 +22,9 @@ refuses '1: unknown dictionary' <<<'[verbs]'
 refuses '2: unknown phone j' <<<$'[roots]\njam : j A m'
 refuses '2: nown is no value of category' <<<$'[roots]\njam : J A m ; category=nown'
 refuses '3: unknown test' <<<$'[roots]\nuse : y u s\n | sometimes : y u z'
+refuses '2: unknown word list' <<<$'[roots]\nrefuse | word+next in verbs : r I f y u z'
+refuses '2: word+next takes in' <<<$'[roots]\nrefuse | word+next is refuse : r I f y u z'
+refuses '2: the value is out of range' <<<$'[roots]\njam : J A m ; stress_level=-1'
+refuses '2: the value is out of range' <<<$'[roots]\njam | prev.stress_level=70000 : J A m'
 refuses '*: roots is overfull' < <(echo '[roots]' && seq -f 'key%06g : k i' 3000)
 exit "$failures"

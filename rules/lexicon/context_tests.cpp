@@ -215,11 +215,16 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
         // Polish, Nice, Reading: a capital that does not merely open the sentence
         case LexiconTest::capitalised:
             return inp.after(root_left_ ? root_left_ : word_.left(), capital) && !word_.begins(sentence);
-        // Nice, Reading, Mobile: a town written with its capital inside the sentence, or in capitals
+        // Nice, Reading, Mobile: a town written with its capital inside the sentence, or in capitals.
+        // Among other words in capitals (a heading, "FURTHER READING", "HAVE A NICE DAY") the capitals
+        // tell nothing, and the common word is far likelier.
         case LexiconTest::place_capitals: {
             const Char first = inp.after(root_left_ ? root_left_ : word_.left());
             if (!first.is(Letcase::upper)) return false;
-            if (!inp.after(first.right()).is(Letcase::lower)) return true;
+            if (!inp.after(first.right()).is(Letcase::lower)) {
+                const auto in_capitals = [](Word w) { return w && inp.after(w.left(), capital >> capital); };
+                return !in_capitals(word_[-1]) && !in_capitals(word_[+1]);
+            }
             return capitalised_word(word_.left()) && !word_.begins(sentence);
         }
         // bassist, unallied: letters of the word before or after the root

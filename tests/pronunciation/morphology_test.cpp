@@ -379,6 +379,9 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"Reading is fun.", 0, "`[r1i.F0IG]"},  // the capital of the sentence's start
         {"She flew to Mobile.", 3, "`[m1o.b2il]"},
         {"Mobile phones are cheap.", 0, "`[m1o.b0xl]"},
+        {"The train to NICE leaves at noon.", 3, "`[n1is]"},  // a town in capitals among small letters
+        {"HAVE A NICE DAY", 2, "`[n1Ys]"},                    // but not among other capitals
+        {"FURTHER READING", 1, "`[r1i.F0IG]"},
         {"The change was minute.", 3, "`[m2Y.n1ut]"},
         {"It took a minute.", 3, "`[m1I.n0xt]"},
         {"Back in a minute.", 3, "`[m1I.n0xt]"},

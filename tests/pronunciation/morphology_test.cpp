@@ -257,7 +257,7 @@ TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
         {"intuitively", "intuitive* -ly"},         // the adverb of a known word
         {"incomparable", "incomparable"},          // incom- is the whole word's
         {"indiana", "indiana"},                    // no name after it
-        {"insider", "insider"},                    // no adjective
+        {"insider", "inside* -er"},                // a known word before a suffix, not in- + sider
         {"informed", "inform -ed"},
         {"inmates", "inmate* -s"},
     };

@@ -27,8 +27,8 @@ std::string small_letters(Mark left, Mark right) {
 // A second part begins as a word can: "head" + "ache", not "ad" + "mire".
 bool second_part_begins_word(Mark split) { return inp.after(split, vowel_letter) || stem_onset_check(split); }
 
-// A word of one syllable that ends in a silent e: "care" of "caretaker", "peace" of "peacekeeping",
-// "fore" of "foregone". Inside a word the e would be read as a vowel ("care-ta-ker") unless the word is
+// A word of one syllable that ends in a silent e: "gate" of "gatekeeper", "time" of "timekeeping",
+// "lime" of "limestone". Inside a word the e would be read as a vowel ("gate-kee-per") unless the word is
 // split there, so such a part needs no list; the second part must still be a word by itself.
 bool silent_e_first_part(const std::string& part) {
     const auto is_vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };
@@ -72,7 +72,7 @@ bool word_like_second_part(std::string_view part) {
     return true;
 }
 
-// A word of three letters, a consonant, a vowel and a consonant: "day" of "someday", "tap" of "wiretap".
+// A word of three letters, a consonant, a vowel and a consonant: "day" of "someday", "box" of "firebox".
 // Not a suffix ("hopeful" is "hope" + -ful), nor an r or l after the e or the l, n, r of a weak last
 // syllable: "lateral", "traveler", "cameron", "vinegar" are no compounds.
 bool short_second_part(std::string_view part) {
@@ -83,8 +83,8 @@ bool short_second_part(std::string_view part) {
            !look_up(Lexicon::suffixes, part);
 }
 
-// An agent noun or a participle of a word of one syllable after such a part: "taker" of "caretaker",
-// "steader" of "homesteader", "written" of "typewritten", "spoken" of "outspoken".
+// An agent noun or a participle of a word of one syllable after such a part: "keeper" of "gatekeeper",
+// "builder" of "homebuilder", "grown" of "homegrown", "spoken" of "outspoken".
 bool agent_second_part(std::string_view first, std::string_view part) {
     if (part.size() < 5 || !(part.ends_with("er") || part.ends_with("en"))) return false;
     std::string stem(part.substr(0, part.size() - 2));

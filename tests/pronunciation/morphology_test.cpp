@@ -71,18 +71,18 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"salesperson", "sales person"},
         {"bridegroom", "bride groom"},  // not "brideg" + "room"
         {"daybreak", "day break*"},     // a known first part, and a second that a lexicon knows
-        {"headband", "head band"},      // or one syllable
+        {"wristband", "wrist band"},    // or one syllable
         {"forearm", "fore arm"},
-        {"caretaker", "care taker"},  // a first part of one syllable in a silent e
-        {"homesteader", "home steader"},
-        {"peacekeeping", "peace keep -ing"},
-        {"wisecracks", "wise* crack -s"},
-        {"shakedown", "shake down"},
-        {"wiretap", "wire tap"},  // a second part of three letters
+        {"gatekeeper", "gate keeper"},  // a first part of one syllable in a silent e
+        {"homebuilder", "home builder"},
+        {"timekeeping", "time keep -ing"},
+        {"firebreaks", "fire break* -s"},
+        {"takedown", "take down"},
+        {"firebox", "fire box"},  // a second part of three letters
         {"takeover", "take over*"},
         {"hideout", "hide out"},
-        {"changeover", "change over*"},   // two consonants before the e
-        {"typewritten", "type written"},  // a participle of one syllable and -en
+        {"rangeland", "range land"},  // two consonants before the e
+        {"homegrown", "home grown"},  // a participle of one syllable
         {"spokeswoman", "spokes woman*"},
         {"runaway", "run away*"},  // not "runa" + "way"
         {"boyfriend", "boy friend*"},

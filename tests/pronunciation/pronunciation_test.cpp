@@ -38,7 +38,7 @@ TEST_F(Transcribing, RepairsTheRootBeforeASuffix) {
         {"hopping", "`[h1a.p0IG]"},  // the doubled p made single
         {"cities", "`[s1I.F0iz]"},   // ie back to y
         {"happiness", "`[h1A.p0i.n0xs]"},
-        {"lunging", "`[l1Hn.J0IG]"},         // the e of "lunge": no ng before it
+        {"plunging", "`[pl1Hn.J0IG]"},       // the e of "plunge": no ng before it
         {"guaranteed", "`[g2E.r0xn.t1id]"},  // the stress of "guarantee"
         {"hearty", "`[h1ar.F0i]"},           // the vowel of "heart"
     });

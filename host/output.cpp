@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
-#include <bit>
 
 #include "host/failure.h"
 
@@ -80,19 +82,24 @@ WavOutput::~WavOutput() {
 }
 
 bool WavOutput::write_samples(std::span<const std::int32_t> samples) {
-    // Clipped to 16 bits, eight at a time where the compiler can run them side by side; then in the file's
-    // byte order, which is mostly the machine's own.
-    const auto clipped = [](std::int32_t sample) {
-        return static_cast<std::uint16_t>(std::clamp(sample, -32768, 32767));
-    };
-    words_.resize(samples.size());
+    const std::size_t held = held_.size();
+    held_.resize(held + 2 * samples.size());
+    char* const out = held_.data() + held;
     std::size_t i = 0;
-    for (; i + 8 <= samples.size(); i += 8)
-        for (std::size_t j = i; j < i + 8; ++j) words_[j] = clipped(samples[j]);
-    for (; i < samples.size(); ++i) words_[i] = clipped(samples[i]);
-    if constexpr (std::endian::native != std::endian::little)
-        for (std::uint16_t& word : words_) word = static_cast<std::uint16_t>(word << 8 | word >> 8);
-    held_.append(reinterpret_cast<const char*>(words_.data()), 2 * words_.size());
+#ifdef __SSE2__
+    // Eight at a time, where the processor's saturating pack is the clipping to 16 bits, in the file's byte
+    // order.
+    for (; i + 8 <= samples.size(); i += 8) {
+        const auto* in = reinterpret_cast<const __m128i*>(samples.data() + i);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i),
+                         _mm_packs_epi32(_mm_loadu_si128(in), _mm_loadu_si128(in + 1)));
+    }
+#endif
+    for (; i < samples.size(); ++i) {
+        const auto word = static_cast<std::uint16_t>(std::clamp(samples[i], -32768, 32767));
+        out[2 * i] = static_cast<char>(word);
+        out[2 * i + 1] = static_cast<char>(word >> 8);
+    }
     if (!in_place_ || held_.size() >= block_size) write_held();
     return !error_;
 }

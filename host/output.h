@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tavorin::host {
 
@@ -52,7 +51,6 @@ private:
     bool in_place_ = false, header_held_ = true, cut_ = false;
     std::uint64_t data_size_ = 0;  // in the file, or sent down the pipe
     std::string held_;
-    std::vector<std::uint16_t> words_;
 };
 
 }  // namespace tavorin::host

@@ -55,7 +55,7 @@ mkfifo feed
 cp long.wav killed.wav
 "$tavorin" -f feed -o killed.wav 2>/dev/null &
 speaker=$!
-exec 3>feed
+exec 3<>feed  # read and write, so that opening it cannot wait for the reader
 echo 'Spoken at once. ' >&3
 for _ in $(seq 200); do
     spoken=$(od -An -tu4 -j40 -N4 killed.wav | xargs)

@@ -25,10 +25,13 @@ std::string program_file() {
     return {path, static_cast<std::size_t>(length > 0 ? length : 0)};
 }
 
-// Beside the program, as in the build folder; else where it is installed.
+// Beside the program, as in the build folder; else where it is installed. By a name from the root, which
+// the module would otherwise resolve link by link to record where it lies.
 void* load_library() {
     const std::string program = program_file();
-    const std::string folder = program.substr(0, program.rfind('/') + 1);
+    std::string folder = program.substr(0, program.rfind('/') + 1);
+    if (char current[4096]; !folder.starts_with('/') && getcwd(current, sizeof current))
+        folder = std::string(current) + '/' + folder;
     for (const std::string& place : {folder, folder + TAVORIN_LIBRARY_FOLDER "/", std::string()})
         if (void* library = dlopen((place + "libtavorin.so").c_str(), RTLD_LAZY)) return library;
     throw Failure{std::string("cannot load the speech module: ") + dlerror()};

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
-#include <bit>
 
 #include "host/failure.h"
 
@@ -12,6 +15,11 @@ namespace tavorin::host {
 namespace {
 
 constexpr std::uint32_t endless = 0x7FFFF000;
+// The most the header's sizes can count: the RIFF size includes the 36 bytes of header after it.
+constexpr std::uint64_t largest_data_size = UINT32_MAX - 37;
+constexpr std::uint64_t header_size = 44;
+// Samples are written in blocks of this many bytes, each followed by the header that counts it.
+constexpr std::size_t block_size = 1 << 16;
 
 std::string little_endian(std::uint64_t value, int size) {
     std::string bytes;
@@ -25,11 +33,20 @@ bool can_rewind(std::FILE* file) {
            !(fcntl(fileno(file), F_GETFL) & O_APPEND);
 }
 
+std::FILE* open_file(const std::string& path, bool keep_file) {
+    if (path == "-") return stdout;
+    if (!keep_file) return std::fopen(path.c_str(), "wb");
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = fdopen(descriptor, "wb");
+    if (!file) close(descriptor);
+    return file;
+}
+
 }  // namespace
 
-Output::Output(const std::string& path)
-    : name_(path == "-" ? "standard output" : path),
-      file_(path == "-" ? stdout : std::fopen(path.c_str(), "wb")) {
+Output::Output(const std::string& path, bool keep_file)
+    : name_(path == "-" ? "standard output" : path), file_(open_file(path, keep_file)) {
     if (!file_) throw system_failure("cannot write " + name_);
 }
 
@@ -48,46 +65,81 @@ void Output::flush() {
     if (error_) throw system_failure("cannot write " + name_);
 }
 
-WavOutput::WavOutput(const std::string& path, int sample_rate) : Output(path), sample_rate_(sample_rate) {
-    static char buffer[1 << 16];
-    streaming_ = !can_rewind(file_);
-    std::setvbuf(file_, buffer, streaming_ ? _IONBF : _IOFBF, sizeof buffer);
-    write_header(endless);
+WavOutput::WavOutput(const std::string& path, int sample_rate)
+    : Output(path, true), sample_rate_(sample_rate), in_place_(can_rewind(file_)) {
+    // Unbuffered: the blocks are made here, and in a pipe each frame goes on as it comes.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    held_.reserve(block_size + 4096);
+    held_ = header(in_place_ ? 0 : endless);
+    if (!in_place_) write_held();
+}
+
+WavOutput::~WavOutput() {
+    if (!in_place_ || cut_) return;
+    // A run that failed keeps what it made.
+    write_held();
+    cut_to_length();
 }
 
 bool WavOutput::write_samples(std::span<const std::int32_t> samples) {
-    // Clipped to 16 bits, eight at a time where the compiler can run them side by side; then in the file's
-    // byte order, which is mostly the machine's own.
-    const auto clipped = [](std::int32_t sample) {
-        return static_cast<std::uint16_t>(std::clamp(sample, -32768, 32767));
-    };
-    words_.resize(samples.size());
+    const std::size_t held = held_.size();
+    held_.resize(held + 2 * samples.size());
+    char* const out = held_.data() + held;
     std::size_t i = 0;
-    for (; i + 8 <= samples.size(); i += 8)
-        for (std::size_t j = i; j < i + 8; ++j) words_[j] = clipped(samples[j]);
-    for (; i < samples.size(); ++i) words_[i] = clipped(samples[i]);
-    if constexpr (std::endian::native != std::endian::little)
-        for (std::uint16_t& word : words_) word = static_cast<std::uint16_t>(word << 8 | word >> 8);
-    const std::size_t size = 2 * words_.size();
-    data_size_ += size;
-    return write({reinterpret_cast<const char*>(words_.data()), size});
+#ifdef __SSE2__
+    // Eight at a time, where the processor's saturating pack is the clipping to 16 bits, in the file's byte
+    // order.
+    for (; i + 8 <= samples.size(); i += 8) {
+        const auto* in = reinterpret_cast<const __m128i*>(samples.data() + i);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i),
+                         _mm_packs_epi32(_mm_loadu_si128(in), _mm_loadu_si128(in + 1)));
+    }
+#endif
+    for (; i < samples.size(); ++i) {
+        const auto word = static_cast<std::uint16_t>(std::clamp(samples[i], -32768, 32767));
+        out[2 * i] = static_cast<char>(word);
+        out[2 * i + 1] = static_cast<char>(word >> 8);
+    }
+    if (!in_place_ || held_.size() >= block_size) write_held();
+    return !error_;
+}
+
+void WavOutput::flush() {
+    if (held_.size() > (header_held_ ? header_size : 0)) write_held();
+    Output::flush();
 }
 
 void WavOutput::finish() {
-    flush();
-    if (streaming_) return;
-    std::rewind(file_);
-    write_header(std::min<std::uint64_t>(data_size_, UINT32_MAX - 37));
-    flush();
-    std::fseek(file_, 0, SEEK_END);
+    write_held();
+    if (in_place_) cut_to_length();
+    Output::flush();
 }
 
-void WavOutput::write_header(std::uint64_t data_size) {
+std::string WavOutput::header(std::uint64_t data_size) const {
+    data_size = std::min(data_size, largest_data_size);
     const std::string format = little_endian(1, 2) + little_endian(1, 2) +  // PCM, one channel
                                little_endian(sample_rate_, 4) + little_endian(2ULL * sample_rate_, 4) +
                                little_endian(2, 2) + little_endian(16, 2);
-    write("RIFF" + little_endian(data_size + 36, 4) + "WAVEfmt " + little_endian(format.size(), 4) + format +
-          "data" + little_endian(data_size, 4));
+    return "RIFF" + little_endian(data_size + 36, 4) + "WAVEfmt " + little_endian(format.size(), 4) + format +
+           "data" + little_endian(data_size, 4);
+}
+
+void WavOutput::write_held() {
+    if (held_.empty() || !write(held_)) return;
+    // The first block began with the header.
+    data_size_ += held_.size() - (header_held_ ? header_size : 0);
+    header_held_ = false;
+    held_.clear();
+    if (!in_place_) return;
+    const std::string counted = header(data_size_);
+    const ssize_t written = pwrite(fileno(file_), counted.data(), counted.size(), 0);
+    if (written != static_cast<ssize_t>(counted.size())) error_ = written < 0 ? errno : EIO;
+}
+
+void WavOutput::cut_to_length() {
+    cut_ = true;
+    if (ftruncate(fileno(file_), static_cast<off_t>(header_size + data_size_)) != 0 && !error_)
+        error_ = errno;
 }
 
 }  // namespace tavorin::host

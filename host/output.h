@@ -5,14 +5,14 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tavorin::host {
 
 // A file, or standard output for "-". The first error is kept until `flush` reports it.
 class Output {
 public:
-    explicit Output(const std::string& path);
+    // A file that is kept is written over from its start, and not emptied first.
+    explicit Output(const std::string& path, bool keep_file = false);
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
     ~Output();
@@ -27,21 +27,30 @@ protected:
     int error_ = 0;
 };
 
-// 16-bit mono. The header says "endless" until `finish` can correct it, which in a pipe is never.
+// 16-bit mono. A regular file is written over in place: emptying it first can cost more than speaking a
+// word. Its header counts the samples written so far, and the file is cut to them at the end, so that a run
+// that is killed leaves a valid WAV of what it had made (before a tail of the old file, which readers pass
+// over). A pipe gets a header that says "endless".
 class WavOutput : public Output {
 public:
     WavOutput(const std::string& path, int sample_rate);
+    ~WavOutput();
 
     bool write_samples(std::span<const std::int32_t> samples);
+    // Writes what is held, and reports the first error.
+    void flush();
     void finish();
 
 private:
-    void write_header(std::uint64_t data_size);
+    std::string header(std::uint64_t data_size) const;
+    // Hands the samples held to the file, then counts them in its header.
+    void write_held();
+    void cut_to_length();
 
     int sample_rate_;
-    bool streaming_ = false;
-    std::uint64_t data_size_ = 0;
-    std::vector<std::uint16_t> words_;
+    bool in_place_ = false, header_held_ = true, cut_ = false;
+    std::uint64_t data_size_ = 0;  // in the file, or sent down the pipe
+    std::string held_;
 };
 
 }  // namespace tavorin::host

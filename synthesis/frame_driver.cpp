@@ -29,6 +29,10 @@ constexpr double tuning_step_ms = 5;
 
 constexpr Param source_tracks[] = {Param::AV,  Param::AH,  Param::AF,  Param::A1F, Param::A2F,
                                    Param::A3F, Param::A4F, Param::A5F, Param::AB};
+// The sources that are heard at all: the levels of the parallel formants and the bypass need AF.
+constexpr Param heard_sources[] = {Param::AV, Param::AH, Param::AF};
+// What the glottis reads at the start of each period.
+constexpr Param glottis_tracks[] = {Param::F0, Param::OQ, Param::DI, Param::FL};
 
 struct DriverState {
     VoiceSettings settings;
@@ -102,6 +106,15 @@ void take_voice_changes() {
     }
 }
 
+// Exact silence: no source is on and the resonators have rung down. What the glottis reads holds, so that
+// it keeps the same time over the whole as it would stretch by stretch.
+bool silent_between(double from, double to) {
+    if (!state.synthesizer.at_rest()) return false;
+    for (const Param p : heard_sources)
+        if (const ParamTrack::Stretch s = track(p).stretch(from, to); !s.holds || s.value > 0) return false;
+    return std::ranges::all_of(glottis_tracks, [&](Param p) { return track(p).stretch(from, to).holds; });
+}
+
 // The samples from one time to another, cut where a source level has a point.
 void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     const std::int64_t first = sample_at(from), last = sample_at(to);
@@ -114,6 +127,13 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
     // The stretches read the sources from the first sample to the last; the tuning, once a step, at its
     // middle.
     const double earliest = time_of(first), latest = time_of(last);
+    if (silent_between(earliest, latest)) {
+        ParamFrame held;
+        for (const Param p : glottis_tracks) held[p] = track(p).stretch(earliest, latest).value;
+        std::ranges::fill(samples, 0);
+        state.synthesizer.pass_silence(held, source, samples.size());
+        return;
+    }
     ParamFrame &start = state.start, &end = state.end, &tuning = state.tuning;
     const Moving moving_sources(stretch_params, earliest, latest, start);
     end = start;

@@ -467,6 +467,19 @@ void Synthesizer::run_cascade(std::span<double> signal, std::span<const bool> gl
     store(cascade_[0], f1);
 }
 
+// The glottis keeps its time and the noise its sequence, for the sound that follows.
+void Synthesizer::pass_time(const Ends& ends, std::size_t count, int sample_rate) {
+    Sources source = sources_;
+    for (std::size_t n = 0; n < count; ++n) source.keep_time(ends, n, sample_rate);
+    skip_noise(source.noise_state, count);
+    source.samples_done += count;
+    sources_ = source;
+}
+
+void Synthesizer::pass_silence(const ParamFrame& frame, const SourceSettings& settings, std::size_t count) {
+    pass_time(Ends{frame, frame, static_cast<double>(count)}, count, settings.sample_rate);
+}
+
 void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& mid,
                          const SourceSettings& settings, std::span<std::int32_t> samples) {
     using enum Param;
@@ -488,12 +501,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
     const double count = static_cast<double>(samples.size());
     const Ends ends{start, end, count};
     if (!cascade_on && !parallel_on) {
-        // Silence: the glottis keeps its time and the noise its sequence, for the sound that follows.
-        Sources source = sources_;
-        for (std::size_t n = 0; n < samples.size(); ++n) source.keep_time(ends, n, rate);
-        skip_noise(source.noise_state, samples.size());
-        source.samples_done += samples.size();
-        sources_ = source;
+        pass_time(ends, samples.size(), rate);
         std::ranges::fill(samples, 0);
         return;
     }

@@ -48,6 +48,12 @@ public:
     void render(const ParamFrame& start, const ParamFrame& end, const ParamFrame& tuning,
                 const SourceSettings& settings, std::span<std::int32_t> samples);
 
+    // True while no resonator rings: without a source, what follows is exact silence.
+    bool at_rest() const { return cascade_quiet() && parallel_quiet(); }
+    // The silence that `render` would make over `count` samples while at rest and without a source, for
+    // parameters that hold their values in `frame`: the glottis keeps its time and the noise its sequence.
+    void pass_silence(const ParamFrame& frame, const SourceSettings& settings, std::size_t count);
+
     // A level and its amplitude, kept from one stretch to the next while the level holds.
     struct HeldLevel {
         double db = 0, amplitude = 0;
@@ -136,6 +142,8 @@ private:
         void keep_time(const Ends& ends, std::size_t n, int sample_rate);
         double glottal_flow_derivative(double av, const Ends& ends, std::size_t n, int sample_rate);
     };
+    // Silence: the sources move on without being heard.
+    void pass_time(const Ends& ends, std::size_t count, int sample_rate);
     template <bool with_fixed_poles>
     void run_cascade(std::span<double> signal, std::span<const bool> glottis_open);
 

@@ -36,6 +36,41 @@ echo 'Hello, world. Hello again' >text.txt
 same 'size in the header' $(($(stat -c %s file.wav) - 44)) "$(od -An -tu4 -j40 -N4 file.wav | xargs)"
 same 'samples through a pipe' '' "$(cmp -i 44 file.wav piped.wav)"
 
+# A file is written over in place. What is left of a longer one is cut away, and a run that is killed leaves
+# a valid WAV of the samples written so far, whatever of the old file follows them.
+header_sizes() { echo $(($(stat -c %s "$1") - 44)) "$(od -An -tu4 -j4 -N4 "$1" | xargs)" "$(od -An -tu4 -j40 -N4 "$1" | xargs)"; }
+for i in 1 2 3 4 5 6; do echo 'Hello, world. Hello again, and again.'; done >long.txt
+"$tavorin" -f long.txt -o long.wav
+"$tavorin" Hello -o hello.wav
+cp long.wav over.wav
+"$tavorin" Hello -o over.wav
+same 'a short file over a long one' '' "$(cmp hello.wav over.wav)"
+"$tavorin" Hello -o - >over.wav
+same 'standard output in a file' '' "$(cmp hello.wav over.wav)"
+"$tavorin" -f long.txt -o over.wav
+same 'a long file over a short one' '' "$(cmp long.wav over.wav)"
+n=$(header_sizes hello.wav | cut -d' ' -f1)
+same 'the sizes in the header' "$n $((n + 36)) $n" "$(header_sizes hello.wav)"
+mkfifo feed
+cp long.wav killed.wav
+"$tavorin" -f feed -o killed.wav 2>/dev/null &
+speaker=$!
+exec 3<>feed  # read and write, so that opening it cannot wait for the reader
+echo 'Spoken at once. ' >&3
+for _ in $(seq 200); do
+    spoken=$(od -An -tu4 -j40 -N4 killed.wav | xargs)
+    ((spoken > 0)) && break
+    sleep 0.05
+done
+kill -9 $speaker
+wait $speaker 2>/dev/null
+exec 3>&-
+"$tavorin" 'Spoken at once.' -o whole.wav
+same 'a killed run: the file keeps its old length' "$(stat -c %s long.wav)" "$(stat -c %s killed.wav)"
+same 'a killed run: the header counts what was written' "1 1 $((spoken + 36))" \
+    "$((spoken > 0)) $((spoken + 44 <= $(stat -c %s killed.wav))) $(od -An -tu4 -j4 -N4 killed.wav | xargs)"
+same 'a killed run: the samples written' '' "$(cmp -n $((spoken + 44)) whole.wav killed.wav)"
+
 fails 2 Hello
 fails 2 Hello --loud -o file.wav
 fails 2 Hello -f text.txt -o file.wav

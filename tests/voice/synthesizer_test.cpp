@@ -216,6 +216,32 @@ TEST_F(Synthesis, PausesDecayToSilence) {
     EXPECT_LT(rms(spoken(450, 600)), 1);
 }
 
+// Once the resonators have rung down, a pause is made as plain zeros. The glottis and the noise run on
+// through it all the same, so what follows is what it would be after a pause made sample by sample (a level
+// that moves below 0 is off, but is not taken for a pause).
+TEST_F(Synthesis, SoundAfterAPauseDoesNotDependOnHowThePauseIsMade) {
+    const auto speak = [&](int rate, bool level_moves) {
+        use_rate(rate);
+        steady(1000, {{AV, 58}, {AH, 40}, {AF, 50}, {A3F, 50}, {FL, 20}});
+        for (const Param source : {AV, AH, AF}) {
+            if (level_moves && source == AV)
+                put_param_ramp(source, -20, 0, 200, 700);
+            else
+                put_param_value(source, 0, 200, 700);
+        }
+        synthesize_span(1000);
+        return samples;
+    };
+    for (const int rate : {11025, 8000}) {
+        const std::vector<std::int32_t> held = speak(rate, false);
+        const std::vector<double> pause = spoken(450, 700);
+        ASSERT_FALSE(pause.empty());
+        EXPECT_EQ(std::ranges::count(pause, 0.0), std::ssize(pause)) << rate;
+        EXPECT_GT(rms(spoken(750, 950)), 100) << rate;
+        EXPECT_EQ(speak(rate, true), held) << rate;
+    }
+}
+
 TEST_F(Synthesis, WaitsForPointsStillToCome) {
     steady(100, {{AV, 58}});
     put_param_value(AV, 58, 100, 200);

@@ -131,6 +131,11 @@ void WavOutput::write_held() {
     header_held_ = false;
     held_.clear();
     if (!in_place_) return;
+    // The header counts only samples that are in the file.
+    if (std::fflush(file_) != 0) {
+        error_ = errno;
+        return;
+    }
     const std::string counted = header(data_size_);
     const ssize_t written = pwrite(fileno(file_), counted.data(), counted.size(), 0);
     if (written != static_cast<ssize_t>(counted.size())) error_ = written < 0 ? errno : EIO;

@@ -224,6 +224,17 @@ void write_sources(Phone p) {
     write_transition(p);
 }
 
+// The velum lowers before the mouth closes for a nasal, so that the way out of the vowel before it is nasal
+// already ("in", "can", "ham"; nasal airflow in English starts well before the closure, Cohn 1990). The
+// velum rises again with the release, and the vowel after the nasal is oral.
+void write_nasal_zero(Phone p) {
+    if (!p.consonant() || !p.nasal()) {
+        hold(FNZ, slots.fnz_target);
+        return;
+    }
+    put_param_value(FNZ, slots.fnz_target, std::min(window.lead_start, window.phone_start), window.phone_end);
+}
+
 }  // namespace
 
 void voice_defaults() {
@@ -321,7 +332,7 @@ void phone_param_targets(Phone p) {
     hold(B4, slots.b4_target);
     hold(B5, slots.b5_target);
     hold(FNP, slots.fnp_target);
-    hold(FNZ, slots.fnz_target);
+    write_nasal_zero(p);
     write_sources(p);
 }
 

@@ -103,6 +103,27 @@ TEST_F(Transitions, VoiceFadesInFromAFricativeToANasal) {
     }
 }
 
+// "in", "ham", "ring": the nasal zero stands at the nasal's value all through the way in from the vowel,
+// and is back at the pole's value of 200 Hz, cancelling it, once the vowel after the nasal begins.
+TEST_F(Transitions, TheVelumOpensBeforeTheClosureOfANasal) {
+    const std::tuple<const char*, const char*, const char*> into[] = {
+        {"sit in it.", "I", "n"}, {"the ham.", "A", "m"}, {"a ring.", "I", "G"}, {"he can go.", "x", "n"}};
+    for (const auto& [text, vowel, nasal] : into) {
+        const auto [inside, at_end] = read(text, vowel, nasal, synthesis::Param::FNZ, 0.2);
+        ASSERT_FALSE(std::isnan(inside)) << text;
+        EXPECT_GT(at_end, 300) << text;
+        EXPECT_EQ(inside, at_end) << text;
+    }
+    const std::tuple<const char*, const char*, const char*> out_of[] = {
+        {"sit in it.", "n", "I"}, {"a man ate.", "n", "e"}, {"my arm is.", "m", "I"}};
+    for (const auto& [text, nasal, vowel] : out_of) {
+        const auto [inside, at_end] = read(text, nasal, vowel, synthesis::Param::FNZ, 0.2);
+        ASSERT_FALSE(std::isnan(inside)) << text;
+        EXPECT_GT(inside, at_end) << text;
+        EXPECT_EQ(at_end, 200) << text;
+    }
+}
+
 // "march the", "fish swam": one fricative's noise runs into the next's, with no silence heard as a stop.
 TEST_F(Transitions, FricationRunsFromOneFricativeIntoTheNext) {
     const std::tuple<const char*, const char*, const char*> cases[] = {

@@ -328,7 +328,8 @@ TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
 
 // Vowels that their spelling makes long or weak: a before a consonant and -ey, the i of Spanish and Italian
 // words before a final o, the e of -hedron, the o of -ove after c, r, t and w, oor after b, m and p, ould
-// before -er, eau after b, the o a of zoo- before l, and the weak -ile of American English.
+// before -er, eau after b, the o a of zoo- before l, the weak -ile of American English, y before r as in
+// "bird", the o of "front" and "month" and the ea of "break".
 TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
     expect_transcriptions({
         {"stacey", "`[st1e.s0i]"},
@@ -344,6 +345,10 @@ TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
         {"tactile", "`[t1Ak.t0xl]"},
         {"ductile", "`[d1Hk.t0xl]"},
         {"virile", "`[v1I.r0xl]"},
+        {"myrna", "`[m1R.n0x]"},
+        {"frontage", "`[fr1Hn.t0IJ]"},
+        {"monthlong", "`[m1HnT.l0xG]"},
+        {"breakneck", "`[br1ek.n0xk]"},
     });
 }
 

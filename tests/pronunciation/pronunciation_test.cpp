@@ -311,7 +311,8 @@ TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
 }
 
 // More consonants read by their neighbours: z after m before i or y, and in trans- before a vowel; the ng of
-// n before c inside a root; sh for ci before a vowel; the silent l of -alk-; the j of -anger after ch.
+// n before c inside a root; sh for ci before a vowel and zh for a final -sia; the silent l of -alk-; the j of
+// -anger after ch.
 TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
     expect_transcriptions({
         {"flimsy", "`[fl1Im.z0i]"},
@@ -321,6 +322,8 @@ TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
         {"synchronous", "`[s1IG.kr0x.n0xs]"},
         {"appreciable", "`[0x.pr1i.S0x.b0xl]"},
         {"sociable", "`[s1o.S0x.b0xl]"},
+        {"amnesia", "`[0Am.n1i.Z0x]"},
+        {"polynesia", "`[p2a.l0I.n1i.Z0x]"},
         {"chalky", "`[C1c.k0i]"},
         {"exchanger", "`[0xks.C1en.J0R]"},
     });

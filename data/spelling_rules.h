@@ -17,17 +17,19 @@ struct SpellingSign {
 };
 
 // LETTERS -> PHONES / LEFT _ RIGHT. The phones are PhoneName codes, one byte each. The left context's signs
-// run leftwards from the letters, the right one's rightwards.
+// run leftwards from the letters, the right one's rightwards. The places come first and the lengths after
+// them, so that a rule takes twelve bytes with no padding.
 struct SpellingRule {
     std::uint16_t letters;
-    std::uint8_t letters_length;
     std::uint16_t phones;
-    std::uint8_t phones_length;
     std::uint16_t left;
-    std::uint8_t left_length;
     std::uint16_t right;
+    std::uint8_t letters_length;
+    std::uint8_t phones_length;
+    std::uint8_t left_length;
     std::uint8_t right_length;
 };
+static_assert(sizeof(SpellingRule) == 12);
 
 // The rules whose letters begin with `first`, in the order of the file.
 std::span<const SpellingRule> spelling_rules_for(char first);

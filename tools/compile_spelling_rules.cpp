@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/schema.h"
@@ -74,7 +75,7 @@ struct Table {
 
     // Writes the context's signs, in reading order or, for a left context, reversed so that it is matched
     // leftwards from the letters; returns where they begin and how many there are.
-    std::string add_context(const Line& line, std::string_view context, bool reversed) {
+    std::pair<int, std::size_t> add_context(const Line& line, std::string_view context, bool reversed) {
         struct Sign {
             std::size_t place = 0, length = 0;
             bool repeated = false, stem_onset = false;
@@ -115,7 +116,7 @@ struct Table {
             ++element_count;
         }
         if (element_count > 0xFFFF || signs.size() > 0xFF) line.fail("the rules outgrow their table");
-        return std::to_string(first) + ", " + std::to_string(signs.size());
+        return {first, signs.size()};
     }
 
     void add(const Line& line) {
@@ -146,10 +147,13 @@ struct Table {
         const std::string codes = phone_codes(line, phones);
         const std::size_t letters_at = place_of(line, letters);
         const std::size_t phones_at = codes.empty() ? 0 : place_of(line, codes);
+        const auto [left_at, left_count] = add_context(line, left, true);
+        const auto [right_at, right_count] = add_context(line, right, false);
         rules[static_cast<unsigned char>(letters[0])] +=
-            "    {" + std::to_string(letters_at) + ", " + std::to_string(letters.size()) + ", " +
-            std::to_string(phones_at) + ", " + std::to_string(codes.size()) + ", " +
-            add_context(line, left, true) + ", " + add_context(line, right, false) + "},  // line " +
+            "    {" + std::to_string(letters_at) + ", " + std::to_string(phones_at) + ", " +
+            std::to_string(left_at) + ", " + std::to_string(right_at) + ", " +
+            std::to_string(letters.size()) + ", " + std::to_string(codes.size()) + ", " +
+            std::to_string(left_count) + ", " + std::to_string(right_count) + "},  // line " +
             std::to_string(line.number) + "\n";
     }
 

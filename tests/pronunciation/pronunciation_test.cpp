@@ -310,6 +310,51 @@ TEST_F(Transcribing, SoundsConsonantsByTheirNeighbours) {
     });
 }
 
+// More consonants read by their neighbours: z after m before i or y, and in trans- before a vowel; the ng of
+// n before c inside a root; sh for ci before a vowel and zh for a final -sia; the silent l of -alk-; the j of
+// -anger after ch.
+TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
+    expect_transcriptions({
+        {"flimsy", "`[fl1Im.z0i]"},
+        {"transitory", "`[tr1An.z0I.t2c.r0i]"},
+        {"transact", "`[tr1An.z0Akt]"},
+        {"truncated", "`[tr1HG.k2e.F0Xd]"},
+        {"synchronous", "`[s1IG.kr0x.n0xs]"},
+        {"appreciable", "`[0x.pr1i.S0x.b0xl]"},
+        {"sociable", "`[s1o.S0x.b0xl]"},
+        {"amnesia", "`[0Am.n1i.Z0x]"},
+        {"polynesia", "`[p2a.l0I.n1i.Z0x]"},
+        {"chalky", "`[C1c.k0i]"},
+        {"exchanger", "`[0xks.C1en.J0R]"},
+    });
+}
+
+// Vowels that their spelling makes long or weak: a before a consonant and -ey, the i of Spanish and Italian
+// words before a final o, the e of -hedron, the o of -ove after c, r, t and w, oor after b, m and p, ould
+// before -er, eau after b, the o a of zoo- before l, the weak -ile of American English, y before r as in
+// "bird", the o of "front" and "month" and the ea of "break".
+TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
+    expect_transcriptions({
+        {"stacey", "`[st1e.s0i]"},
+        {"tracey", "`[tr1e.s0i]"},
+        {"primo", "`[pr1i.m0o]"},
+        {"pico", "`[p1i.k0o]"},
+        {"octahedron", "`[2ak.t0x.h1i.dr0xn]"},
+        {"alcove", "`[1Al.k0ov]"},
+        {"boor", "`[b1Ur]"},
+        {"moulder", "`[m1ol.d0R]"},
+        {"beautify", "`[by1u.F0I.f0Y]"},
+        {"zoologist", "`[z0o.1a.l0x.J0Ist]"},
+        {"tactile", "`[t1Ak.t0xl]"},
+        {"ductile", "`[d1Hk.t0xl]"},
+        {"virile", "`[v1I.r0xl]"},
+        {"myrna", "`[m1R.n0x]"},
+        {"frontage", "`[fr1Hn.t0IJ]"},
+        {"monthlong", "`[m1HnT.l0xG]"},
+        {"breakneck", "`[br1ek.n0xk]"},
+    });
+}
+
 // Letters that sound as two vowels where they usually make one: the o a of proactive, the ie of Spanish and
 // Italian words before a final a, the ea of the verbs in -eate, the ue of a final -uet.
 TEST_F(Transcribing, PartsVowelsThatUsuallyMakeOne) {

@@ -2,7 +2,9 @@
 // prod_prefixes lexicon: "un" + "happy", "over" + "look", "mis" + "under" + "stand".
 #include <algorithm>
 #include <cctype>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "rules/lexicon/steps.h"
 
@@ -365,9 +367,10 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
     if (Mark stem; inp.after(left, "co" >> at(stem)) && in_list(List::lex_pre_strip, left, right))
         return own_prefix(stem, {k, o}, true);
     // bi- and tri-: "biweekly", "trilingual".
-    for (const auto& [spelling, phones] :
-         {std::pair{std::string_view("tri"), std::initializer_list<PhoneName>{t, r, Y}},
-          std::pair{std::string_view("bi"), std::initializer_list<PhoneName>{b, Y}}}) {
+    static constexpr PhoneName tri_phones[] = {t, r, Y}, bi_phones[] = {b, Y};
+    static constexpr std::pair<std::string_view, std::span<const PhoneName>> numbers[] = {{"tri", tri_phones},
+                                                                                          {"bi", bi_phones}};
+    for (const auto& [spelling, phones] : numbers) {
         Mark stem;
         if (!inp.after(left, spelling >> at(stem)) || !in_list(List::lex_pre_strip, left, right)) continue;
         morph.insert(left, stem, MorphName::pre);

@@ -270,6 +270,14 @@ TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
     });
 }
 
+// bi- and tri- before a listed stem keep their own phones (they once pointed at phones that had gone).
+TEST_F(Morphology, SaysTheNumberPrefixesBiAndTri) {
+    expect_transcriptions({
+        {"biannual", "`[b0Y.1An.y0u.0xl]"},
+        {"trilingual", "`[tr0Y.l1IG.gw0xl]"},
+    });
+}
+
 // post- before a stem that is no compound's second part, and that begins as a word does; fore- before
 // the past of a verb, which keeps the stress.
 TEST_F(Morphology, CutsPostAndForeWhereTheStemShowsThem) {

@@ -63,6 +63,21 @@ TEST_F(Lexicons, KeepShortForeignWordsWhole) {
     });
 }
 
+// An initialism in small letters that a letter test would take for a word is said letter by letter, with
+// the stress on the last letter as in capitals; the longer words that begin with its letters keep their
+// own reading.
+TEST_F(Lexicons, SpellInitialismsInSmallLetters) {
+    expect_transcriptions({
+        {"usa", "`[y2u.2E.s1e]"},
+        {"USA", "`[y2u.2E.s1e]"},
+        {"usage", "`[y1u.s0IJ]"},
+        {"hiv", "`[2e.C2Y.v1i]"},
+        {"iq", "`[2Y.ky1u]"},
+        {"ok", "`[2o.k1e]"},
+        {"aces", "`[1e.s0Xz]"},
+    });
+}
+
 // The American reading of a root comes before the general one.
 TEST_F(Lexicons, PreferTheAmericanReading) {
     expect_transcriptions({{"advertisement", "`[2Ad.v0R.t1Yz.m0xnt]"}});

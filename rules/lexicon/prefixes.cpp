@@ -20,6 +20,7 @@ enum class Shape {
     clan,            // Mc, Mac: McCarthy, MacMillan; not machine, macro
     later,           // post: postmodern, postgraduate; not postal, posture, postmaster
     beforehand,      // fore before a verb's past: foretold, foresaw; not forecast, forehead
+    listed,          // sub: only in the words listed, subsystem, subcommittee; not subject, subtle, subside
 };
 
 // Spellings are held in place, not pointed to, so that the tables need no relocation at load.
@@ -42,6 +43,7 @@ constexpr Prefix first_class[] = {
     {"mis", Shape::misdeed, 3},
     {"dis", Shape::vowel_rest, 4},
     {"post", Shape::later, 4},
+    {"sub", Shape::listed, 3},
     {"fore", Shape::beforehand, 3},
     {"pre", Shape::vowel_rest, 4},
     {"un", Shape::negative, 4},
@@ -104,6 +106,7 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             return !inp.before(right).is('s') ||
                    !in_list(List::final_compound, stem, inp.before(right).left());
         case Shape::vowel_rest: return vowel_first;
+        case Shape::listed: return false;
         case Shape::beforehand:  // but the noun of "foreground"
             return in_list(List::past_tense_verbs, stem, right) &&
                    !in_list(List::final_compound, stem, right);
@@ -361,6 +364,23 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
                     !inp.before(right, one_of("er", "or", "en", "el", "ism")) &&
                     (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(onset, right)))
         return own_prefix(onset, {x}, true);
+    // en- and em- make verbs of a syllable, which keeps the stress and is looked up as a verb's root:
+    // "enlist", "enrich", "entrust", "embark", "employ", "enclose"; em- stands before a lip sound. Not
+    // before a weak syllable, as in "ember", nor in the listed "entry".
+    if (const std::string text = lower_text(left, right);
+        text.size() >= 5 && text[0] == 'e' && (text[1] == 'n' || text[1] == 'm')) {
+        const Mark stem = inp.after(inp.after(left).right()).right();
+        const bool lip = text[2] == 'b' || text[2] == 'p',
+                   weak_end = text.ends_with("er") || text.ends_with("or") || text.ends_with("en") ||
+                              text.ends_with("el");
+        if (lip == (text[1] == 'm') && !weak_end && inp.after(stem).is(consonant_letter) &&
+            stem_onset_check(stem) &&
+            (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(stem, right))) {
+            own_prefix(stem, {E, lip ? m : n}, true);
+            analysis.stem_lookup_pending = true;
+            return ok;
+        }
+    }
     // co- before a word of its own: "coexist", "coworker".
     if (Mark stem; inp.after(left, "co" >> at(stem)) && in_list(List::lex_pre_strip, left, right))
         return own_prefix(stem, {k, o}, true);

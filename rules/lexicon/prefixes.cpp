@@ -381,9 +381,17 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
             return ok;
         }
     }
-    // co- before a word of its own: "coexist", "coworker".
-    if (Mark stem; inp.after(left, "co" >> at(stem)) && in_list(List::lex_pre_strip, left, right))
-        return own_prefix(stem, {k, o}, true);
+    // co- before a word of its own: "coexist", "coworker"; and before a vowel that makes no one sound
+    // with its o: "coerce", "coefficient", "coagulate", "coalition", "coincide"; not the oa of "coach"
+    // and "coat", nor the oi of "coin" and "coinage".
+    if (Mark stem; inp.after(left, "co" >> at(stem))) {
+        const std::string text = lower_text(left, right);
+        const auto vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };
+        const bool own_vowel =
+            text.size() >= 6 && (text[2] == 'e' || (text[2] == 'a' && !vowel(text[3]) && vowel(text[4])) ||
+                                 (text[2] == 'i' && text[3] == 'n' && !vowel(text[4]) && text.size() >= 7));
+        if (own_vowel || in_list(List::lex_pre_strip, left, right)) return own_prefix(stem, {k, o}, true);
+    }
     // bi- and tri-: "biweekly", "trilingual".
     for (const auto& [spelling, phones] :
          {std::pair{std::string_view("tri"), std::initializer_list<PhoneName>{t, r, Y}},

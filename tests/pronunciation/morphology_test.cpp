@@ -239,6 +239,25 @@ TEST_F(Morphology, CutsEnAndEmBeforeTheSyllableOfAVerb) {
     });
 }
 
+// co- is a syllable of its own, with a full o, before a vowel that makes no one sound with it; the oa
+// and oi of a root stay one vowel.
+TEST_F(Morphology, GivesCoItsOwnSyllableBeforeAVowel) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"coercive", "co- ercive"},   {"coeducation", "co- education"},
+        {"coagulate", "co- agulate"}, {"coinsurance", "co- insurance"},
+        {"coinage", "coinage"},       {"coastal", "coastal"},
+        {"coats", "coat -s"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"coercive", "`[k0o.1R.s0Iv]"},
+        {"coagulation", "`[k0o.2A.gy0u.l1e.S0xn]"},
+        {"coincidence", "`[k0o.1In.s0x.F0xns]"},
+        {"coin", "`[k1On]"},
+        {"coach", "`[k1oC]"},
+    });
+}
+
 // Mc and Mac of surnames: the root after them has the stress, and a k or c after them is one sound.
 TEST_F(Morphology, CutsMcAndMacFromSurnames) {
     const std::pair<const char*, const char*> cases[] = {

@@ -20,7 +20,7 @@ enum class Shape {
     clan,            // Mc, Mac: McCarthy, MacMillan; not machine, macro
     later,           // post: postmodern, postgraduate; not postal, posture, postmaster
     beforehand,      // fore before a verb's past: foretold, foresaw; not forecast, forehead
-    listed,          // sub: only in the words listed, subsystem, subcommittee; not subject, subtle, subside
+    listed,          // sub: only in the words listed, subsystem, subset; not subject, subtle, subside
 };
 
 // Spellings are held in place, not pointed to, so that the tables need no relocation at load.
@@ -382,8 +382,8 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         }
     }
     // co- before a word of its own: "coexist", "coworker"; and before a vowel that makes no one sound
-    // with its o: "coerce", "coefficient", "coagulate", "coalition", "coincide"; not the oa of "coach"
-    // and "coat", nor the oi of "coin" and "coinage".
+    // with its o: "coercive", "coeducation", "coagulate", "coinsurance"; not the oa of "coach" and
+    // "coat", nor the oi of "coin" and "coinage".
     if (Mark stem; inp.after(left, "co" >> at(stem))) {
         const std::string text = lower_text(left, right);
         const auto vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };

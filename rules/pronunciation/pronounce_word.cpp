@@ -396,7 +396,7 @@ bool is_stressed_vowel(const Sound& s, int stress) { return s.vowel() && s.stres
 // "subsystems", but "supernatural", "supersonic", "superconducting".
 bool names_a_thing(std::string_view root, std::string_view suffix) {
     if (!suffix.empty() && suffix != "s" && suffix != "es") return false;
-    // and none of the nouns whose ending draws the stress to itself: "superstition", "subdivision"
+    // and none of the nouns whose ending draws the stress to itself: "superstition", "supervision"
     constexpr std::string_view endings[] = {"al",  "ic",   "ous",  "ive", "ent", "ant",  "ing",
                                             "ed",  "able", "ible", "ary", "ful", "less", "ish",
                                             "ate", "ize",  "ise",  "ify", "ion", "ity"};

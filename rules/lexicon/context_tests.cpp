@@ -244,7 +244,15 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
         case LexiconTest::followed_by:
             return root_right_ && root_right_ < word_.right() && inp.after(root_right_, argument.text());
         case LexiconTest::det_context_test: return det_context_test(word_);
-        case LexiconTest::verb_context_test: return verb_context_test(word_);
+        case LexiconTest::verb_context_test:
+            // en- and em- make verbs of what follows them, "enclose"; under- and over- make nouns too,
+            // "undergraduate"
+            if (const std::string before = root_left_ ? text_between(word_.left(), root_left_) : "";
+                before == "en" || before == "em") {
+                verdict.context_reading = ContextReading::verb;
+                return true;
+            }
+            return verb_context_test(word_);
         case LexiconTest::adj_context_test: return adj_context_test(word_);
         default: return false;  // the tests of characters and numbers hold only in text reading
     }

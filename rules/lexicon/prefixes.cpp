@@ -22,6 +22,7 @@ enum class Shape {
     clan,            // Mc, Mac: McCarthy, MacMillan; not machine, macro
     later,           // post: postmodern, postgraduate; not postal, posture, postmaster
     beforehand,      // fore before a verb's past: foretold, foresaw; not forecast, forehead
+    listed,          // sub: only in the words listed, subsystem, subset; not subject, subtle, subside
 };
 
 // Spellings are held in place, not pointed to, so that the tables need no relocation at load.
@@ -44,6 +45,7 @@ constexpr Prefix first_class[] = {
     {"mis", Shape::misdeed, 3},
     {"dis", Shape::vowel_rest, 4},
     {"post", Shape::later, 4},
+    {"sub", Shape::listed, 3},
     {"fore", Shape::beforehand, 3},
     {"pre", Shape::vowel_rest, 4},
     {"un", Shape::negative, 4},
@@ -106,6 +108,7 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             return !inp.before(right).is('s') ||
                    !in_list(List::final_compound, stem, inp.before(right).left());
         case Shape::vowel_rest: return vowel_first;
+        case Shape::listed: return false;
         case Shape::beforehand:  // but the noun of "foreground"
             return in_list(List::past_tense_verbs, stem, right) &&
                    !in_list(List::final_compound, stem, right);
@@ -363,9 +366,34 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
                     !inp.before(right, one_of("er", "or", "en", "el", "ism")) &&
                     (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(onset, right)))
         return own_prefix(onset, {x}, true);
-    // co- before a word of its own: "coexist", "coworker".
-    if (Mark stem; inp.after(left, "co" >> at(stem)) && in_list(List::lex_pre_strip, left, right))
-        return own_prefix(stem, {k, o}, true);
+    // en- and em- make verbs of a syllable, which keeps the stress and is looked up as a verb's root:
+    // "enlist", "enrich", "entrust", "embark", "employ", "enclose"; em- stands before a lip sound. Not
+    // before a weak syllable, as in "ember", nor in the listed "entry".
+    if (const std::string text = lower_text(left, right);
+        text.size() >= 5 && text[0] == 'e' && (text[1] == 'n' || text[1] == 'm')) {
+        const Mark stem = inp.after(inp.after(left).right()).right();
+        const bool lip = text[2] == 'b' || text[2] == 'p',
+                   weak_end = text.ends_with("er") || text.ends_with("or") || text.ends_with("en") ||
+                              text.ends_with("el");
+        if (lip == (text[1] == 'm') && !weak_end && inp.after(stem).is(consonant_letter) &&
+            stem_onset_check(stem) &&
+            (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(stem, right))) {
+            own_prefix(stem, {E, lip ? m : n}, true);
+            analysis.stem_lookup_pending = true;
+            return ok;
+        }
+    }
+    // co- before a word of its own: "coexist", "coworker"; and before a vowel that makes no one sound
+    // with its o: "coercive", "coeducation", "coagulate", "coinsurance"; not the oa of "coach" and
+    // "coat", nor the oi of "coin" and "coinage".
+    if (Mark stem; inp.after(left, "co" >> at(stem))) {
+        const std::string text = lower_text(left, right);
+        const auto vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };
+        const bool own_vowel =
+            text.size() >= 6 && (text[2] == 'e' || (text[2] == 'a' && !vowel(text[3]) && vowel(text[4])) ||
+                                 (text[2] == 'i' && text[3] == 'n' && !vowel(text[4]) && text.size() >= 7));
+        if (own_vowel || in_list(List::lex_pre_strip, left, right)) return own_prefix(stem, {k, o}, true);
+    }
     // bi- and tri-: "biweekly", "trilingual".
     static constexpr PhoneName tri_phones[] = {t, r, Y}, bi_phones[] = {b, Y};
     static constexpr std::pair<std::string_view, std::span<const PhoneName>> numbers[] = {{"tri", tri_phones},

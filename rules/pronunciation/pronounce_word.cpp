@@ -392,18 +392,32 @@ bool cut_into_morphs(Mark left, Mark right) {
 
 bool is_stressed_vowel(const Sound& s, int stress) { return s.vowel() && s.stress == stress; }
 
+// A root of a noun, plural or not, and none that ends as an adjective or a verb does: "superstar",
+// "subsystems", but "supernatural", "supersonic", "superconducting".
+bool names_a_thing(std::string_view root, std::string_view suffix) {
+    if (!suffix.empty() && suffix != "s" && suffix != "es") return false;
+    // and none of the nouns whose ending draws the stress to itself: "superstition", "supervision"
+    constexpr std::string_view endings[] = {"al",  "ic",   "ous",  "ive", "ent", "ant",  "ing",
+                                            "ed",  "able", "ible", "ary", "ful", "less", "ish",
+                                            "ate", "ize",  "ise",  "ify", "ion", "ity"};
+    return std::ranges::none_of(endings, [&](std::string_view e) { return root.ends_with(e); });
+}
+
 // over- and under- before a root of one syllable take the word's stress and leave the root a secondary
 // one: "overtime", "underpass", "overlooked", "undertaking"; so does counter- before a root of one or two,
 // "counterweight", "counteroffer", but not "counterproductive". The root keeps it in a simple past
 // ("undertook", "overcame") and in the roots listed: "overseas", "overnight", "understand", "undergo".
-void stress_over_prefix(std::string_view root, Sounds& sounds, std::size_t root_begin, std::size_t root_end,
-                        std::ptrdiff_t longest_root) {
+// super- and sub- take it before the root of a noun of any length, "supermarket", "superstructure",
+// "subsystem"; the adjectives and verbs keep it on the root: "supernatural", "superconducting".
+void stress_over_prefix(std::string_view root, std::string_view suffix, bool nouns_only, Sounds& sounds,
+                        std::size_t root_begin, std::size_t root_end, std::ptrdiff_t longest_root) {
     const auto begin = sounds.begin() + static_cast<std::ptrdiff_t>(root_begin);
     const auto end = sounds.begin() + static_cast<std::ptrdiff_t>(root_end);
     const auto root_vowel =
         std::ranges::find_if(begin, end, [](const Sound& s) { return s.vowel() && s.stress == 1; });
     if (std::ranges::count_if(begin, end, &Sound::vowel) > longest_root || root_vowel == end) return;
     if (in_list(List::past_tense_verbs, root) || in_list(List::stressed_after_over, root)) return;
+    if (nouns_only && !names_a_thing(root, suffix)) return;
     const auto prefix_vowel = std::ranges::find_if(sounds.begin(), begin, &Sound::vowel);
     if (prefix_vowel == begin) return;
     prefix_vowel->stress = 1;
@@ -419,6 +433,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     std::string over_root;  // the root right after a first over- or under-, and its phones
     std::size_t over_root_begin = 0, over_root_end = 0;
     std::ptrdiff_t longest_root = 1;
+    bool nouns_only = false;
     Mark stem_right = right;
     std::string previous_letters;
     for (const Morph m : morph.between(left, right)) {
@@ -427,6 +442,9 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             inp.spans(left, m.left(), one_of("over", "under", "counter")))
             over_root = letters, over_root_begin = sounds.size(),
             longest_root = inp.spans(left, m.left(), lit("counter")) ? 2 : 1;
+        if (m.is(MorphName::root) && prefix_ends.size() == 1 && root_starts.empty() &&
+            (previous_letters == "super" || previous_letters == "sub"))
+            over_root = letters, over_root_begin = sounds.size(), nouns_only = true, longest_root = 8;
         if (m.is(MorphName::suf) && stem_right == right) stem_right = m.left();
         Sounds part = covered_by_phones(m.left(), m.right()) ? sounds_in_chart(m.left(), m.right(), true)
                       : m.is(MorphName::root)                ? analysed(letters, w, m.right())
@@ -496,7 +514,8 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             last_vowel->stress = 0;
     }
     if (!over_root.empty())
-        stress_over_prefix(over_root, sounds, over_root_begin, over_root_end, longest_root);
+        stress_over_prefix(over_root, lower_letters(stem_right, right), nouns_only, sounds, over_root_begin,
+                           over_root_end, longest_root);
     // A whole word that the stress lexicons list keeps their stress however it was cut: "the overflow";
     // so do its inflected forms, "overflowing", "interviews".
     const auto vowels_before = [&](std::size_t end) {

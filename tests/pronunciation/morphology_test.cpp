@@ -295,6 +295,65 @@ TEST_F(Morphology, CutsPostAndForeWhereTheStemShowsThem) {
     });
 }
 
+// A noun made of super- or sub- and a noun is stressed on the prefix; an adjective or a verb keeps the
+// stress of its root.
+TEST_F(Morphology, StressesThePrefixOfANounCompound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"subsystems", "sub- system -s"},  // sub- is cut in the words listed only
+        {"subset", "sub- set"},           {"subject", "subject*"}, {"subtle", "subtle"},
+        {"subside", "subside"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"supermarket", "`[s1u.p0R.m2ar.k0xt]"},
+        {"superstructure", "`[s1u.p0R.str2Hk.C0R]"},
+        {"superstars", "`[s1u.p0R.st2arz]"},
+        {"subsystems", "`[s1Hb.s2I.st0xmz]"},
+        {"supernatural", "`[s2u.p0R.n1A.C0R.0xl]"},  // adjectives
+        {"supersonic", "`[s2u.p0R.s1a.n0Ik]"},
+        {"superconducting", "`[s2u.p0R.k0xn.d1Hk.t0IG]"},  // a verb's form
+        {"postmodern", "`[p0ost.m1a.F0Rn]"},               // two syllables after post-
+    });
+}
+
+// en- and em- before a syllable make a verb that keeps the root's stress, and the prefix is weak and
+// lax; em- stands before a lip sound. A noun of a weak last syllable, or the listed "entry", is whole.
+TEST_F(Morphology, CutsEnAndEmBeforeTheSyllableOfAVerb) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"enlist", "en- list"}, {"enriched", "en- rich -ed"}, {"embark", "em- bark"}, {"entry", "entry"},
+        {"enter", "enter*"},    {"ember", "ember"},           {"emlist", "emlist"},  // the m only before b or
+                                                                                     // p
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"enlist", "`[0En.l1Ist]"},
+        {"enriched", "`[0En.r1ICt]"},
+        {"encircled", "`[0En.s1R.k0xld]"},
+        {"employ", "`[0Em.pl1O]"},
+        {"enclose", "`[0En.kl1oz]"},  // the root is the verb's
+        {"enclosed", "`[0En.kl1ozd]"},
+    });
+}
+
+// co- is a syllable of its own, with a full o, before a vowel that makes no one sound with it; the oa
+// and oi of a root stay one vowel.
+TEST_F(Morphology, GivesCoItsOwnSyllableBeforeAVowel) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"coercive", "co- ercive"},   {"coeducation", "co- education"},
+        {"coagulate", "co- agulate"}, {"coinsurance", "co- insurance"},
+        {"coinage", "coinage"},       {"coastal", "coastal"},
+        {"coats", "coat -s"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"coercive", "`[k0o.1R.s0Iv]"},
+        {"coagulation", "`[k0o.2A.gy0u.l1e.S0xn]"},
+        {"coincidence", "`[k0o.1In.s0x.F0xns]"},
+        {"coin", "`[k1On]"},
+        {"coach", "`[k1oC]"},
+    });
+}
+
 // Mc and Mac of surnames: the root after them has the stress, and a k or c after them is one sound.
 TEST_F(Morphology, CutsMcAndMacFromSurnames) {
     const std::pair<const char*, const char*> cases[] = {

@@ -100,6 +100,14 @@ constexpr Ending endings[] = {
     {"eer", Placement::on},
     {"ese", Placement::on},
     {"ette", Placement::on},
+    // The e or i before sc takes the stress of -escent, -escence and -esce and of their i-forms:
+    // "adolescent", "luminescence", "coalesce", "reminisce".
+    {"escent", Placement::on},
+    {"escence", Placement::on},
+    {"esce", Placement::on},
+    {"iscent", Placement::on},
+    {"iscence", Placement::on},
+    {"isce", Placement::on},
     {"elle", Placement::on},  // gazelle, Michelle
     {"aine", Placement::on},  // cocaine, Lorraine
     {"aign", Placement::on},  // campaign, arraign

@@ -89,7 +89,10 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"iridescent", "`[2I.r0I.d1E.s0xnt]"},  // the vowel before sc of -escent, -escence, -esce
         {"luminescence", "`[l2u.m0I.n1E.s0xns]"},
         {"coalesce", "`[k2o.0x.l1Es]"},
-        {"crescent", "`[kr1E.s0xnt]"},  // but the first of two syllables
+        {"crescent", "`[kr1E.s0xnt]"},         // but the first of two syllables
+        {"submergence", "`[s0xb.m1R.J0xns]"},  // an r closes the syllable before -ence
+        {"conversant", "`[k0xn.v1R.s0xnt]"},
+        {"governance", "`[g1H.v0R.n0xns]"},  // but not with the n of "govern"
     });
 }
 

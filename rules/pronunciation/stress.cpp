@@ -360,6 +360,13 @@ bool noun_before_ist(std::string_view letters) {
            (stem.ends_with("al") || stem.ends_with("ar") || stem.ends_with("an") || stem.ends_with("ul"));
 }
 
+// The i of -ise belongs to the vowel before it in "appraise", "turquoise" and "cruise".
+bool vowel_before(std::string_view letters, const Ending& ending) {
+    const std::size_t start = letters.size() - ending.letters.size();
+    return ending.letters == "ise" && start > 0 &&
+           std::string_view("aeiou").find(letters[start - 1]) != std::string_view::npos;
+}
+
 // The stressed vowel among the first `count` vowels, which `letters` spell.
 int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     // "a compost", "the prelude", "extant": the first syllable, prefix or no
@@ -372,7 +379,7 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     for (const Ending& ending : endings)
         if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
             (!best || ending.letters.size() > best->letters.size()) && !(inside && ending.letters == "ing") &&
-            (ending.letters != "ist" || noun_before_ist(letters)))
+            (ending.letters != "ist" || noun_before_ist(letters)) && !vowel_before(letters, ending))
             best = &ending;
     if (!best) return weight_rule(letters, v, count);
     const int start = static_cast<int>(letters.size() - best->letters.size());

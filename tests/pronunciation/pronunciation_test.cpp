@@ -93,6 +93,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"submergence", "`[s0xb.m1R.J0xns]"},  // an r closes the syllable before -ence
         {"conversant", "`[k0xn.v1R.s0xnt]"},
         {"governance", "`[g1H.v0R.n0xns]"},  // but not with the n of "govern"
+        {"dispraise", "`[d0I.spr1ez]"},      // the i of ai is no -ise
     });
 }
 

@@ -212,6 +212,8 @@ struct Vowels {
         const bool before_vowel =
             at[vowel] + 1 < static_cast<int>(sounds.size()) && sounds[at[vowel] + 1].vowel();
         if (sounds[at[vowel]].name == i && before_vowel) return false;  // the glide of "period", "radio"
+        // A u before a vowel is short as well: "congruence", "affluent", "influence".
+        if (sounds[at[vowel]].name == u && before_vowel && sounds[at[vowel] + 1].name != R) return false;
         if (tense(sounds[at[vowel]].name)) return true;
         const std::size_t size = sounds.size();
         if (sounds[at[vowel]].name == R && at[vowel] + 1 < static_cast<int>(size) &&

@@ -409,6 +409,9 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
                 return primary_vowel(stem, v, before);
             if (before == 1 && best->letters != "ulty" && best->letters != "ature")
                 return weight_rule(letters, v, count);  // relate, surprise
+            // -ery after two syllables is a word's own ending: "refinery", "discovery"; after more it
+            // counts as -ary does: "cemetery", "stationery".
+            if (best->letters == "ery" && before == 2) return primary_vowel(stem, v, before);
             // A heavy syllable just before -ory takes the stress: introductory, satisfactory; before -ary
             // only in longer words: elementary, documentary; but momentary, military.
             const bool ory = best->letters == "ory", ary = best->letters == "ary";

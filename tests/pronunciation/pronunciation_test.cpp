@@ -59,6 +59,8 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"generative", "`[J1E.n0R.0x.F0Iv]"},  // -erative as -ulative
         {"elementary", "`[2E.l0x.m1En.tr0i]"},
         {"military", "`[m1I.l0I.t2E.r0i]"},
+        {"buffoonery", "`[b0x.f1u.n0R.0i]"},  // -ery after two syllables keeps their stress
+        {"perfumery", "`[p0R.fy1u.m0R.0i]"},
         {"kangaroo", "`[k2AG.g0x.r1u]"},
         {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
         {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},

@@ -119,7 +119,10 @@ constexpr Ending endings[] = {
     {"aire", Placement::on},
     {"eur", Placement::on},
     {"ate", Placement::two_before},
-    {"ator", Placement::two_before},  // indicator, generator, administrator
+    {"ator", Placement::two_before},    // indicator, generator, administrator
+    {"scope", Placement::two_before},   // horoscope, endoscope
+    {"stat", Placement::two_before},    // thermostat, rheostat
+    {"sphere", Placement::two_before},  // hemisphere, stratosphere
     {"ize", Placement::two_before},
     {"ise", Placement::two_before},
     {"yze", Placement::two_before},
@@ -197,6 +200,18 @@ bool tense(PhoneName name) {
     }
 }
 
+bool stop(PhoneName name) {
+    switch (name) {
+        case p:
+        case b:
+        case t:
+        case d:
+        case k:
+        case g: return true;
+        default: return false;
+    }
+}
+
 struct Vowels {
     const Sounds& sounds;
     std::vector<int> at;  // indexes of the vowels in `sounds`
@@ -223,6 +238,12 @@ struct Vowels {
         // s and a stop and r begin the next syllable: in-dus-try, chem-is-try.
         if (at[vowel] + 3 < static_cast<int>(size) && sounds[at[vowel] + 1].name == PhoneName::s &&
             sounds[at[vowel] + 2].name == t && sounds[at[vowel] + 3].name == r)
+            return false;
+        // So do a stop and r after any short vowel but that of "Cleopatra": "hologram", "integral",
+        // "algebra".
+        if (at[vowel] + 3 < static_cast<int>(size) && sounds[at[vowel]].name != A &&
+            stop(sounds[at[vowel] + 1].name) && !sounds[at[vowel] + 1].doubled &&
+            sounds[at[vowel] + 2].name == r && sounds[at[vowel] + 3].vowel())
             return false;
         const int next = vowel + 1 < count() ? at[vowel + 1] : static_cast<int>(sounds.size());
         const bool doubled = at[vowel] + 1 < next && sounds[at[vowel] + 1].doubled;
@@ -420,7 +441,12 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
             if (ory && before >= 4 && letters.substr(start - 2, 2) == "at" && !v.heavy(before - 2))
                 return before - 3;
             if ((ory || (ary && before >= 3)) && v.heavy(before - 1)) return before - 1;
-            return std::max(0, before - 2);
+            // Not on the glide of "radiograph" and "cardiogram": one before it.
+            const int two_before = std::max(0, before - 2);
+            const int vowel_at = v.at[two_before];
+            if (two_before > 0 && v.sounds[vowel_at].name == i && v.sounds[vowel_at + 1].vowel())
+                return two_before - 1;
+            return two_before;
         }
         case Placement::level: break;
     }
@@ -537,6 +563,11 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel - primary >= 2 &&
         (letters.ends_with("ary") || letters.ends_with("ory")))
         sounds[v.at[ending_vowel]].stress = 2;
+    // So do the Greek endings of "telegram", "lithograph", "horoscope", "thermostat" and "hemisphere".
+    const bool greek_ending = letters.ends_with("gram") || letters.ends_with("graph") ||
+                              letters.ends_with("scope") || letters.ends_with("stat") ||
+                              letters.ends_with("sphere");
+    if (greek_ending && v.count() - 1 - primary >= 2) sounds[v.at[v.count() - 1]].stress = 2;
     // So does the a of -ator: "indicator", "generator".
     const int ator_vowel = v.before(static_cast<int>(letters.size()) - 3) - 1;
     if (letters.ends_with("ator") && v.count() >= 3 && ator_vowel > primary + 1)

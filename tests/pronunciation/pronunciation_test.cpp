@@ -61,6 +61,10 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"military", "`[m1I.l0I.t2E.r0i]"},
         {"buffoonery", "`[b0x.f1u.n0R.0i]"},  // -ery after two syllables keeps their stress
         {"perfumery", "`[p0R.fy1u.m0R.0i]"},
+        {"hologram", "`[h1a.l0x.gr2Am]"},  // a stop and r begin a syllable; the Greek ending keeps its vowel
+        {"endoscope", "`[1En.d0x.sk2op]"},
+        {"rheostat", "`[r1i.0x.st2At]"},
+        {"meliorate", "`[m1i.l0i.0x.r0et]"},  // not on the glide before -ate
         {"kangaroo", "`[k2AG.g0x.r1u]"},
         {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
         {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},

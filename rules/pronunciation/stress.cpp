@@ -366,11 +366,14 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         !prefix_of(letters, v, long_word_prefixes).empty())
         return 1;
     if (v.heavy(count - 2)) return count - 2;
-    // The r of "er" and "ur" closes the syllable before -ent, -ence, -ant and -ance: "convergent",
-    // "insurgence", "deterrent"; but "governance" keeps the stress of "govern".
+    // The r of "er" and "ur" closes the syllable before -ent, -ence, -ant and -ance, and before a last a
+    // or o: "convergent", "insurgence", "Palermo", "inferno"; but "governance" keeps the stress of
+    // "govern".
     const int penult = v.at[count - 2];
-    if (noun_ending && v.sounds[penult].name == R && penult + 2 < static_cast<int>(v.sounds.size()) &&
-        !v.sounds[penult + 1].vowel() && v.sounds[penult + 1].name != n && v.sounds[penult + 2].vowel())
+    const bool vowel_end = count == v.count() && (letters.ends_with('a') || letters.ends_with('o'));
+    if ((noun_ending || vowel_end) && v.sounds[penult].name == R &&
+        penult + 2 < static_cast<int>(v.sounds.size()) && !v.sounds[penult + 1].vowel() &&
+        v.sounds[penult + 1].name != n && v.sounds[penult + 2].vowel())
         return count - 2;
     return count - 3;
 }

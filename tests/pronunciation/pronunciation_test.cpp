@@ -99,6 +99,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"submergence", "`[s0xb.m1R.J0xns]"},  // an r closes the syllable before -ence
         {"conversant", "`[k0xn.v1R.s0xnt]"},
         {"governance", "`[g1H.v0R.n0xns]"},   // but not with the n of "govern"
+        {"alberto", "`[0Al.b1R.F0o]"},        // and before a last vowel
         {"dispraise", "`[d0I.spr1ez]"},       // the i of ai is no -ise
         {"congruence", "`[k1aG.gr0u.0xns]"},  // a u before a vowel is short
     });

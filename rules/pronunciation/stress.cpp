@@ -123,6 +123,7 @@ constexpr Ending endings[] = {
     {"scope", Placement::two_before},   // horoscope, endoscope
     {"stat", Placement::two_before},    // thermostat, rheostat
     {"sphere", Placement::two_before},  // hemisphere, stratosphere
+    {"oid", Placement::two_before},     // asteroid, celluloid
     {"ize", Placement::two_before},
     {"ise", Placement::two_before},
     {"yze", Placement::two_before},

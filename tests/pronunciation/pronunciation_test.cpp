@@ -64,6 +64,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"hologram", "`[h1a.l0x.gr2Am]"},  // a stop and r begin a syllable; the Greek ending keeps its vowel
         {"endoscope", "`[1En.d0x.sk2op]"},
         {"rheostat", "`[r1i.0x.st2At]"},
+        {"celluloid", "`[s1El.y0u.l0Od]"},
         {"meliorate", "`[m1i.l0i.0x.r0et]"},  // not on the glide before -ate
         {"kangaroo", "`[k2AG.g0x.r1u]"},
         {"overwhelming", "`[2o.v0R.w1El.m0IG]"},

@@ -462,9 +462,16 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
 
 // A secondary stress on the first syllable, "education", "documentation"; or on the second after a
 // weak prefix, "association", "deliberation", "compatibility".
-void add_secondary(Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
+void add_secondary(std::string_view letters, Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
     const int first = prefixed && primary >= 3 ? 1 : 0;
     if (primary - first >= 2) sounds[v.at[first]].stress = 2;
+    // A long run before the primary alternates: "confidentiality", "psychoanalytic"; but -ization
+    // weakens the syllables of the word it is made from: "generalization".
+    // A glide gives it to the syllable before: "epidemiology".
+    int second = primary - 2;
+    if (second - first < 2 || letters.ends_with("ization")) return;
+    if (sounds[v.at[second]].name == i && sounds[v.at[second] + 1].vowel()) --second;
+    if (second - first >= 2) sounds[v.at[second]].stress = 2;
 }
 
 // Whether the word begins with de-, re- or pre- as an open syllable: "deliberation", "refrigeration";
@@ -577,7 +584,7 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     if (letters.ends_with("ator") && v.count() >= 3 && ator_vowel > primary + 1)
         sounds[v.at[ator_vowel]].stress = 2;
     const std::string_view prefix = prefix_of(letters, v, weak_prefixes);
-    add_secondary(sounds, v, primary,
+    add_secondary(letters, sounds, v, primary,
                   (!prefix.empty() && std::string_view("aeiouc").find(prefix[0]) != std::string_view::npos) ||
                       open_prefix(letters));
     keep_root_vowel(letters, sounds, v, primary);

@@ -65,7 +65,9 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"endoscope", "`[1En.d0x.sk2op]"},
         {"rheostat", "`[r1i.0x.st2At]"},
         {"celluloid", "`[s1El.y0u.l0Od]"},
-        {"meliorate", "`[m1i.l0i.0x.r0et]"},  // not on the glide before -ate
+        {"meliorate", "`[m1i.l0i.0x.r0et]"},               // not on the glide before -ate
+        {"psychoanalytic", "`[s2Y.k0o.2A.n0x.l1I.F0Ik]"},  // secondaries alternate before the primary
+        {"osteoporosis", "`[2a.st0i.2a.p0x.r1o.s0Is]"},
         {"kangaroo", "`[k2AG.g0x.r1u]"},
         {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
         {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},

@@ -100,6 +100,14 @@ constexpr Ending endings[] = {
     {"eer", Placement::on},
     {"ese", Placement::on},
     {"ette", Placement::on},
+    // The e or i before sc takes the stress of -escent, -escence and -esce and of their i-forms:
+    // "adolescent", "luminescence", "coalesce", "reminisce".
+    {"escent", Placement::on},
+    {"escence", Placement::on},
+    {"esce", Placement::on},
+    {"iscent", Placement::on},
+    {"iscence", Placement::on},
+    {"isce", Placement::on},
     {"elle", Placement::on},  // gazelle, Michelle
     {"aine", Placement::on},  // cocaine, Lorraine
     {"aign", Placement::on},  // campaign, arraign
@@ -111,7 +119,11 @@ constexpr Ending endings[] = {
     {"aire", Placement::on},
     {"eur", Placement::on},
     {"ate", Placement::two_before},
-    {"ator", Placement::two_before},  // indicator, generator, administrator
+    {"ator", Placement::two_before},    // indicator, generator, administrator
+    {"scope", Placement::two_before},   // horoscope, endoscope
+    {"stat", Placement::two_before},    // thermostat, rheostat
+    {"sphere", Placement::two_before},  // hemisphere, stratosphere
+    {"oid", Placement::two_before},     // asteroid, celluloid
     {"ize", Placement::two_before},
     {"ise", Placement::two_before},
     {"yze", Placement::two_before},
@@ -189,6 +201,18 @@ bool tense(PhoneName name) {
     }
 }
 
+bool stop(PhoneName name) {
+    switch (name) {
+        case p:
+        case b:
+        case t:
+        case d:
+        case k:
+        case g: return true;
+        default: return false;
+    }
+}
+
 struct Vowels {
     const Sounds& sounds;
     std::vector<int> at;  // indexes of the vowels in `sounds`
@@ -204,6 +228,8 @@ struct Vowels {
         const bool before_vowel =
             at[vowel] + 1 < static_cast<int>(sounds.size()) && sounds[at[vowel] + 1].vowel();
         if (sounds[at[vowel]].name == i && before_vowel) return false;  // the glide of "period", "radio"
+        // A u before a vowel is short as well: "congruence", "affluent", "influence".
+        if (sounds[at[vowel]].name == u && before_vowel && sounds[at[vowel] + 1].name != R) return false;
         if (tense(sounds[at[vowel]].name)) return true;
         const std::size_t size = sounds.size();
         if (sounds[at[vowel]].name == R && at[vowel] + 1 < static_cast<int>(size) &&
@@ -213,6 +239,12 @@ struct Vowels {
         // s and a stop and r begin the next syllable: in-dus-try, chem-is-try.
         if (at[vowel] + 3 < static_cast<int>(size) && sounds[at[vowel] + 1].name == PhoneName::s &&
             sounds[at[vowel] + 2].name == t && sounds[at[vowel] + 3].name == r)
+            return false;
+        // So do a stop and r after any short vowel but that of "Cleopatra": "hologram", "integral",
+        // "algebra".
+        if (at[vowel] + 3 < static_cast<int>(size) && sounds[at[vowel]].name != A &&
+            stop(sounds[at[vowel] + 1].name) && !sounds[at[vowel] + 1].doubled &&
+            sounds[at[vowel] + 2].name == r && sounds[at[vowel] + 3].vowel())
             return false;
         const int next = vowel + 1 < count() ? at[vowel + 1] : static_cast<int>(sounds.size());
         const bool doubled = at[vowel] + 1 < next && sounds[at[vowel] + 1].doubled;
@@ -335,6 +367,15 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         !prefix_of(letters, v, long_word_prefixes).empty())
         return 1;
     if (v.heavy(count - 2)) return count - 2;
+    // The r of "er" and "ur" closes the syllable before -ent, -ence, -ant and -ance, and before a last a
+    // or o: "convergent", "insurgence", "Palermo", "inferno"; but "governance" keeps the stress of
+    // "govern".
+    const int penult = v.at[count - 2];
+    const bool vowel_end = count == v.count() && (letters.ends_with('a') || letters.ends_with('o'));
+    if ((noun_ending || vowel_end) && v.sounds[penult].name == R &&
+        penult + 2 < static_cast<int>(v.sounds.size()) && !v.sounds[penult + 1].vowel() &&
+        v.sounds[penult + 1].name != n && v.sounds[penult + 2].vowel())
+        return count - 2;
     return count - 3;
 }
 
@@ -344,6 +385,13 @@ bool noun_before_ist(std::string_view letters) {
     const std::string_view stem = letters.substr(0, letters.size() - 3);
     return stem.size() >= 4 &&
            (stem.ends_with("al") || stem.ends_with("ar") || stem.ends_with("an") || stem.ends_with("ul"));
+}
+
+// The i of -ise belongs to the vowel before it in "appraise", "turquoise" and "cruise".
+bool vowel_before(std::string_view letters, const Ending& ending) {
+    const std::size_t start = letters.size() - ending.letters.size();
+    return ending.letters == "ise" && start > 0 &&
+           std::string_view("aeiou").find(letters[start - 1]) != std::string_view::npos;
 }
 
 // The stressed vowel among the first `count` vowels, which `letters` spell.
@@ -358,7 +406,7 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     for (const Ending& ending : endings)
         if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
             (!best || ending.letters.size() > best->letters.size()) && !(inside && ending.letters == "ing") &&
-            (ending.letters != "ist" || noun_before_ist(letters)))
+            (ending.letters != "ist" || noun_before_ist(letters)) && !vowel_before(letters, ending))
             best = &ending;
     if (!best) return weight_rule(letters, v, count);
     const int start = static_cast<int>(letters.size() - best->letters.size());
@@ -386,6 +434,9 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
                 return primary_vowel(stem, v, before);
             if (before == 1 && best->letters != "ulty" && best->letters != "ature")
                 return weight_rule(letters, v, count);  // relate, surprise
+            // -ery after two syllables is a word's own ending: "refinery", "discovery"; after more it
+            // counts as -ary does: "cemetery", "stationery".
+            if (best->letters == "ery" && before == 2) return primary_vowel(stem, v, before);
             // A heavy syllable just before -ory takes the stress: introductory, satisfactory; before -ary
             // only in longer words: elementary, documentary; but momentary, military.
             const bool ory = best->letters == "ory", ary = best->letters == "ary";
@@ -394,7 +445,12 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
             if (ory && before >= 4 && letters.substr(start - 2, 2) == "at" && !v.heavy(before - 2))
                 return before - 3;
             if ((ory || (ary && before >= 3)) && v.heavy(before - 1)) return before - 1;
-            return std::max(0, before - 2);
+            // Not on the glide of "radiograph" and "cardiogram": one before it.
+            const int two_before = std::max(0, before - 2);
+            const int vowel_at = v.at[two_before];
+            if (two_before > 0 && v.sounds[vowel_at].name == i && v.sounds[vowel_at + 1].vowel())
+                return two_before - 1;
+            return two_before;
         }
         case Placement::level: break;
     }
@@ -406,9 +462,16 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
 
 // A secondary stress on the first syllable, "education", "documentation"; or on the second after a
 // weak prefix, "association", "deliberation", "compatibility".
-void add_secondary(Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
+void add_secondary(std::string_view letters, Sounds& sounds, const Vowels& v, int primary, bool prefixed) {
     const int first = prefixed && primary >= 3 ? 1 : 0;
     if (primary - first >= 2) sounds[v.at[first]].stress = 2;
+    // A long run before the primary alternates: "confidentiality", "psychoanalytic"; but -ization
+    // weakens the syllables of the word it is made from: "generalization".
+    // A glide gives it to the syllable before: "epidemiology".
+    int second = primary - 2;
+    if (second - first < 2 || letters.ends_with("ization")) return;
+    if (sounds[v.at[second]].name == i && sounds[v.at[second] + 1].vowel()) --second;
+    if (second - first >= 2) sounds[v.at[second]].stress = 2;
 }
 
 // Whether the word begins with de-, re- or pre- as an open syllable: "deliberation", "refrigeration";
@@ -511,12 +574,17 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel - primary >= 2 &&
         (letters.ends_with("ary") || letters.ends_with("ory")))
         sounds[v.at[ending_vowel]].stress = 2;
+    // So do the Greek endings of "telegram", "lithograph", "horoscope", "thermostat" and "hemisphere".
+    const bool greek_ending = letters.ends_with("gram") || letters.ends_with("graph") ||
+                              letters.ends_with("scope") || letters.ends_with("stat") ||
+                              letters.ends_with("sphere");
+    if (greek_ending && v.count() - 1 - primary >= 2) sounds[v.at[v.count() - 1]].stress = 2;
     // So does the a of -ator: "indicator", "generator".
     const int ator_vowel = v.before(static_cast<int>(letters.size()) - 3) - 1;
     if (letters.ends_with("ator") && v.count() >= 3 && ator_vowel > primary + 1)
         sounds[v.at[ator_vowel]].stress = 2;
     const std::string_view prefix = prefix_of(letters, v, weak_prefixes);
-    add_secondary(sounds, v, primary,
+    add_secondary(letters, sounds, v, primary,
                   (!prefix.empty() && std::string_view("aeiouc").find(prefix[0]) != std::string_view::npos) ||
                       open_prefix(letters));
     keep_root_vowel(letters, sounds, v, primary);

@@ -59,6 +59,15 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"generative", "`[J1E.n0R.0x.F0Iv]"},  // -erative as -ulative
         {"elementary", "`[2E.l0x.m1En.tr0i]"},
         {"military", "`[m1I.l0I.t2E.r0i]"},
+        {"buffoonery", "`[b0x.f1u.n0R.0i]"},  // -ery after two syllables keeps their stress
+        {"perfumery", "`[p0R.fy1u.m0R.0i]"},
+        {"hologram", "`[h1a.l0x.gr2Am]"},  // a stop and r begin a syllable; the Greek ending keeps its vowel
+        {"endoscope", "`[1En.d0x.sk2op]"},
+        {"rheostat", "`[r1i.0x.st2At]"},
+        {"celluloid", "`[s1El.y0u.l0Od]"},
+        {"meliorate", "`[m1i.l0i.0x.r0et]"},               // not on the glide before -ate
+        {"psychoanalytic", "`[s2Y.k0o.2A.n0x.l1I.F0Ik]"},  // secondaries alternate before the primary
+        {"osteoporosis", "`[2a.st0i.2a.p0x.r1o.s0Is]"},
         {"kangaroo", "`[k2AG.g0x.r1u]"},
         {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
         {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},
@@ -81,11 +90,21 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"botany", "`[b1a.F0x.n0i]"},
         {"sclerosis", "`[skl0i.r1o.s0Is]"},  // -osis and -itis: stressed and long
         {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
-        {"passionate", "`[p1A.S0x.n0xt]"},  // the -ate of an adjective is weak
-        {"peptide", "`[p1Ep.t0Yd]"},        // a closed first syllable keeps the stress
-        {"seclude", "`[s0i.kl1ud]"},        // but not before cl
-        {"surname", "`[s1R.n0em]"},         // a noun that only looks prefixed
-        {"sinister", "`[s1I.n0I.st0R]"},    // a penult that only looks heavy
+        {"passionate", "`[p1A.S0x.n0xt]"},      // the -ate of an adjective is weak
+        {"peptide", "`[p1Ep.t0Yd]"},            // a closed first syllable keeps the stress
+        {"seclude", "`[s0i.kl1ud]"},            // but not before cl
+        {"surname", "`[s1R.n0em]"},             // a noun that only looks prefixed
+        {"sinister", "`[s1I.n0I.st0R]"},        // a penult that only looks heavy
+        {"iridescent", "`[2I.r0I.d1E.s0xnt]"},  // the vowel before sc of -escent, -escence, -esce
+        {"luminescence", "`[l2u.m0I.n1E.s0xns]"},
+        {"coalesce", "`[k2o.0x.l1Es]"},
+        {"crescent", "`[kr1E.s0xnt]"},         // but the first of two syllables
+        {"submergence", "`[s0xb.m1R.J0xns]"},  // an r closes the syllable before -ence
+        {"conversant", "`[k0xn.v1R.s0xnt]"},
+        {"governance", "`[g1H.v0R.n0xns]"},   // but not with the n of "govern"
+        {"alberto", "`[0Al.b1R.F0o]"},        // and before a last vowel
+        {"dispraise", "`[d0I.spr1ez]"},       // the i of ai is no -ise
+        {"congruence", "`[k1aG.gr0u.0xns]"},  // a u before a vowel is short
     });
 }
 

@@ -90,12 +90,12 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"botany", "`[b1a.F0x.n0i]"},
         {"sclerosis", "`[skl0i.r1o.s0Is]"},  // -osis and -itis: stressed and long
         {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
-        {"passionate", "`[p1A.S0x.n0xt]"},      // the -ate of an adjective is weak
-        {"peptide", "`[p1Ep.t0Yd]"},            // a closed first syllable keeps the stress
-        {"seclude", "`[s0i.kl1ud]"},            // but not before cl
-        {"surname", "`[s1R.n0em]"},             // a noun that only looks prefixed
-        {"sinister", "`[s1I.n0I.st0R]"},        // a penult that only looks heavy
-        {"iridescent", "`[2I.r0I.d1E.s0xnt]"},  // the vowel before sc of -escent, -escence, -esce
+        {"passionate", "`[p1A.S0x.n0xt]"},          // the -ate of an adjective is weak
+        {"peptide", "`[p1Ep.t0Yd]"},                // a closed first syllable keeps the stress
+        {"seclude", "`[s0i.kl1ud]"},                // but not before cl
+        {"surname", "`[s1R.n0em]"},                 // a noun that only looks prefixed
+        {"sinister", "`[s1I.n0I.st0R]"},            // a penult that only looks heavy
+        {"convalescent", "`[k2an.v0x.l1E.s0xnt]"},  // the vowel before sc of -escent, -escence, -esce
         {"luminescence", "`[l2u.m0I.n1E.s0xns]"},
         {"coalesce", "`[k2o.0x.l1Es]"},
         {"crescent", "`[kr1E.s0xnt]"},         // but the first of two syllables

@@ -14,6 +14,7 @@ namespace {
 struct Repairs {
     bool e = false, doubled = false, y = false;
     bool e_of_listed_word = true;  // a stem takes the e where the word with it is listed
+    bool t = false;                // the t of the adjective that a noun in -ncy or -nce is made from
 };
 
 // How a case decides whether its cut may stand. `left`..`right` is the stem, `right`..`end` the suffix.
@@ -228,6 +229,23 @@ bool able_stem(Mark left, Mark right, Mark) {
     return stem.size() >= 4 ? known(left, right) : find_root(stem + "e").has_value();
 }
 
+// A noun in -ency or -ancy is the adjective in -ent or -ant with its t turned to the s of the ending, and
+// keeps the adjective's stress: resident and residency, malignant and malignancy, fluent and fluency. The
+// nouns in -ence and -ance are made so only from a listed adjective, since many have no adjective at all
+// or another stress: "sentence", "conference", "balance", "performance"; but affluent and affluence.
+bool nt_adjective(Mark left, Mark right, bool listed_only) {
+    const std::string stem = lower_text(left, right);
+    const std::size_t n = stem.size();
+    if (n < 4 || stem[n - 1] != 'n' || (stem[n - 2] != 'e' && stem[n - 2] != 'a')) return false;
+    if (vowel_groups(stem.substr(0, n - 2)) == 0) return false;
+    if (!listed_only) return true;
+    const std::string adjective = stem + "t";
+    return find_root(adjective) || look_up(Lexicon::except_stress1, adjective) ||
+           look_up(Lexicon::except_stress2, adjective);
+}
+bool ncy_stem(Mark left, Mark right, Mark) { return nt_adjective(left, right, false); }
+bool nce_stem(Mark left, Mark right, Mark) { return nt_adjective(left, right, true); }
+
 // Each stripper's cases, longest spelling first where one ends another.
 constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"ability", {true, true, true}, known_stem},    // readability, reliability
@@ -244,6 +262,8 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"hood", {}, long_stem},                        // childhood
     {"able", {true, true, true}, able_stem},        // lovable, forgettable, reliable
     {"ably", {true, true, true}, able_stem},        // noticeably
+    {"cy", {.t = true}, ncy_stem},                  // residency, fluency
+    {"ce", {.t = true}, nce_stem},                  // affluence
     {"ty", {}, ty_stem},                            // novelty, safety
     {"y", {}, y_stem},                              // monarchy, hearty
 };
@@ -393,6 +413,7 @@ Rule restore_stem_spelling(Mark left, InOut<Mark> right, InOut<Mark> end, Mark t
         if (repairs.e) restore_silent_e(left, right, repairs.e_of_listed_word);
         if (repairs.doubled) undouble_consonant(left, right);
         if (repairs.y) restore_final_y(left, right);
+        if (repairs.t) inp.insert_before(right, "t");
         morph.insert(right, end, MorphName::suf);
         end = right;
     }

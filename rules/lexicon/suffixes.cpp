@@ -226,7 +226,17 @@ bool able_stem(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
     // changeable, noticeable: a silent e that the suffix keeps
     if (stem.size() >= 5 && (stem.ends_with("ge") || stem.ends_with("ce"))) return true;
-    return stem.size() >= 4 ? known(left, right) : find_root(stem + "e").has_value();
+    if (stem.size() < 4) return find_root(stem + "e").has_value();
+    if (known(left, right)) return true;
+    // reliable, identifiable: the y of a listed verb
+    const std::size_t n = stem.size();
+    if (stem[n - 1] == 'i' && find_root(stem.substr(0, n - 1) + "y")) return true;
+    // measurable, disposable, recognizable: a verb of two syllables or more whose e the spelling shows
+    // is lost; not "vegetable" or "comfortable", which the letters of their words sound out as well. A c
+    // or g keeps its e before the a, "noticeable", so "practicable" and "navigable" have lost none; nor
+    // has "formidable".
+    if (stem[n - 1] == 'c' || stem[n - 1] == 'g' || stem.ends_with("id")) return false;
+    return n >= 5 && vowel_groups(stem) >= 2 && silent_e_dropped(stem);
 }
 
 // A noun in -ency or -ancy is the adjective in -ent or -ant with its t turned to the s of the ending, and

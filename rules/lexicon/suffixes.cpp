@@ -234,8 +234,9 @@ bool able_stem(Mark left, Mark right, Mark) {
     // measurable, disposable, recognizable: a verb of two syllables or more whose e the spelling shows
     // is lost; not "vegetable" or "comfortable", which the letters of their words sound out as well. A c
     // or g keeps its e before the a, "noticeable", so "practicable" and "navigable" have lost none; nor
-    // has "formidable".
-    if (stem[n - 1] == 'c' || stem[n - 1] == 'g' || stem.ends_with("id")) return false;
+    // has "formidable"; and "comparable" stresses its first syllable, unlike "compare".
+    if (stem[n - 1] == 'c' || stem[n - 1] == 'g' || stem.ends_with("id") || stem.ends_with("ar"))
+        return false;
     return n >= 5 && vowel_groups(stem) >= 2 && silent_e_dropped(stem);
 }
 

@@ -14,7 +14,9 @@ namespace {
 struct Repairs {
     bool e = false, doubled = false, y = false;
     bool e_of_listed_word = true;  // a stem takes the e where the word with it is listed
-    bool t = false;                // the t of the adjective that a noun in -ncy or -nce is made from
+    // Letters of the root that the suffix took the place of: the t of "resident" in "residency", the le of
+    // "feeble" in "feebly".
+    std::string_view put_back = "";
 };
 
 // How a case decides whether its cut may stand. `left`..`right` is the stem, `right`..`end` the suffix.
@@ -134,6 +136,15 @@ bool noun_al(Mark left, Mark right, Mark end) {
     if (n >= 5 && (stem.ends_with("rr") || stem.ends_with("tt"))) return true;
     return n >= 4 && std::string_view("vsz").find(stem.back()) != std::string_view::npos &&
            silent_e_dropped(stem);
+}
+
+// feebly, humbly, doubly, nimbly: an adverb in -bly is its adjective in -ble, whose le the ending took
+// the place of, and whose sounds the adjective's letters show: the b of "nimble" is said, as that of
+// "nimb" would not be. A stem in -ab or -ib is left to -ably and -ibly: "probably", "possibly".
+bool ble_adverb(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    const std::size_t n = stem.size();
+    return n >= 3 && stem[n - 1] == 'b' && stem[n - 2] != 'a' && stem[n - 2] != 'i';
 }
 
 bool long_stem(Mark left, Mark right, Mark) { return inp.count(left, right) >= 4; }
@@ -273,13 +284,14 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"hood", {}, long_stem},                        // childhood
     {"able", {true, true, true}, able_stem},        // lovable, forgettable, reliable
     {"ably", {true, true, true}, able_stem},        // noticeably
-    {"cy", {.t = true}, ncy_stem},                  // residency, fluency
-    {"ce", {.t = true}, nce_stem},                  // affluence
+    {"cy", {.put_back = "t"}, ncy_stem},            // residency, fluency
+    {"ce", {.put_back = "t"}, nce_stem},            // affluence
     {"ty", {}, ty_stem},                            // novelty, safety
     {"y", {}, y_stem},                              // monarchy, hearty
 };
 constexpr SuffixCase adverb_suffixes[] = {
     {"ally", {}, after_ic},
+    {"ly", {.put_back = "le"}, ble_adverb},
     {"ly", {false, false, true}, adverb_ending},
 };
 constexpr SuffixCase inflections[] = {
@@ -418,13 +430,15 @@ Rule restore_stem_spelling(Mark left, InOut<Mark> right, InOut<Mark> end, Mark t
     // A stem of one letter, or none, or without a vowel letter or y: the cut is no suffix.
     if (inp.count(left, right) <= 1) return fail;
     if (!inp.contains(left, right, vowel_letter | 'y')) return fail;
-    if (!suffixes_lexicon(right, end, 0, to)) {
+    if (!suffixes_lexicon(right, end, 1, to)) {
         right = end;
     } else {
+        // The suffix's reading may ask for the letters put back: the -ly of "feebly" follows an le.
+        if (!repairs.put_back.empty()) inp.insert_before(right, repairs.put_back);
+        suffixes_lexicon(right, end, 0, to);
         if (repairs.e) restore_silent_e(left, right, repairs.e_of_listed_word);
         if (repairs.doubled) undouble_consonant(left, right);
         if (repairs.y) restore_final_y(left, right);
-        if (repairs.t) inp.insert_before(right, "t");
         morph.insert(right, end, MorphName::suf);
         end = right;
     }

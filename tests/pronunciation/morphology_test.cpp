@@ -205,6 +205,22 @@ TEST_F(Morphology, CutsAbleAfterAVerbThatLostItsE) {
     });
 }
 
+// An adverb in -bly is its adjective in -ble, whose vowel it keeps; -ably and -ibly are left to their own
+// cut or to the spelling.
+TEST_F(Morphology, FindsTheAdjectiveInBleOfAnAdverbInBly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"feebly", "feeble -ly"},
+        {"wobbly", "wobble -ly"},
+        {"probably", "probably"},
+        {"terribly", "terribly"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"feebly", "`[f1i.bl0i]"},   // no vowel left in the -le
+        {"nimbly", "`[n1Im.bl0i]"},  // the b of "nimble" is said
+    });
+}
+
 // Where an ending puts the stress depends on what comes before it.
 TEST_F(Morphology, StressesAnEndingByWhatComesBeforeIt) {
     expect_transcriptions({

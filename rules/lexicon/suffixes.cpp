@@ -147,6 +147,19 @@ bool ble_adverb(Mark left, Mark right, Mark) {
     return n >= 3 && stem[n - 1] == 'b' && stem[n - 2] != 'a' && stem[n - 2] != 'i';
 }
 
+// vaporize, idolize, legalize, vandalize, terrorize: -ize after a root the lexicons need not know, whose
+// stress and vowels the verb keeps. Its last syllable shows an English word's ending; "recognize",
+// "apologize" and "baptize" have none, and their letters are left whole. Nor is the -on of "agonize" and
+// "harmonize" a root's end: their roots end in -ony, whose stressed vowel is short.
+bool ize_stem(Mark left, Mark right, Mark) {
+    if (known(left, right)) return true;
+    const std::string stem = lower_text(left, right);
+    if (vowel_groups(stem) < 2) return false;
+    for (const std::string_view ending : {"al", "or", "er", "ic", "ol", "an", "ar"})
+        if (stem.ends_with(ending)) return true;
+    return false;
+}
+
 bool long_stem(Mark left, Mark right, Mark) { return inp.count(left, right) >= 4; }
 
 // movement, payment, government; not document or instrument, whose stems end in another vowel.
@@ -313,8 +326,8 @@ constexpr SuffixCase ward_suffixes[] = {
     {"ward", {}, long_stem},   // homeward, not steward or awkward
 };
 constexpr SuffixCase verb_suffixes[] = {
-    {"ize", {false, false, true}, known_stem},  // modernize; no e: "satirize", "rationalize"
-    {"ise", {false, false, true}, known_stem},  // modernise
+    {"ize", {false, false, true}, ize_stem},    // modernize; no e: "satirize", "rationalize"
+    {"ise", {false, false, true}, known_stem},  // modernise; not "promise", "premise" or "expertise"
 };
 
 // Tests of the letters before a suffix, asked by the readings of the suffixes lexicon.

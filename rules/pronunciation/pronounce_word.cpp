@@ -469,6 +469,11 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             if (letters == "es" && previous_letters.ends_with("sis") && sounds.size() >= 3 && last == s &&
                 sounds[sounds.size() - 2].vowel())
                 sounds.erase(sounds.end() - 2, sounds.end());
+            // The c of "critic" and "public" is soft before an i: criticize, criticism, publicity.
+            if ((letters == "ize" || letters == "ise" || letters == "ism" || letters == "ist" ||
+                 letters == "ity") &&
+                previous_letters.ends_with("ic") && last == k)
+                sounds.back().name = s;
             // younger, longest: the g comes back
             if (!part.empty() && last == G && (part.front().name == R || part.front().name == x) &&
                 inp.spans(m.left(), m.right(), one_of("er", "est")))

@@ -111,12 +111,12 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"humanist", "human -ist"},         // "humane" is listed, but its e stays out
         {"perpetuated", "perpetuate -ed"},  // -uate and -iate are two syllables
         {"exploded", "explode -ed"},
-        {"organizer", "organize -er"},   // one who organizes
-        {"finished", "finish* -ed"},     // never fine + ish
-        {"couriers", "courier -s"},      // no "coury" under -ier
-        {"bitterness", "bitter -ness"},  // nor a comparative under -ness
-        {"assemblies", "assembly* -s"},  // nor an adverb in -bly
-        {"propelled", "propel* -ed"},    // an l made single only for the stems that double it
+        {"organizer", "organ -ize -er"},  // one who organizes
+        {"finished", "finish* -ed"},      // never fine + ish
+        {"couriers", "courier -s"},       // no "coury" under -ier
+        {"bitterness", "bitter -ness"},   // nor a comparative under -ness
+        {"assemblies", "assembly* -s"},   // nor an adverb in -bly
+        {"propelled", "propel* -ed"},     // an l made single only for the stems that double it
         {"travelled", "travel -ed"},
         {"losing", "lose* -ing"},         // the name "Los" does not block the e
         {"balloting", "ballot -ing"},     // no e after -lot
@@ -218,6 +218,23 @@ TEST_F(Morphology, FindsTheAdjectiveInBleOfAnAdverbInBly) {
     expect_transcriptions({
         {"feebly", "`[f1i.bl0i]"},   // no vowel left in the -le
         {"nimbly", "`[n1Im.bl0i]"},  // the b of "nimble" is said
+    });
+}
+
+// -ize after a root that shows an English word's ending keeps the root's stress and vowels; the c of
+// -ic is soft before it, as before -ism and -ity.
+TEST_F(Morphology, CutsIzeAfterARootThatEndsLikeAWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"vaporize", "vapor -ize"},   {"idolize", "idol -ize"},
+        {"criticize", "critic -ize"}, {"recognize", "recognize"},  // "recogn" is no word
+        {"agonize", "agonize"},                                    // nor is "agon" its root
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"vaporize", "`[v1e.p0R.2Yz]"},  // the long a of "vapor"
+        {"idolize", "`[1Y.F0x.l2Yz]"},
+        {"criticize", "`[kr1I.F0I.s2Yz]"},
+        {"criticism", "`[kr1I.F0I.s0I.z0xm]"},
     });
 }
 

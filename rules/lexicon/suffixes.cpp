@@ -16,7 +16,7 @@ struct Repairs {
     bool e_of_listed_word = true;  // a stem takes the e where the word with it is listed
     // Letters of the root that the suffix took the place of: the t of "resident" in "residency", the le of
     // "feeble" in "feebly".
-    std::string_view put_back = "";
+    enum class PutBack : char { none, t, le } put_back = PutBack::none;
 };
 
 // How a case decides whether its cut may stand. `left`..`right` is the stem, `right`..`end` the suffix.
@@ -283,28 +283,28 @@ bool nce_stem(Mark left, Mark right, Mark) { return nt_adjective(left, right, tr
 
 // Each stripper's cases, longest spelling first where one ends another.
 constexpr SuffixCase noun_and_adjective_suffixes[] = {
-    {"ability", {true, true, true}, known_stem},    // readability, reliability
-    {"ity", {true, false, false}, ity_stem},        // scarcity, security
-    {"fully", {false, false, true}},                // hopefully, beautifully
-    {"lessly", {false, false, true}},               // carelessly
-    {"lessness", {false, false, true}},             // helplessness
-    {"fulness", {false, false, true}},              // wakefulness
-    {"ness", {false, false, true}, ness_stem},      // happiness, kindness
-    {"less", {false, false, true}, stem_of_three},  // merciless, careless
-    {"ment", {false, false, true}, ment_stem},      // merriment, not moment
-    {"ful", {false, false, true}},                  // beautiful, careful
-    {"ship", {}, long_stem},                        // friendship, not worship
-    {"hood", {}, long_stem},                        // childhood
-    {"able", {true, true, true}, able_stem},        // lovable, forgettable, reliable
-    {"ably", {true, true, true}, able_stem},        // noticeably
-    {"cy", {.put_back = "t"}, ncy_stem},            // residency, fluency
-    {"ce", {.put_back = "t"}, nce_stem},            // affluence
-    {"ty", {}, ty_stem},                            // novelty, safety
-    {"y", {}, y_stem},                              // monarchy, hearty
+    {"ability", {true, true, true}, known_stem},          // readability, reliability
+    {"ity", {true, false, false}, ity_stem},              // scarcity, security
+    {"fully", {false, false, true}},                      // hopefully, beautifully
+    {"lessly", {false, false, true}},                     // carelessly
+    {"lessness", {false, false, true}},                   // helplessness
+    {"fulness", {false, false, true}},                    // wakefulness
+    {"ness", {false, false, true}, ness_stem},            // happiness, kindness
+    {"less", {false, false, true}, stem_of_three},        // merciless, careless
+    {"ment", {false, false, true}, ment_stem},            // merriment, not moment
+    {"ful", {false, false, true}},                        // beautiful, careful
+    {"ship", {}, long_stem},                              // friendship, not worship
+    {"hood", {}, long_stem},                              // childhood
+    {"able", {true, true, true}, able_stem},              // lovable, forgettable, reliable
+    {"ably", {true, true, true}, able_stem},              // noticeably
+    {"cy", {.put_back = Repairs::PutBack::t}, ncy_stem},  // residency, fluency
+    {"ce", {.put_back = Repairs::PutBack::t}, nce_stem},  // affluence
+    {"ty", {}, ty_stem},                                  // novelty, safety
+    {"y", {}, y_stem},                                    // monarchy, hearty
 };
 constexpr SuffixCase adverb_suffixes[] = {
     {"ally", {}, after_ic},
-    {"ly", {.put_back = "le"}, ble_adverb},
+    {"ly", {.put_back = Repairs::PutBack::le}, ble_adverb},
     {"ly", {false, false, true}, adverb_ending},
 };
 constexpr SuffixCase inflections[] = {
@@ -447,7 +447,8 @@ Rule restore_stem_spelling(Mark left, InOut<Mark> right, InOut<Mark> end, Mark t
         right = end;
     } else {
         // The suffix's reading may ask for the letters put back: the -ly of "feebly" follows an le.
-        if (!repairs.put_back.empty()) inp.insert_before(right, repairs.put_back);
+        if (repairs.put_back != Repairs::PutBack::none)
+            inp.insert_before(right, repairs.put_back == Repairs::PutBack::t ? "t" : "le");
         suffixes_lexicon(right, end, 0, to);
         if (repairs.e) restore_silent_e(left, right, repairs.e_of_listed_word);
         if (repairs.doubled) undouble_consonant(left, right);

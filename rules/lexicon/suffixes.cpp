@@ -327,7 +327,7 @@ constexpr SuffixCase ward_suffixes[] = {
 };
 constexpr SuffixCase verb_suffixes[] = {
     {"ize", {false, false, true}, ize_stem},    // modernize; no e: "satirize", "rationalize"
-    {"ise", {false, false, true}, known_stem},  // modernise; not "promise", "premise" or "expertise"
+    {"ise", {false, false, true}, known_stem},  // modernise
 };
 
 // Tests of the letters before a suffix, asked by the readings of the suffixes lexicon.

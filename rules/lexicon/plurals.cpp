@@ -62,6 +62,26 @@ void plural_ending(Mark left, Mark right, Mark end) {
     give_stress(right, end, "");
 }
 
+// hypotheses, prostheses, paralyses: a noun in -sis has its plural in -ses, said "seez". The stem is
+// spelled as the singular, so that its sound and stress are those of "prosthesis", whose last vowel and s
+// the ending takes over. No other English word ends in -eses or -yses; those in -ases, -oses and -ises
+// are mostly plurals and verbs of another kind: "bases", "doses", "rises".
+bool sis_plural(Mark left, Mark end, Mark& stem_end) {
+    if (!inp.before(end, at(stem_end) >> "es") || !inp.before(stem_end, (lit("e") | lit("y")) >> 's'))
+        return false;
+    if (inp.count(left, stem_end) < 4 || in_list(List::not_suffix_es, left, end)) return false;
+    inp.insert_before(stem_end, "is");
+    if (morph.count(left, stem_end) == 1 && morph.spans(left, stem_end, any_token<Morph>)) {
+        morph.erase(left, end);
+        morph.insert(left, stem_end, MorphName::root);
+    }
+    morph.insert(stem_end, end, MorphName::suf);
+    analysis.stem_lookup_pending = true;
+    phone.insert(stem_end, end, {i, z});
+    give_stress(stem_end, end, "2");
+    return true;
+}
+
 Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     Frame frame{left, right};
     if (analysis.stem_found) return fail;
@@ -77,6 +97,10 @@ Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
         return ok;
     }
     if (plural_exception(left, right)) return fail;
+    if (Mark stem_end; sis_plural(left, right, stem_end)) {
+        right = stem_end;
+        return ok;
+    }
     Mark before_s;
     inp.before(right, at(before_s) >> 's');
     if (inp.count(left, before_s) < 2) return fail;

@@ -14,6 +14,9 @@ namespace {
 struct Repairs {
     bool e = false, doubled = false, y = false;
     bool e_of_listed_word = true;  // a stem takes the e where the word with it is listed
+    // Letters of the root that the suffix took the place of: the t of "resident" in "residency", the le of
+    // "feeble" in "feebly".
+    enum class PutBack : char { none, t, le } put_back = PutBack::none;
 };
 
 // How a case decides whether its cut may stand. `left`..`right` is the stem, `right`..`end` the suffix.
@@ -135,6 +138,28 @@ bool noun_al(Mark left, Mark right, Mark end) {
            silent_e_dropped(stem);
 }
 
+// feebly, humbly, doubly, nimbly: an adverb in -bly is its adjective in -ble, whose le the ending took
+// the place of, and whose sounds the adjective's letters show: the b of "nimble" is said, as that of
+// "nimb" would not be. A stem in -ab or -ib is left to -ably and -ibly: "probably", "possibly".
+bool ble_adverb(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    const std::size_t n = stem.size();
+    return n >= 3 && stem[n - 1] == 'b' && stem[n - 2] != 'a' && stem[n - 2] != 'i';
+}
+
+// vaporize, idolize, legalize, vandalize, terrorize: -ize after a root the lexicons need not know, whose
+// stress and vowels the verb keeps. Its last syllable shows an English word's ending; "recognize",
+// "apologize" and "baptize" have none, and their letters are left whole. Nor is the -on of "agonize" and
+// "harmonize" a root's end: their roots end in -ony, whose stressed vowel is short.
+bool ize_stem(Mark left, Mark right, Mark) {
+    if (known(left, right)) return true;
+    const std::string stem = lower_text(left, right);
+    if (vowel_groups(stem) < 2) return false;
+    for (const std::string_view ending : {"al", "or", "er", "ic", "ol", "an", "ar"})
+        if (stem.ends_with(ending)) return true;
+    return false;
+}
+
 bool long_stem(Mark left, Mark right, Mark) { return inp.count(left, right) >= 4; }
 
 // movement, payment, government; not document or instrument, whose stems end in another vowel.
@@ -225,30 +250,61 @@ bool able_stem(Mark left, Mark right, Mark) {
     const std::string stem = lower_text(left, right);
     // changeable, noticeable: a silent e that the suffix keeps
     if (stem.size() >= 5 && (stem.ends_with("ge") || stem.ends_with("ce"))) return true;
-    return stem.size() >= 4 ? known(left, right) : find_root(stem + "e").has_value();
+    if (stem.size() < 4) return find_root(stem + "e").has_value();
+    if (known(left, right)) return true;
+    // reliable, identifiable: the y of a listed verb
+    const std::size_t n = stem.size();
+    if (stem[n - 1] == 'i' && find_root(stem.substr(0, n - 1) + "y")) return true;
+    // measurable, disposable, recognizable: a verb of two syllables or more whose e the spelling shows
+    // is lost; not "vegetable" or "comfortable", which the letters of their words sound out as well. A c
+    // or g keeps its e before the a, "noticeable", so "practicable" and "navigable" have lost none; nor
+    // has "formidable"; and "comparable" stresses its first syllable, unlike "compare".
+    if (stem[n - 1] == 'c' || stem[n - 1] == 'g' || stem.ends_with("id") || stem.ends_with("ar"))
+        return false;
+    return n >= 5 && vowel_groups(stem) >= 2 && silent_e_dropped(stem);
 }
+
+// A noun in -ency or -ancy is the adjective in -ent or -ant with its t turned to the s of the ending, and
+// keeps the adjective's stress: resident and residency, malignant and malignancy, fluent and fluency. The
+// nouns in -ence and -ance are made so only from a listed adjective, since many have no adjective at all
+// or another stress: "sentence", "conference", "balance", "performance"; but affluent and affluence.
+bool nt_adjective(Mark left, Mark right, bool listed_only) {
+    const std::string stem = lower_text(left, right);
+    const std::size_t n = stem.size();
+    if (n < 4 || stem[n - 1] != 'n' || (stem[n - 2] != 'e' && stem[n - 2] != 'a')) return false;
+    if (vowel_groups(stem.substr(0, n - 2)) == 0) return false;
+    if (!listed_only) return true;
+    const std::string adjective = stem + "t";
+    return find_root(adjective) || look_up(Lexicon::except_stress1, adjective) ||
+           look_up(Lexicon::except_stress2, adjective);
+}
+bool ncy_stem(Mark left, Mark right, Mark) { return nt_adjective(left, right, false); }
+bool nce_stem(Mark left, Mark right, Mark) { return nt_adjective(left, right, true); }
 
 // Each stripper's cases, longest spelling first where one ends another.
 constexpr SuffixCase noun_and_adjective_suffixes[] = {
-    {"ability", {true, true, true}, known_stem},    // readability, reliability
-    {"ity", {true, false, false}, ity_stem},        // scarcity, security
-    {"fully", {false, false, true}},                // hopefully, beautifully
-    {"lessly", {false, false, true}},               // carelessly
-    {"lessness", {false, false, true}},             // helplessness
-    {"fulness", {false, false, true}},              // wakefulness
-    {"ness", {false, false, true}, ness_stem},      // happiness, kindness
-    {"less", {false, false, true}, stem_of_three},  // merciless, careless
-    {"ment", {false, false, true}, ment_stem},      // merriment, not moment
-    {"ful", {false, false, true}},                  // beautiful, careful
-    {"ship", {}, long_stem},                        // friendship, not worship
-    {"hood", {}, long_stem},                        // childhood
-    {"able", {true, true, true}, able_stem},        // lovable, forgettable, reliable
-    {"ably", {true, true, true}, able_stem},        // noticeably
-    {"ty", {}, ty_stem},                            // novelty, safety
-    {"y", {}, y_stem},                              // monarchy, hearty
+    {"ability", {true, true, true}, known_stem},          // readability, reliability
+    {"ity", {true, false, false}, ity_stem},              // scarcity, security
+    {"fully", {false, false, true}},                      // hopefully, beautifully
+    {"lessly", {false, false, true}},                     // carelessly
+    {"lessness", {false, false, true}},                   // helplessness
+    {"fulness", {false, false, true}},                    // wakefulness
+    {"ness", {false, false, true}, ness_stem},            // happiness, kindness
+    {"less", {false, false, true}, stem_of_three},        // merciless, careless
+    {"ment", {false, false, true}, ment_stem},            // merriment, not moment
+    {"ful", {false, false, true}},                        // beautiful, careful
+    {"ship", {}, long_stem},                              // friendship, not worship
+    {"hood", {}, long_stem},                              // childhood
+    {"able", {true, true, true}, able_stem},              // lovable, forgettable, reliable
+    {"ably", {true, true, true}, able_stem},              // noticeably
+    {"cy", {.put_back = Repairs::PutBack::t}, ncy_stem},  // residency, fluency
+    {"ce", {.put_back = Repairs::PutBack::t}, nce_stem},  // affluence
+    {"ty", {}, ty_stem},                                  // novelty, safety
+    {"y", {}, y_stem},                                    // monarchy, hearty
 };
 constexpr SuffixCase adverb_suffixes[] = {
     {"ally", {}, after_ic},
+    {"ly", {.put_back = Repairs::PutBack::le}, ble_adverb},
     {"ly", {false, false, true}, adverb_ending},
 };
 constexpr SuffixCase inflections[] = {
@@ -270,7 +326,7 @@ constexpr SuffixCase ward_suffixes[] = {
     {"ward", {}, long_stem},   // homeward, not steward or awkward
 };
 constexpr SuffixCase verb_suffixes[] = {
-    {"ize", {false, false, true}, known_stem},  // modernize; no e: "satirize", "rationalize"
+    {"ize", {false, false, true}, ize_stem},    // modernize; no e: "satirize", "rationalize"
     {"ise", {false, false, true}, known_stem},  // modernise
 };
 
@@ -387,9 +443,13 @@ Rule restore_stem_spelling(Mark left, InOut<Mark> right, InOut<Mark> end, Mark t
     // A stem of one letter, or none, or without a vowel letter or y: the cut is no suffix.
     if (inp.count(left, right) <= 1) return fail;
     if (!inp.contains(left, right, vowel_letter | 'y')) return fail;
-    if (!suffixes_lexicon(right, end, 0, to)) {
+    if (!suffixes_lexicon(right, end, 1, to)) {
         right = end;
     } else {
+        // The suffix's reading may ask for the letters put back: the -ly of "feebly" follows an le.
+        if (repairs.put_back != Repairs::PutBack::none)
+            inp.insert_before(right, repairs.put_back == Repairs::PutBack::t ? "t" : "le");
+        suffixes_lexicon(right, end, 0, to);
         if (repairs.e) restore_silent_e(left, right, repairs.e_of_listed_word);
         if (repairs.doubled) undouble_consonant(left, right);
         if (repairs.y) restore_final_y(left, right);

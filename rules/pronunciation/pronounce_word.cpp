@@ -478,6 +478,20 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
                 std::string_view("aeiouy").find(previous_letters[previous_letters.size() - 3]) ==
                     std::string_view::npos)
                 sounds.erase(sounds.end() - 2);
+            // A suffix that takes the place of its root's last sounds: the t of "resident" and
+            // "affluent" becomes the s of "residency" and "affluence", the -sis of "prosthesis" the -ses
+            // of "prostheses".
+            if ((letters == "cy" || letters == "ce") && previous_letters.ends_with("nt") &&
+                sounds.size() >= 2 && last == t && sounds[sounds.size() - 2].name == n)
+                sounds.pop_back();
+            if (letters == "es" && previous_letters.ends_with("sis") && sounds.size() >= 3 && last == s &&
+                sounds[sounds.size() - 2].vowel())
+                sounds.erase(sounds.end() - 2, sounds.end());
+            // The c of "critic" and "public" is soft before an i: criticize, criticism, publicity.
+            if ((letters == "ize" || letters == "ise" || letters == "ism" || letters == "ist" ||
+                 letters == "ity") &&
+                previous_letters.ends_with("ic") && last == k)
+                sounds.back().name = s;
             // younger, longest: the g comes back
             if (!part.empty() && last == G && (part.front().name == R || part.front().name == x) &&
                 inp.spans(m.left(), m.right(), one_of("er", "est")))

@@ -111,12 +111,12 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"humanist", "human -ist"},         // "humane" is listed, but its e stays out
         {"perpetuated", "perpetuate -ed"},  // -uate and -iate are two syllables
         {"exploded", "explode -ed"},
-        {"organizer", "organize -er"},   // one who organizes
-        {"finished", "finish* -ed"},     // never fine + ish
-        {"couriers", "courier -s"},      // no "coury" under -ier
-        {"bitterness", "bitter -ness"},  // nor a comparative under -ness
-        {"assemblies", "assembly* -s"},  // nor an adverb in -bly
-        {"propelled", "propel* -ed"},    // an l made single only for the stems that double it
+        {"organizer", "organ -ize -er"},  // one who organizes
+        {"finished", "finish* -ed"},      // never fine + ish
+        {"couriers", "courier -s"},       // no "coury" under -ier
+        {"bitterness", "bitter -ness"},   // nor a comparative under -ness
+        {"assemblies", "assembly* -s"},   // nor an adverb in -bly
+        {"propelled", "propel* -ed"},     // an l made single only for the stems that double it
         {"travelled", "travel -ed"},
         {"losing", "lose* -ing"},         // the name "Los" does not block the e
         {"balloting", "ballot -ing"},     // no e after -lot
@@ -155,13 +155,96 @@ TEST_F(Morphology, CutsTyAndItyOnlyWhereTheRootKeepsItsStress) {
     });
 }
 
+// A noun in -ency or -ancy is its adjective in -ent or -ant, whose stress it keeps and whose t the ending
+// takes over; one in -ence or -ance only where the lexicons know the adjective, since many have none.
+TEST_F(Morphology, MakesANounInNcyFromItsAdjectiveInNt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"residency", "resident -cy"},  {"malignancy", "malignant -cy"}, {"residencies", "resident -cy -s"},
+        {"affluence", "affluent* -ce"}, {"sentence", "sentence"},      // no adjective "sentent"
+        {"balance", "balance"},         {"conference", "conference"},  // "conferent" would stress the fer
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"residency", "`[r1E.z0I.F0xn.s0i]"},  // no t, and the stress of "resident"
+        {"residencies", "`[r1E.z0I.F0xn.s0iz]"},
+        {"malignancy", "`[m0x.l1Ig.n0xn.s0i]"},
+        {"affluence", "`[1A.fl0u.0xns]"},
+    });
+}
+
+// The plural of a noun in -sis is said as the singular with "seez"; other words in -ses are plurals of
+// their own kind.
+TEST_F(Morphology, SaysThePluralOfANounInSisAsItsSingular) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"prostheses", "prosthesis -es"},  // spelled as the singular under the root
+        {"paralyses", "paralysis -es"},
+        {"doses", "dose* -s"},
+        {"bases", "base -s"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"prostheses", "`[pr1as.T0x.s2iz]"},
+        {"paralyses", "`[p0x.r1A.l0I.s2iz]"},
+        {"doses", "`[d1o.s0Xz]"},
+    });
+}
+
+// -able is cut after a verb that the spelling shows has lost its e, or whose y became i; a c or g before
+// it has lost no e, since it would have kept it: "noticeable".
+TEST_F(Morphology, CutsAbleAfterAVerbThatLostItsE) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"measurable", "measure -able"}, {"disposable", "dispose -able"}, {"reliably", "rely* -ably"},
+        {"navigable", "navigable"},      {"practicable", "practicable"},  {"formidable", "formidable"},
+        {"comparable", "comparable"},  // whose stress is not that of "compare"
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"measurable", "`[m1E.Z0R.0x.b0xl]"},  // the zh and the stress of "measure"
+        {"disposable", "`[d0I.sp1o.z0x.b0xl]"},
+        {"reliably", "`[r0I.l1Y.0x.bl0i]"},
+    });
+}
+
+// An adverb in -bly is its adjective in -ble, whose vowel it keeps; -ably and -ibly are left to their own
+// cut or to the spelling.
+TEST_F(Morphology, FindsTheAdjectiveInBleOfAnAdverbInBly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"feebly", "feeble -ly"},
+        {"wobbly", "wobble -ly"},
+        {"probably", "probably"},
+        {"terribly", "terribly"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"feebly", "`[f1i.bl0i]"},   // no vowel left in the -le
+        {"nimbly", "`[n1Im.bl0i]"},  // the b of "nimble" is said
+    });
+}
+
+// -ize after a root that shows an English word's ending keeps the root's stress and vowels; the c of
+// -ic is soft before it, as before -ism and -ity.
+TEST_F(Morphology, CutsIzeAfterARootThatEndsLikeAWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"vaporize", "vapor -ize"},   {"idolize", "idol -ize"},
+        {"criticize", "critic -ize"}, {"recognize", "recognize"},  // "recogn" is no word
+        {"agonize", "agonize"},                                    // nor is "agon" its root
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"vaporize", "`[v1e.p0R.2Yz]"},  // the long a of "vapor"
+        {"idolize", "`[1Y.F0x.l2Yz]"},
+        {"criticize", "`[kr1I.F0I.s2Yz]"},
+        {"criticism", "`[kr1I.F0I.s0I.z0xm]"},
+    });
+}
+
 // Where an ending puts the stress depends on what comes before it.
 TEST_F(Morphology, StressesAnEndingByWhatComesBeforeIt) {
     expect_transcriptions({
         {"radiance", "`[r1e.F0i.0xns]"},  // the i of -iance is a glide
         {"deviance", "`[d1i.v0i.0xns]"},
         {"reliance", "`[r0i.l1Y.0xns]"},  // but the long vowel of a verb in -y after l or f
-        {"defiance", "`[d0i.f1Y.0xns]"},
+        {"defiance", "`[d0I.f1Y.0xns]"},
         {"discriminatory", "`[d0I.skr1I.m0I.n0x.t2c.r0i]"},  // -atory as the verb in -ate
         {"conciliatory", "`[k0xn.s1I.l0i.0x.t2c.r0i]"},
         {"explanatory", "`[0xk.spl1A.n0x.t2c.r0i]"},    // but not after two syllables

@@ -48,7 +48,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
     expect_transcriptions({
         {"nation", "`[n1e.S0xn]"},
         {"ability", "`[0x.b1I.l0I.F0i]"},
-        {"organize", "`[1cr.g0x.n0Yz]"},
+        {"organize", "`[1cr.g0x.n2Yz]"},
         {"government", "`[g1H.v0Rn.m0xnt]"},
         {"begin", "`[b0i.g1In]"},
         {"consider", "`[k0xn.s1I.F0R]"},
@@ -80,8 +80,8 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"reminder", "`[r0i.m1Yn.d0R]"},  // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
-        {"hospitalize", "`[h1a.sp0I.F0x.l0Yz]"},
-        {"categorize", "`[k1A.F0x.g0x.r0Yz]"},
+        {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},
+        {"categorize", "`[k1A.F0x.g0R.2Yz]"},
         {"federalist", "`[f1E.F0R.0x.l0Ist]"},
         {"individualism", "`[2In.d0x.v1I.J0u.0x.l2I.z0xm]"},
         {"consciousness", "`[k1an.S0x.sn0xs]"},

@@ -332,13 +332,12 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
     if (Char c; inp.spans(left, right, the(c) >> maybe(same(c)))) return fail;
     if (in_list(List::no_prefix2_strip, left, right) || in_list(List::lex_prefix, left, right)) return fail;
 
-    const auto own_prefix = [&](Mark stem, std::initializer_list<PhoneName> phones, bool seen,
-                                std::string_view stress = "") {
+    const auto own_prefix = [&](Mark stem, std::initializer_list<PhoneName> phones, bool seen) {
         morph.insert(left, stem, MorphName::pre);
         if (seen) analysis.lex_prefix_seen = true;
         ++analysis.prefixes_stripped;
         phone.insert(left, stem, phones);
-        give_stress(left, stem, stress);
+        give_stress(left, stem, "");
         left = stem;
         return ok;
     };
@@ -393,9 +392,7 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         const bool own_vowel =
             text.size() >= 6 && (text[2] == 'e' || (text[2] == 'a' && !vowel(text[3]) && vowel(text[4])) ||
                                  (text[2] == 'i' && text[3] == 'n' && !vowel(text[4]) && text.size() >= 7));
-        // Its full o keeps a secondary stress where the primary does not follow at once: "coexist".
-        if (own_vowel || in_list(List::lex_pre_strip, left, right))
-            return own_prefix(stem, {k, o}, true, "2");
+        if (own_vowel || in_list(List::lex_pre_strip, left, right)) return own_prefix(stem, {k, o}, true);
     }
     // bi- and tri-: "biweekly", "trilingual".
     static constexpr PhoneName tri_phones[] = {t, r, Y}, bi_phones[] = {b, Y};

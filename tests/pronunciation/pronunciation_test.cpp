@@ -97,7 +97,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"sinister", "`[s1I.n0I.st0R]"},            // a penult that only looks heavy
         {"convalescent", "`[k2an.v0x.l1E.s0xnt]"},  // the vowel before sc of -escent, -escence, -esce
         {"luminescence", "`[l2u.m0I.n1E.s0xns]"},
-        {"coalesce", "`[k2o.0x.l1Es]"},
+        {"coalesce", "`[k0o.0x.l1Es]"},
         {"crescent", "`[kr1E.s0xnt]"},         // but the first of two syllables
         {"submergence", "`[s0xb.m1R.J0xns]"},  // an r closes the syllable before -ence
         {"conversant", "`[k0xn.v1R.s0xnt]"},

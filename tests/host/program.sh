@@ -53,6 +53,8 @@ n=$(header_sizes hello.wav | cut -d' ' -f1)
 same 'the sizes in the header' "$n $((n + 36)) $n" "$(header_sizes hello.wav)"
 mkfifo feed
 cp long.wav killed.wav
+# The old file's header counts nothing, so that the wait below sees only what the new run counts.
+printf '\0\0\0\0' | dd of=killed.wav bs=1 seek=40 conv=notrunc status=none
 "$tavorin" -f feed -o killed.wav 2>/dev/null &
 speaker=$!
 exec 3<>feed  # read and write, so that opening it cannot wait for the reader
@@ -69,7 +71,7 @@ exec 3>&-
 same 'a killed run: the file keeps its old length' "$(stat -c %s long.wav)" "$(stat -c %s killed.wav)"
 same 'a killed run: the header counts what was written' "1 1 $((spoken + 36))" \
     "$((spoken > 0)) $((spoken + 44 <= $(stat -c %s killed.wav))) $(od -An -tu4 -j4 -N4 killed.wav | xargs)"
-same 'a killed run: the samples written' '' "$(cmp -n $((spoken + 44)) whole.wav killed.wav)"
+same 'a killed run: the samples written' '' "$(cmp -i 44 -n "$spoken" whole.wav killed.wav)"
 
 fails 2 Hello
 fails 2 Hello --loud -o file.wav

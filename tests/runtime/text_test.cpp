@@ -26,7 +26,7 @@ TEST(Schema, HasTheFixedIndexesAndLayouts) {
     std::vector<std::size_t> sizes;
     for (const StreamDescriptor& stream : stream_descriptors) sizes.push_back(stream.value_size);
     EXPECT_THAT(sizes, testing::ElementsAre(2, 7, 17, 2, 17, 10, 1, 62, 2, 1, 1, 2));
-    EXPECT_EQ(descriptor(inp).name_field().value_names.size(), 207U);
+    EXPECT_EQ(descriptor(inp).name_field().value_names().size(), 207U);
     for (const auto& [c, index] :
          {std::pair{'0', 53}, {' ', 72}, {'`', 76}, {'"', 96}, {'\x80', 162}, {'\xB6', 206}})
         EXPECT_EQ(static_cast<int>(char_name(c)), index);

@@ -10,14 +10,12 @@
 namespace tavorin {
 
 // A word list: keys of `inp` name values, each ended by a 0 byte, in ascending order.
+// The records hold offsets, not addresses, so that the tables stay constant and the loader leaves them alone.
 struct InlineDictionary {
-    const char* name;
-    const std::uint8_t* data;  // filled by dict_init
     StreamId key_stream;
     std::uint32_t entries;
-    std::uint32_t size;       // key bytes, terminators included
-    std::uint32_t offset;     // of the dictionary's block in its table's data
-    std::uint8_t unit_width;  // filled by dict_init
+    std::uint32_t size;    // key bytes, terminators included
+    std::uint32_t offset;  // of the dictionary's block in its table's data
 };
 
 // A lexicon: an index of 16-bit offsets in key order, then the entries. Each entry is a key, a 0 byte,
@@ -30,10 +28,17 @@ struct FileDictionary : InlineDictionary {
 constexpr const char* dictionary_file_name = "ortAM.ddl";
 constexpr std::uint8_t no_advance = 255;
 
-extern InlineDictionary inline_dictionaries[list_count];
-extern FileDictionary file_dictionaries[lexicon_count];
+extern const InlineDictionary inline_dictionaries[list_count];
+extern const FileDictionary file_dictionaries[lexicon_count];
 extern const char inline_dictionary_data[];
 extern const char file_dictionary_data[];
+
+inline const std::uint8_t* dictionary_data(const InlineDictionary& list) {
+    return reinterpret_cast<const std::uint8_t*>(inline_dictionary_data) + list.offset;
+}
+inline const std::uint8_t* dictionary_data(const FileDictionary& lexicon) {
+    return reinterpret_cast<const std::uint8_t*>(file_dictionary_data) + lexicon.offset;
+}
 
 // One reading of a lexicon entry. An entry's readings lie one after the other.
 struct ReadingRecord {

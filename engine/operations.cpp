@@ -224,7 +224,7 @@ int32_t engine_stop_output() {
 bool select_registration_stream() {
     static const bool selected = [] {
         const StreamDescriptor& described = descriptor(StreamId::inp);
-        return std::string_view(described.name) == "inp" && described.has_name_features();
+        return std::string_view(described.name()) == "inp" && described.has_name_features();
     }();
     return selected;
 }

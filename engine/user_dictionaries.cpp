@@ -201,7 +201,7 @@ int select_key_stream(const char* name) {
     if (!name || !*name) return user_dict_bad_argument;
     for (int stream = 0; stream < stream_count; ++stream) {
         const StreamDescriptor& described = descriptor(static_cast<StreamId>(stream));
-        if (std::string_view(described.name) != name) continue;
+        if (std::string_view(described.name()) != name) continue;
         key_stream = static_cast<StreamId>(stream);
         return described.has_name_features() ? user_dict_done_ok : user_dict_bad_argument;
     }

@@ -83,7 +83,7 @@ bool vinit_stm(StreamId stream) {
 }
 
 void set_field_over_range(StreamId stream, int field, Mark from, Mark to, const void* value) {
-    const FieldDescriptor& described = descriptor(stream).fields[field];
+    const FieldDescriptor& described = descriptor(stream).fields()[field];
     for (Mark mark = from; mark && mark != to; mark = next_mark(mark, stream))
         if (TokenRecord* token = as_token(mark->link(rightwards, stream)))
             described.set(token->value_area(), value);

@@ -16,16 +16,16 @@ constexpr int first_lettered_control = 7;
 
 const char* name_of(ValueRef value, const FieldDescriptor& field) {
     return field
-        .value_names[value.type == type_enum ? value.read<std::uint8_t>() : value.read<std::int16_t>()];
+        .value_names()[value.type == type_enum ? value.read<std::uint8_t>() : value.read<std::int16_t>()];
 }
 
 template <class Fits>
 std::optional<ParsedValue> first_value_named(const FieldDescriptor& field, Fits fits) {
-    const auto found =
-        std::ranges::find_if(field.value_names, [&](std::string_view name) { return fits(name); });
-    if (found == field.value_names.end()) return std::nullopt;
+    const auto names = field.value_names();
+    const auto found = std::ranges::find_if(names, [&](std::string_view name) { return fits(name); });
+    if (found == names.end()) return std::nullopt;
     ParsedValue value{std::string_view(*found) == "undefined" ? "---" : *found, field.type_code};
-    const auto index = static_cast<std::int16_t>(found - field.value_names.begin());
+    const auto index = static_cast<std::int16_t>(found - names.begin());
     field.type_code == type_enum ? value.ref().write(static_cast<std::uint8_t>(index))
                                  : value.ref().write(index);
     return value;
@@ -82,15 +82,15 @@ bool is_interactive(int lfile) {
 }  // namespace
 
 std::string value_text(void* area, StreamId stream, int field) {
-    const FieldDescriptor& described = descriptor(stream).fields[field];
+    const FieldDescriptor& described = descriptor(stream).fields()[field];
     const ValueRef value = field_ref(area, stream, field);
     if (described.is_enum()) {
         const std::string name = name_of(value, described);
         return name == "undefined" ? "---" : name;
     }
     if (is_gap(value)) return "GAP";
-    return value.type == type_double ? format_text(described.print_format, value.read<double>())
-                                     : format_text(described.print_format, value.read<std::int16_t>());
+    return value.type == type_double ? format_text(described.print_format(), value.read<double>())
+                                     : format_text(described.print_format(), value.read<std::int16_t>());
 }
 
 std::string field_value_text(StreamId stream, TokenRecord* token, int field) {
@@ -99,7 +99,7 @@ std::string field_value_text(StreamId stream, TokenRecord* token, int field) {
 }
 
 std::optional<ParsedValue> parse_field_value(StreamId stream, int field, const std::string& text) {
-    const FieldDescriptor& described = descriptor(stream).fields[field];
+    const FieldDescriptor& described = descriptor(stream).fields()[field];
     if (text.empty()) return std::nullopt;
     if (!described.is_enum()) return parse_number(described.type_code, text, 0);
     if (auto exact = value_named(described, text)) return exact;

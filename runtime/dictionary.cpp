@@ -23,11 +23,6 @@ std::int16_t little_endian(const std::uint8_t* bytes) {
     return static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
 }
 
-void dict_descriptor_init(InlineDictionary& dictionary, const char* table_data) {
-    dictionary.unit_width = descriptor(dictionary.key_stream).name_field().width;
-    dictionary.data = reinterpret_cast<const std::uint8_t*>(table_data) + dictionary.offset;
-}
-
 bool range_is_key() {
     or_abort(vrange_whole_tokens(registers.left_end, registers.right_end));
     return (registers.left_end.node->in(key_stream) && registers.right_end.node->in(key_stream)) ||
@@ -63,14 +58,14 @@ DictionaryKey::DictionaryKey(std::string_view text) {
     *std::ranges::transform(text.substr(0, longest), units_, unit_of).out = 0;
 }
 
+// The tables are constant and need no preparing; a key unit is one byte in every dictionary.
 bool dict_init() {
-    for (InlineDictionary& list : inline_dictionaries) dict_descriptor_init(list, inline_dictionary_data);
-    for (FileDictionary& lexicon : file_dictionaries) dict_descriptor_init(lexicon, file_dictionary_data);
+    static_assert(sizeof(CharValue::name) == 1);
     return true;
 }
 
-bool inline_dict_search(const InlineDictionary& dictionary, const DictionaryKey& key) {
-    const std::uint8_t *low = dictionary.data, *high = low + dictionary.size;
+bool inline_dict_search(std::span<const std::uint8_t> keys, const DictionaryKey& key) {
+    const std::uint8_t *low = keys.data(), *high = low + keys.size();
     while (low < high) {
         const std::uint8_t* start = low + (high - low - 1) / 2;
         while (start > low && start[-1] != 0) --start;
@@ -81,11 +76,12 @@ bool inline_dict_search(const InlineDictionary& dictionary, const DictionaryKey&
     return false;
 }
 
-std::optional<DictionaryResult> file_dict_search(const FileDictionary& dictionary, const DictionaryKey& key) {
-    const std::uint8_t* entry_area = dictionary.data + std::size_t{2} * dictionary.entries;
-    for (std::size_t low = 0, high = dictionary.entries; low < high;) {
+std::optional<DictionaryResult> file_dict_search(const std::uint8_t* block, std::size_t entries,
+                                                 const DictionaryKey& key) {
+    const std::uint8_t* entry_area = block + 2 * entries;
+    for (std::size_t low = 0, high = entries; low < high;) {
         const std::size_t middle = (low + high) / 2;
-        const std::uint8_t* entry = entry_area + little_endian(dictionary.data + 2 * middle);
+        const std::uint8_t* entry = entry_area + little_endian(block + 2 * middle);
         const int order = dict_key_compare(key.units(), entry);
         if (order == 0) {
             const std::uint8_t* result = after_key(entry);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "data/dictionary_tables.h"
@@ -28,8 +29,17 @@ struct DictionaryResult {
 };
 
 bool dict_init();
-bool inline_dict_search(const InlineDictionary& dictionary, const DictionaryKey& key);
-std::optional<DictionaryResult> file_dict_search(const FileDictionary& dictionary, const DictionaryKey& key);
+// `keys` as a word list stores them; `block` as a lexicon stores its index and entries.
+bool inline_dict_search(std::span<const std::uint8_t> keys, const DictionaryKey& key);
+std::optional<DictionaryResult> file_dict_search(const std::uint8_t* block, std::size_t entries,
+                                                 const DictionaryKey& key);
+inline bool inline_dict_search(const InlineDictionary& dictionary, const DictionaryKey& key) {
+    return inline_dict_search({dictionary_data(dictionary), dictionary.size}, key);
+}
+inline std::optional<DictionaryResult> file_dict_search(const FileDictionary& dictionary,
+                                                        const DictionaryKey& key) {
+    return file_dict_search(dictionary_data(dictionary), dictionary.entries, key);
+}
 
 // The statements: their key is the range.
 

@@ -48,7 +48,7 @@ bool insert_elements(StreamId stream, ListType type, Bytes list, const char* tag
 
 bool mark_v(StreamId stream, int field, ValueRef value, RangeMode mode) {
     if (!vrange_2t(left, right, stream, mode)) return false;
-    if (value.type == descriptor(stream).fields[field].type_code)
+    if (value.type == descriptor(stream).fields()[field].type_code)
         set_field_over_range(stream, field, left.node, right.node, value.ptr);
     return true;
 }
@@ -143,7 +143,7 @@ void print_var(int lfile, ValueRef variable, int field) {
     } else if (variable.type == type_int16) {
         text = std::to_string(variable.read<std::int16_t>());
     } else if (variable.type >= 0 && field >= 0 &&
-               field < std::ssize(stream_descriptors[variable.type].fields)) {
+               field < std::ssize(stream_descriptors[variable.type].fields())) {
         text = value_text(variable.ptr, static_cast<StreamId>(variable.type), field);
         if (field != 0 && text == "---") text = "<undefined>";
         if (text.starts_with('\\')) text = *unescape(text);

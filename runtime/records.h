@@ -30,7 +30,7 @@ void for_each_stream(StreamSet streams, Action action) {
 inline const StreamDescriptor& descriptor(StreamId stream) {
     return stream_descriptors[static_cast<int>(stream)];
 }
-inline const char* stream_name(StreamId stream) { return descriptor(stream).name; }
+inline const char* stream_name(StreamId stream) { return descriptor(stream).name(); }
 
 namespace runtime {
 struct SyncMark;

@@ -49,7 +49,7 @@ ValueRef var_ref(const T& variable) {
 
 // One field of a value area.
 inline ValueRef field_ref(void* area, StreamId stream, int field) {
-    const FieldDescriptor& described = descriptor(stream).fields[field];
+    const FieldDescriptor& described = descriptor(stream).fields()[field];
     return {described.get(area), described.type_code, described.gap_flag};
 }
 

@@ -130,9 +130,8 @@ std::string lay_out(const Dictionary& dictionary, std::string& data) {
         area += little_endian(*entry.result.branch);
     }
     if (dictionary.lexicon) data.resize((data.size() + 3) / 4 * 4);
-    std::string record = "{\"" + dictionary.name + "\", nullptr, StreamId::inp, " +
-                         std::to_string(dictionary.entries.size()) + ", " + std::to_string(size) + ", " +
-                         std::to_string(data.size()) + ", 0}";
+    std::string record = "{StreamId::inp, " + std::to_string(dictionary.entries.size()) + ", " +
+                         std::to_string(size) + ", " + std::to_string(data.size()) + "}";
     data += index + area;
     if (!dictionary.lexicon) return record;
     return '{' + record + ", {" + dictionary.extra + "}, " + std::to_string(dictionary.first_reading) + '}';
@@ -152,7 +151,8 @@ void write_tables(const std::filesystem::path& folder, const std::vector<Diction
         std::string data;
         int count = 0;
         names += lexicons ? "enum class Lexicon : std::uint8_t {\n" : "enum class List : std::uint16_t {\n";
-        tables += (lexicons ? "FileDictionary " : "InlineDictionary ") + kind + "_dictionaries[] = {\n";
+        tables +=
+            (lexicons ? "const FileDictionary " : "const InlineDictionary ") + kind + "_dictionaries[] = {\n";
         for (const Dictionary& dictionary : dictionaries) {
             if (dictionary.lexicon != lexicons) continue;
             names += "    " + dictionary.name + ",\n";

@@ -93,35 +93,48 @@ public:
         return out.str();
     }
 
+    // Every name lies in one text and the tables hold offsets into it, so that they are constant data that
+    // the loader need not touch.
     std::string source() {
-        std::ostringstream out;
-        out << banner << "#include \"data/schema.h\"\n\nnamespace tavorin {\nnamespace {\n\n";
+        std::string text;
+        const auto place = [&](const std::string& name) {
+            const std::size_t at = text.size();
+            text += name + '\0';
+            if (text.size() > 0xFFFF) Line{}.fail("the names of the schema are too long");
+            return at;
+        };
+        std::ostringstream out, value_names, fields, streams;
+        std::map<std::string, std::size_t> first_value_name;
+        std::size_t value_name_count = 0;
         for (const Enumeration& values : enumerations_) {
-            out << "constexpr const char* " << values.name << "_names[] = {";
-            for (const std::string& text : values.texts) out << string_literal(text) << ", ";
-            out << "};\n";
+            first_value_name[values.name] = value_name_count;
+            for (const std::string& name : values.texts) value_names << place(name) << ", ";
+            value_name_count += values.texts.size();
         }
+        std::size_t field_count = 0;
         for (const Stream& stream : streams_) {
-            out << "\nconstexpr " << stream.value_struct << ' ' << stream.name << "_defaults{};\n";
-            out << "constexpr FieldDescriptor " << stream.name << "_fields[] = {\n";
+            out << "constexpr " << stream.value_struct << ' ' << stream.name << "_defaults{};\n";
+            streams << "    {" << place(stream.name) << ", " << field_count << ", " << stream.fields.size()
+                    << ", " << (stream.features.empty() ? "nullptr" : stream.name + "_name_features") << ", &"
+                    << stream.name << "_defaults, false, sizeof(" << stream.value_struct << "), "
+                    << int{stream.quote[0]} << ", " << stream.time << "},\n";
             for (const Field& field : stream.fields) {
-                out << "    {\"" << field.name << "\", "
-                    << (field.type == "int16"    ? "\"%d\", {}, type_int16"
-                        : field.type == "double" ? "\"%g\", {}, type_double"
-                                                 : "\"\", " + field.type + "_names, type_enum")
-                    << ", " << field.gap << ", " << field.position << ", " << field.width() << "},\n";
+                const std::string type = field.type == "int16"    ? "type_int16"
+                                         : field.type == "double" ? "type_double"
+                                                                  : "type_enum";
+                const std::size_t names = field.numeric() ? 0 : first_value_name.at(field.type);
+                const std::size_t count = field.numeric() ? 0 : named(enumerations_, field.type).texts.size();
+                fields << "    {" << place(field.name) << ", " << names << ", " << count << ", " << type
+                       << ", " << field.gap << ", " << field.position << ", " << field.width() << "},\n";
             }
-            out << "};\n";
+            field_count += stream.fields.size();
         }
-        out << "\n}  // namespace\n\nconst StreamDescriptor stream_descriptors[stream_count] = {\n";
-        for (const Stream& stream : streams_) {
-            out << "    {\"" << stream.name << "\", " << stream.name << "_fields, "
-                << (stream.features.empty() ? "nullptr" : stream.name + "_name_features") << ", &"
-                << stream.name << "_defaults, false, sizeof(" << stream.value_struct << "), "
-                << int{stream.quote[0]} << ", " << stream.time << "},\n";
-        }
-        out << "};\n\n}  // namespace tavorin\n";
-        return out.str();
+        out << "\n}  // namespace\n\nconst char schema_text[] = " << string_literal(text) << ";\n";
+        out << "const std::uint16_t schema_value_names[] = {" << value_names.str() << "};\n";
+        out << "const FieldDescriptor schema_fields[] = {\n" << fields.str() << "};\n";
+        out << "const StreamDescriptor stream_descriptors[stream_count] = {\n" << streams.str() << "};\n";
+        return banner + std::string("#include \"data/schema.h\"\n\nnamespace tavorin {\nnamespace {\n\n") +
+               out.str() + "\n}  // namespace tavorin\n";
     }
 
 private:

@@ -37,7 +37,7 @@ void check_context(const Line& line, std::string_view context) {
 }
 
 std::string phone_codes(const Line& line, std::string_view text) {
-    const auto& names = stream_descriptors[static_cast<int>(StreamId::phone)].fields[0].value_names;
+    const auto& names = stream_descriptors[static_cast<int>(StreamId::phone)].fields()[0].value_names();
     std::string codes;
     for (const std::string& name : split_words(text)) {
         if (name == "-") continue;

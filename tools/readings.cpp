@@ -18,7 +18,7 @@ int index_of(const Range& items, const std::string& wanted, Name name = {}) {
 }
 
 std::span<const FieldDescriptor> fields_of(StreamId stream) {
-    return stream_descriptors[static_cast<int>(stream)].fields;
+    return stream_descriptors[static_cast<int>(stream)].fields();
 }
 
 int word_field(const std::string& name) {
@@ -27,18 +27,18 @@ int word_field(const std::string& name) {
 
 int parse_word_field_value(Words& words, int field) {
     const FieldDescriptor& descriptor = fields_of(StreamId::word)[field];
-    if (!words.take("=")) words.line.fail(std::string(descriptor.name) + " needs a value");
+    if (!words.take("=")) words.line.fail(std::string(descriptor.name()) + " needs a value");
     if (!descriptor.is_enum()) return words.take_number();
     const std::string value = words.take_word();
-    const int index = index_of(descriptor.value_names, value);
-    if (index < 0) words.line.fail(value + " is no value of " + descriptor.name);
+    const int index = index_of(descriptor.value_names(), value);
+    if (index < 0) words.line.fail(value + " is no value of " + descriptor.name());
     return index;
 }
 
 char phone_code(const Line& line, const std::string& name) {
     if (name == "N") return static_cast<char>(static_cast<int>(PhoneName::n) | syllabic_bit);
     if (name == "M") return static_cast<char>(static_cast<int>(PhoneName::m) | syllabic_bit);
-    const int index = index_of(fields_of(StreamId::phone)[0].value_names, name);
+    const int index = index_of(fields_of(StreamId::phone)[0].value_names(), name);
     if (index <= 0) line.fail("unknown phone " + name);
     return static_cast<char>(index);
 }

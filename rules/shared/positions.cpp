@@ -31,7 +31,7 @@ void report_phone_labels(Mark from, Mark to, double time) {
     constexpr std::string_view sentence_label = "\xA4";
     const Phone first = phone.after(from);
     const auto name = first ? static_cast<std::size_t>(first.name()) : 0;
-    phone_label_event(descriptor(phone).name_field().value_names[name], time);
+    phone_label_event(descriptor(phone).name_field().value_names()[name], time);
     if (!phone.after(to)) phone_label_event(sentence_label, time);
 }
 

@@ -113,16 +113,16 @@ TEST(DictionarySearch, FindsEveryKeyAndNothingElse) {
         entries.insert(entries.end(), {2, no_advance, static_cast<std::uint8_t>(key.size()), 1});
     }
     lexicon.insert(lexicon.end(), entries.begin(), entries.end());
-    const InlineDictionary as_list{"", list.data(), inp, 6, static_cast<std::uint32_t>(list.size())};
-    const FileDictionary as_lexicon{{"", lexicon.data(), inp, 6}};
 
     for (const auto key : keys) {
-        EXPECT_TRUE(inline_dict_search(as_list, DictionaryKey(key))) << key;
-        EXPECT_EQ(file_dict_search(as_lexicon, DictionaryKey(key)).value().branch, 256 + key.size()) << key;
+        EXPECT_TRUE(inline_dict_search(list, DictionaryKey(key))) << key;
+        EXPECT_EQ(file_dict_search(lexicon.data(), keys.size(), DictionaryKey(key)).value().branch,
+                  256 + key.size())
+            << key;
     }
     for (const auto key : {"", "A", "ou", "out ", "bye", "z", "a\t"}) {
-        EXPECT_FALSE(inline_dict_search(as_list, DictionaryKey(key))) << key;
-        EXPECT_FALSE(file_dict_search(as_lexicon, DictionaryKey(key))) << key;
+        EXPECT_FALSE(inline_dict_search(list, DictionaryKey(key))) << key;
+        EXPECT_FALSE(file_dict_search(lexicon.data(), keys.size(), DictionaryKey(key))) << key;
     }
 }
 

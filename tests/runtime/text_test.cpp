@@ -1,3 +1,5 @@
+#include <set>
+
 #include "runtime/file_functions.h"
 #include "runtime/hash_table.h"
 #include "tests/support/chart_fixture.h"
@@ -26,7 +28,7 @@ TEST(Schema, HasTheFixedIndexesAndLayouts) {
     std::vector<std::size_t> sizes;
     for (const StreamDescriptor& stream : stream_descriptors) sizes.push_back(stream.value_size);
     EXPECT_THAT(sizes, testing::ElementsAre(2, 7, 17, 2, 17, 10, 1, 62, 2, 1, 1, 2));
-    EXPECT_EQ(descriptor(inp).name_field().value_names.size(), 207U);
+    EXPECT_EQ(descriptor(inp).name_field().value_names().size(), 207U);
     for (const auto& [c, index] :
          {std::pair{'0', 53}, {' ', 72}, {'`', 76}, {'"', 96}, {'\x80', 162}, {'\xB6', 206}})
         EXPECT_EQ(static_cast<int>(char_name(c)), index);
@@ -34,6 +36,26 @@ TEST(Schema, HasTheFixedIndexesAndLayouts) {
     EXPECT_EQ(offsetof(KlattValue, Midline), 46U);
     EXPECT_EQ(phone_value(PhoneName::pause).stress, 1);
     EXPECT_EQ(inp_name_features[static_cast<int>(char_name('i'))].strong_pronunc, PhoneName::Y);
+}
+
+// The names are offsets into one shared text: a slip of one would shift every name after it.
+TEST(Schema, FindsEachNameAtItsIndex) {
+    EXPECT_STREQ(descriptor(inp).name(), "inp");
+    EXPECT_STREQ(descriptor(klatt).name(), "klatt");
+    EXPECT_STREQ(descriptor(phone).fields()[FieldOf<Voicing>::index].name(), "voicing");
+    EXPECT_STREQ(descriptor(word).fields()[FieldOf<Category>::index].name(), "category");
+    const auto inp_names = descriptor(inp).name_field().value_names();
+    for (const char c : std::string_view("azAZ09 ~\\\""))
+        EXPECT_EQ(inp_names[static_cast<int>(char_name(c))], std::string(1, c));
+    const auto phones = descriptor(phone).name_field().value_names();
+    for (const auto& [phone, name] :
+         {std::pair{PhoneName::GAP, "GAP"}, {PhoneName::b, "b"}, {PhoneName::R, "R"}})
+        EXPECT_STREQ(phones[static_cast<int>(phone)], name);
+    EXPECT_STREQ(descriptor(inp).fields()[FieldOf<Letcase>::index].value_names()[2], "upper");
+    EXPECT_EQ(descriptor(Ms).name_field().value_names().size(), 0U);
+    std::set<std::string_view> streams;
+    for (const StreamDescriptor& stream : stream_descriptors) streams.insert(stream.name());
+    EXPECT_EQ(streams.size(), std::size(stream_descriptors));
 }
 
 TEST(Schema, ParsesFieldValues) {

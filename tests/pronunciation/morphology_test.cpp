@@ -591,5 +591,23 @@ TEST_F(Morphology, TellsARootsReadingByItsLettersAndNeighbours) {
     }
 }
 
+// A root that the lexicons hold with its prefix is read whole under its endings, with its own stress,
+// not as the prefix and a shorter root; before -ing the prefix keeps the stress it draws.
+TEST_F(Morphology, ReadsAPrefixedRootWholeUnderItsEnding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"undermined", "undermine* -ed"},       {"undermines", "undermine* -s"},
+        {"interfaces", "interface* -s"},        {"reconstructs", "reconstruct* -s"},
+        {"disadvantaged", "disadvantage* -ed"}, {"undermining", "under- mine* -ing"},
+        {"rebuilds", "re- build* -s"},  // no root "rebuild": the prefix stays
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"undermined", "`[2Hn.d0R.m1Ynd]"},
+        {"interfaces", "`[1In.t0R.f2e.s0Xz]"},
+        {"reconstructs", "`[r2i.k0xn.str1Hkts]"},
+        {"undermining", "`[1Hn.d0R.m2Y.n0IG]"},
+    });
+}
+
 }  // namespace
 }  // namespace tavorin::tests

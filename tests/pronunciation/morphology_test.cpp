@@ -609,5 +609,20 @@ TEST_F(Morphology, ReadsAPrefixedRootWholeUnderItsEnding) {
     });
 }
 
+// A root of one syllable after a prefix gets back the e that its ending took, as a root alone does;
+// not where the letters after the prefix begin no word, or end weak.
+TEST_F(Morphology, RestoresTheSilentEOfARootAfterAPrefix) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"revoked", "revoke -ed"},     {"inhaled", "inhale -ed"},  {"exhaled", "exhale -ed"},
+        {"upgrading", "upgrade -ing"}, {"reckoned", "reckon -ed"}, {"rendered", "render -ed"},
+        {"prospered", "prosper -ed"},  {"exited", "exit* -ed"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"revoked", "`[r0i.v1okt]"},
+        {"exhaled", "`[0Ig.z1eld]"},
+    });
+}
+
 }  // namespace
 }  // namespace tavorin::tests

@@ -624,5 +624,15 @@ TEST_F(Morphology, RestoresTheSilentEOfARootAfterAPrefix) {
     });
 }
 
+// re- makes a verb of a homograph's root, whatever its neighbours say: the z of "close" the verb.
+TEST_F(Morphology, ReadsAHomographAfterReAsItsVerb) {
+    EXPECT_EQ(morphs_of("reclose"), "re- close*");
+    expect_transcriptions({
+        {"reclose", "`[r0i.kl1oz]"},
+        {"They reclose it.", "`[D1e] `[r0i.kl1oz] `[1It]"},
+        {"recloses", "`[r0i.kl1o.z0Xz]"},
+    });
+}
+
 }  // namespace
 }  // namespace tavorin::tests

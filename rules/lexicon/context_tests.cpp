@@ -252,6 +252,11 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
                 verdict.context_reading = ContextReading::verb;
                 return true;
             }
+            // -er names the one who does what the verb says: "exporter", "protester"
+            if (root_right_ && root_right_ < word_.right() && inp.after(root_right_, lit("er"))) {
+                verdict.context_reading = ContextReading::verb;
+                return true;
+            }
             return verb_context_test(word_);
         case LexiconTest::adj_context_test: return adj_context_test(word_);
         default: return false;  // the tests of characters and numbers hold only in text reading

@@ -624,13 +624,17 @@ TEST_F(Morphology, RestoresTheSilentEOfARootAfterAPrefix) {
     });
 }
 
-// re- makes a verb of a homograph's root, whatever its neighbours say: the z of "close" the verb.
-TEST_F(Morphology, ReadsAHomographAfterReAsItsVerb) {
+// re- before a homograph's root, and the -er of the one who does it after, make the root the verb's,
+// whatever the neighbours say: the z of "close", the stress of "export" the verb.
+TEST_F(Morphology, ReadsAHomographAsItsVerbAfterReOrBeforeEr) {
     EXPECT_EQ(morphs_of("reclose"), "re- close*");
     expect_transcriptions({
         {"reclose", "`[r0i.kl1oz]"},
         {"They reclose it.", "`[D1e] `[r0i.kl1oz] `[1It]"},
         {"recloses", "`[r0i.kl1o.z0Xz]"},
+        {"The exporters.", "`[D0i] `[0Ik.sp1cr.F0Rz]"},
+        {"An importer.", "`[0xn] `[0Im.p1cr.F0R]"},
+        {"The contracts.", "`[D0x] `[k1an.tr0Akts]"},  // no -er: the noun's stress
     });
 }
 

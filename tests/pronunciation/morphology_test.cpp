@@ -638,5 +638,17 @@ TEST_F(Morphology, ReadsAHomographAsItsVerbAfterReOrBeforeEr) {
     });
 }
 
+// for- is cut only from the verbs listed, and unstressed: not from "forest" or "format".
+TEST_F(Morphology, CutsForOnlyFromTheVerbsListed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"forgiven", "for- given"},
+        {"forgiving", "for- give* -ing"},
+        {"forest", "forest"},
+        {"format", "format"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({{"forgiven", "`[f0R.g1I.v0xn]"}});
+}
+
 }  // namespace
 }  // namespace tavorin::tests

@@ -27,6 +27,31 @@ int vowel_groups(std::string_view s) {
     return groups;
 }
 
+// A prefix of one syllable before a root of one that begins as a word may: the "re" and "vok" of
+// "revok(ed)", "in" and "hal", "up" and "grad". The root's vowel is long before its lost e, as it is
+// in "hoped". Not the "ckon" of "reckon", the "nder" of "render" nor the weak "sper" of "prosper".
+bool prefix_before_one_syllable(std::string_view stem) {
+    const auto onset = [](std::string_view run) {
+        if (run.size() == 1) return true;
+        if (run.size() == 2 && (run[1] == 'r' || run[1] == 'l'))
+            return std::string_view("pbtdkcgf").find(run[0]) != std::string_view::npos && run != "tl" &&
+                   run != "dl";
+        for (const std::string_view cluster :
+             {"ch", "sh", "th", "wh", "ph", "qu",  "sc",  "sk",  "sl",  "sm",
+              "sn", "sp", "st", "sw", "tw", "str", "spr", "scr", "thr", "shr"})
+            if (run == cluster) return true;
+        return false;
+    };
+    for (const std::string_view prefix : {"re", "de", "in", "ex", "up", "out"}) {
+        if (!stem.starts_with(prefix) || stem.size() < prefix.size() + 3) continue;
+        const std::string_view root = stem.substr(prefix.size());
+        const std::size_t vowel = root.find_first_of("aeiouy");
+        if (vowel == 0 || vowel == std::string_view::npos || !onset(root.substr(0, vowel))) continue;
+        if (vowel_groups(root) == 1 && !root.ends_with("er")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // The final e that "hoping", "hoped" and "hopes" have dropped.
@@ -56,7 +81,7 @@ bool silent_e_dropped(std::string_view stem) {
     if (!(is_vowel(before) || vowel_y) || vowel_pair || is_vowel(last) || last == 'w' || last == 'x' ||
         last == 'y')
         return false;
-    if (vowel_groups(stem) == 1) return true;  // hoping, named
+    if (vowel_groups(stem) == 1 || prefix_before_one_syllable(stem)) return true;  // hoping, named
     // Endings that are long in longer words: created, realised, decided, removed, promoted, compiled,
     // alleged, obliged, deluged, exploded, forsaken, excreted.
     for (const std::string_view ending :

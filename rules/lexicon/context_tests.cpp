@@ -245,10 +245,15 @@ bool ContextTests::holds(LexiconTest test, Argument argument) const {
             return root_right_ && root_right_ < word_.right() && inp.after(root_right_, argument.text());
         case LexiconTest::det_context_test: return det_context_test(word_);
         case LexiconTest::verb_context_test:
-            // en- and em- make verbs of what follows them, "enclose"; under- and over- make nouns too,
-            // "undergraduate"
+            // en-, em- and re- make verbs of what follows them, "enclose", "reclose"; under- and over-
+            // make nouns too, "undergraduate"
             if (const std::string before = root_left_ ? text_between(word_.left(), root_left_) : "";
-                before == "en" || before == "em") {
+                before == "en" || before == "em" || before == "re") {
+                verdict.context_reading = ContextReading::verb;
+                return true;
+            }
+            // -er names the one who does what the verb says: "exporter", "protester"
+            if (root_right_ && root_right_ < word_.right() && inp.after(root_right_, lit("er"))) {
                 verdict.context_reading = ContextReading::verb;
                 return true;
             }

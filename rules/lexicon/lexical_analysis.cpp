@@ -18,6 +18,23 @@ void mark_unknown_root(Mark left, Mark right) {
     ++analysis.lexicon_hits;
 }
 
+// A prefix cut first, and then an ending, may leave a root that the lexicons hold with its prefix:
+// "undermined" is "undermine" and -ed, "reconstructs" is "reconstruct" and -s. The prefix and the stem
+// it left give way to the prefixed root, which keeps its own stress. Not before -ing, whose nouns and
+// adjectives draw the stress forward onto the prefix: "an undertaking", "overriding", "overcoming".
+Rule rejoin_prefixed_root(Mark from, Mark word_left, InOut<Mark> left, Mark right, Mark to) {
+    if (analysis.prefixes_stripped == 0 || left == word_left || inp.after(right, lit("ing"))) return fail;
+    if (!known_common_word(word_left, right)) return fail;
+    morph.erase(word_left, right);
+    phone.erase(word_left, right);
+    analysis.prefixes_stripped = 0;
+    analysis.lex_prefix_seen = false;
+    analysis.lexicon_hits = 0;
+    if (!lookup_root_lexicons(word_left, right, from, to)) return fail;
+    left = word_left;
+    return ok;
+}
+
 }  // namespace
 
 void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
@@ -37,13 +54,17 @@ void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
         return;
     }
 
+    const Mark word_left = left, whole_right = right;
+    const auto rejoined = [&] {
+        return right != whole_right && rejoin_prefixed_root(from, word_left, left, right, to);
+    };
     prefix_analysis(from, left, right, to);
     if (analysis.lexicon_entry_used) return;
     plural_analysis(from, left, right, to);
-    if (stem_found()) return;
-    if (const Mark whole_right = right; !split_compound(from, left, right, to)) {
+    if (rejoined() || stem_found()) return;
+    if (!split_compound(from, left, right, to)) {
         suffix_analysis(from, left, right, to);
-        if (stem_found()) return;
+        if (rejoined() || stem_found()) return;
         // The stem that the suffixes left may be a compound: "overturned".
         if (right != whole_right) split_compound(from, left, right, to);
     }

@@ -22,7 +22,7 @@ enum class Shape {
     clan,            // Mc, Mac: McCarthy, MacMillan; not machine, macro
     later,           // post: postmodern, postgraduate; not postal, posture, postmaster
     beforehand,      // fore before a verb's past: foretold, foresaw; not forecast, forehead
-    listed,          // sub: only in the words listed, subsystem, subset; not subject, subtle, subside
+    listed,          // sub, for: only in the words listed, subset, forgiven; not subject, forest
 };
 
 // Spellings are held in place, not pointed to, so that the tables need no relocation at load.
@@ -47,6 +47,7 @@ constexpr Prefix first_class[] = {
     {"post", Shape::later, 4},
     {"sub", Shape::listed, 3},
     {"fore", Shape::beforehand, 3},
+    {"for", Shape::listed, 3},
     {"pre", Shape::vowel_rest, 4},
     {"un", Shape::negative, 4},
     {"re", Shape::again, 5},

@@ -674,5 +674,64 @@ TEST_F(Morphology, TellsARootsReadingByItsLettersAndNeighbours) {
     }
 }
 
+// A root that the lexicons hold with its prefix is read whole under its endings, with its own stress,
+// not as the prefix and a shorter root; before -ing the prefix keeps the stress it draws.
+TEST_F(Morphology, ReadsAPrefixedRootWholeUnderItsEnding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"undermined", "undermine* -ed"},       {"undermines", "undermine* -s"},
+        {"interfaces", "interface* -s"},        {"reconstructs", "reconstruct* -s"},
+        {"disadvantaged", "disadvantage* -ed"}, {"undermining", "under- mine* -ing"},
+        {"rebuilds", "re- build* -s"},  // no root "rebuild": the prefix stays
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"undermined", "`[2Hn.d0R.m1Ynd]"},
+        {"interfaces", "`[1In.t0R.f2e.s0Xz]"},
+        {"reconstructs", "`[r2i.k0xn.str1Hkts]"},
+        {"undermining", "`[1Hn.d0R.m2Y.n0IG]"},
+    });
+}
+
+// A root of one syllable after a prefix gets back the e that its ending took, as a root alone does;
+// not where the letters after the prefix begin no word, or end weak.
+TEST_F(Morphology, RestoresTheSilentEOfARootAfterAPrefix) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"revoked", "revoke -ed"},     {"inhaled", "inhale -ed"},  {"exhaled", "exhale -ed"},
+        {"upgrading", "upgrade -ing"}, {"reckoned", "reckon -ed"}, {"rendered", "render -ed"},
+        {"prospered", "prosper -ed"},  {"exited", "exit* -ed"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"revoked", "`[r0i.v1okt]"},
+        {"exhaled", "`[0Ig.z1eld]"},
+    });
+}
+
+// re- before a homograph's root, and the -er of the one who does it after, make the root the verb's,
+// whatever the neighbours say: the z of "close", the stress of "export" the verb.
+TEST_F(Morphology, ReadsAHomographAsItsVerbAfterReOrBeforeEr) {
+    EXPECT_EQ(morphs_of("reclose"), "re- close*");
+    expect_transcriptions({
+        {"reclose", "`[r0i.kl1oz]"},
+        {"They reclose it.", "`[D1e] `[r0i.kl1oz] `[1It]"},
+        {"recloses", "`[r0i.kl1o.z0Xz]"},
+        {"The exporters.", "`[D0i] `[0Ik.sp1cr.F0Rz]"},
+        {"An importer.", "`[0xn] `[0Im.p1cr.F0R]"},
+        {"The contracts.", "`[D0x] `[k1an.tr0Akts]"},  // no -er: the noun's stress
+    });
+}
+
+// for- is cut only from the verbs listed, and unstressed: not from "forest" or "format".
+TEST_F(Morphology, CutsForOnlyFromTheVerbsListed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"forgiven", "for- given"},
+        {"forgiving", "for- give* -ing"},
+        {"forest", "forest"},
+        {"format", "format"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({{"forgiven", "`[f0R.g1I.v0xn]"}});
+}
+
 }  // namespace
 }  // namespace tavorin::tests

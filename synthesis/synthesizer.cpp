@@ -32,6 +32,15 @@ constexpr double parallel_offsets_db[5] = {-15, -10, 0, 0, 0};
 // Bandwidths of the lower parallel formants and the fixed poles (the others are the span's constants).
 constexpr double parallel_bandwidths[2] = {100, 200};
 constexpr double nasal_bandwidth = 100;
+// The nasal zero is damped more than its pole: the soft walls and side cavities of the nasal passage take
+// much of the energy at the antiresonance. At the pole's bandwidth a zero 150 Hz above the pole, as in the
+// murmur of "n" or "m", cut the harmonics between 300 and 500 Hz by 14 to 18 dB, so that the murmur was
+// little more than a voice bar and final nasals were heard as stops ("barn" as "barb", "pine" as "pie").
+// Three times as wide, it cuts them by 9 to 12 dB. It widens as it moves away from the pole, so that the
+// two still cancel where they meet at the end of a nasal.
+constexpr double nasal_zero_bandwidth(double hz_from_pole) {
+    return nasal_bandwidth + 2 * std::min(hz_from_pole, 100.0);
+}
 constexpr double tracheal_bandwidth = 180;
 // While only breath sounds (h, the aspiration of p t k), the open glottis damps the first formant: at its
 // vowel's narrow bandwidth the noise rang at F1 like a voice, and "pot" was heard as "bot" or "thought".
@@ -315,7 +324,7 @@ void Synthesizer::tune(const ParamFrame& mid, int rate, std::uint32_t changed) {
                              rate);
     if (any(10, 2)) {
         nasal_pole_.tune(mid[FNP], nasal_bandwidth, rate);
-        nasal_zero_.tune(mid[FNZ], nasal_bandwidth, rate);
+        nasal_zero_.tune(mid[FNZ], nasal_zero_bandwidth(std::abs(mid[FNZ] - mid[FNP])), rate);
         if (std::abs(mid[FNP] - mid[FNZ]) < 1) nasal_pole_.through = nasal_zero_.through = true;
     }
     if (any(12, 2)) {

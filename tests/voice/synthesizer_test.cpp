@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <complex>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 
 #include "synthesis/frame_driver.h"
@@ -122,6 +124,40 @@ TEST_F(Synthesis, PitchFollowsItsTrack) {
         const double expected = 90 + 90 * at / 1000;
         EXPECT_NEAR(pitch(spoken(at - 40, at + 40), rate), expected, expected * 0.03) << at << " ms";
     }
+}
+
+// The nasal pole and zero in cascade, each normalised at 0 Hz: the low harmonics keep their level, those
+// near the zero are cut, and everything well above both falls by about the square of their ratio,
+// (200/350)^2 or some 10 dB. A pair normalised elsewhere, or a zero made a pole, would darken or brighten
+// every nasal murmur. As the zero comes back to the pole at the end of a nasal the two must cancel.
+TEST_F(Synthesis, NasalPairShapesTheMurmurAsAPoleAndAZero) {
+    // The amplitude of each harmonic of 120 Hz over 200 ms, 24 whole periods.
+    const auto harmonics = [&](int fnz) {
+        use_rate(11025);
+        steady(400, {{FNZ, fnz}, {AV, 58}});
+        synthesize_span(400);
+        const std::vector<double> middle = spoken(150, 350);
+        std::vector<double> result;
+        for (int k = 1; k <= 25; ++k) {
+            std::complex<double> sum = 0;
+            for (std::size_t n = 0; n < middle.size(); ++n)
+                sum += middle[n] * std::polar(1.0, -2 * std::numbers::pi * 120 * k * n / rate);
+            result.push_back(std::abs(sum));
+        }
+        return result;
+    };
+    const std::vector<double> oral = harmonics(200), nasal = harmonics(350), closing = harmonics(202);
+    const auto db = [&](const std::vector<double>& with, int from, int to) {
+        double o = 0, n = 0;
+        for (int k = from; k <= to; ++k) o += oral[k - 1] * oral[k - 1], n += with[k - 1] * with[k - 1];
+        return 10 * std::log10(n / o);
+    };
+    EXPECT_NEAR(db(nasal, 1, 1), 2, 1.5) << "120 Hz, below the pole";
+    EXPECT_LT(db(nasal, 3, 4), -8) << "360 and 480 Hz, about the zero";
+    EXPECT_NEAR(db(nasal, 13, 25), -10, 1.5) << "1.5 to 3 kHz";
+    double widest = 0;  // of the differences, harmonic by harmonic, with the zero 2 Hz above the pole
+    for (int k = 1; k <= 25; ++k) widest = std::max(widest, std::abs(db(closing, k, k)));
+    EXPECT_LT(widest, 0.5) << "dB";
 }
 
 TEST_F(Synthesis, SPeaksAboveSh) {

@@ -711,7 +711,9 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         if (s.name == c && k < stressed && k + 1 < sounds.size() && sounds[k + 1].name == r &&
             (first_vowel || !(k + 2 < sounds.size() && sounds[k + 2].vowel())))
             continue;
-        // The open first syllable of "remove", "decide", "prevent" and "event" keeps the vowel of "see".
+        // The open first syllable of "remove", "decide", "prevent" and "event" is lax right before the
+        // main stress; before a syllable of lesser stress it keeps the vowel of "see": "predetermine",
+        // "reconsideration".
         if (s.name == E && k < stressed &&
             std::ranges::none_of(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k),
                                  &Sound::vowel) &&
@@ -719,7 +721,9 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
             (sounds[k + 2].vowel() ||
              (k + 3 < sounds.size() && sounds[k + 3].vowel() &&
               (sounds[k + 2].name == r || sounds[k + 2].name == l) && !sounds[k + 1].doubled))) {
-            s.name = i;
+            const auto next_vowel = std::ranges::find_if(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                         sounds.end(), &Sound::vowel);
+            s.name = next_vowel == primary ? I : i;
             continue;
         }
         // Before the stress, the a of a syllable closed by a consonant keeps its vowel: "transcription",

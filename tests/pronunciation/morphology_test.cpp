@@ -311,7 +311,7 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"misunderstanding", "`[m2I.s2Hn.d0R.st1An.d0IG]"},
         {"fireman", "`[f1Yr.m0xn]"},
         {"England", "`[1IG.gl0xnd]"},
-        {"preparedness", "`[pr0i.p1e.r0Xd.n0xs]"},  // -ed is a syllable before a suffix
+        {"preparedness", "`[pr0I.p1e.r0Xd.n0xs]"},  // -ed is a syllable before a suffix
         {"sampling", "`[s1Am.pl0IG]"},              // the -le loses its vowel before one
         {"settled", "`[s1E.F0xld]"},                // but not before a consonant
         {"threefold", "`[Tr1i.f2old]"},  // a compound: the second part keeps its vowel and a stress
@@ -702,7 +702,7 @@ TEST_F(Morphology, RestoresTheSilentEOfARootAfterAPrefix) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
     expect_transcriptions({
-        {"revoked", "`[r0i.v1okt]"},
+        {"revoked", "`[r0I.v1okt]"},
         {"exhaled", "`[0Ig.z1eld]"},
     });
 }

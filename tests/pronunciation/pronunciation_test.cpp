@@ -50,7 +50,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"ability", "`[0x.b1I.l0I.F0i]"},
         {"organize", "`[1cr.g0x.n2Yz]"},
         {"government", "`[g1H.v0Rn.m0xnt]"},
-        {"begin", "`[b0i.g1In]"},
+        {"begin", "`[b0I.g1In]"},
         {"consider", "`[k0xn.s1I.F0R]"},
         {"blackboard", "`[bl1Ak.b2crd]"},
         {"indicator", "`[1In.d0I.k2e.F0R]"},
@@ -71,13 +71,13 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"kangaroo", "`[k2AG.g0x.r1u]"},
         {"overwhelming", "`[2o.v0R.w1El.m0IG]"},
         {"unexpected", "`[0x.n0xk.sp1Ek.t0Xd]"},
-        {"return", "`[r0i.t1Rn]"},  // a prefix before the beginning of a stem
+        {"return", "`[r0I.t1Rn]"},  // a prefix before the beginning of a stem
         {"reckon", "`[r1E.k0xn]"},  // none: no stem begins with ck
         {"subtle", "`[s1H.F0xl]"},
         {"tomato", "`[t0x.m1e.F0o]"},  // a vowel before a last a, o or i
         {"christina", "`[kr0I.st1i.n0x]"},
         {"camera", "`[k1A.m0R.0x]"},
-        {"reminder", "`[r0i.m1Yn.d0R]"},  // the long i of "mind" before -er
+        {"reminder", "`[r0I.m1Yn.d0R]"},  // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
         {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},
@@ -85,14 +85,14 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"federalist", "`[f1E.F0R.0x.l0Ist]"},
         {"individualism", "`[2In.d0x.v1I.J0u.0x.l2I.z0xm]"},
         {"consciousness", "`[k1an.S0x.sn0xs]"},
-        {"economist", "`[0i.k1a.n0x.m0Ist]"},
+        {"economist", "`[0I.k1a.n0x.m0Ist]"},
         {"industry", "`[1In.d0x.str0i]"},  // a noun in -y stresses its first of three
         {"botany", "`[b1a.F0x.n0i]"},
-        {"sclerosis", "`[skl0i.r1o.s0Is]"},  // -osis and -itis: stressed and long
+        {"sclerosis", "`[skl0I.r1o.s0Is]"},  // -osis and -itis: stressed and long
         {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
         {"passionate", "`[p1A.S0x.n0xt]"},          // the -ate of an adjective is weak
         {"peptide", "`[p1Ep.t0Yd]"},                // a closed first syllable keeps the stress
-        {"seclude", "`[s0i.kl1ud]"},                // but not before cl
+        {"seclude", "`[s0I.kl1ud]"},                // but not before cl
         {"surname", "`[s1R.n0em]"},                 // a noun that only looks prefixed
         {"sinister", "`[s1I.n0I.st0R]"},            // a penult that only looks heavy
         {"convalescent", "`[k2an.v0x.l1E.s0xnt]"},  // the vowel before sc of -escent, -escence, -esce
@@ -157,6 +157,11 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"formation", "`[f0cr.m1e.S0xn]"},          // or closed before the stress
         {"perforation", "`[p2R.f0x.r1e.S0xn]"},     // but not an o before r and a vowel
         {"oration", "`[0c.r1e.S0xn]"},
+        {"debate", "`[d0I.b1et]"},  // an open de-, re- or pre- is lax right before the stress
+        {"revise", "`[r0I.v1Yz]"},
+        {"deflate", "`[d0I.fl1et]"},
+        {"redefine", "`[r2i.F0I.f1Yn]"},  // but tense before a weaker syllable
+        {"reconsider", "`[r2i.k0xn.s1I.F0R]"},
     });
 }
 
@@ -202,7 +207,7 @@ TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
         {"the overflow", "`[D0i] `[1o.v0R.fl2o]"},
         {"it will overflow", "`[1It] `[w1Il] `[2o.v0R.fl1o]"},
         {"a recall", "`[0x] `[r1i.k2cl]"},  // a stressed re- keeps its long vowel
-        {"they recall", "`[D1e] `[r0i.k1cl]"},
+        {"they recall", "`[D1e] `[r0I.k1cl]"},
         {"the defect", "`[D0x] `[d1i.f0Ekt]"},
         {"the console", "`[D0x] `[k1an.s2ol]"},   // the noun keeps the vowel that the verb stresses
         {"the segment", "`[D0x] `[s1Eg.m0xnt]"},  // but not in -ent
@@ -276,7 +281,7 @@ TEST_F(Transcribing, SoundsOutWordsThatNoLexiconHolds) {
         {"coward", "`[k1W.0Rd]"},
         {"nobler", "`[n1o.bl0R]"},
         {"flavor", "`[fl1e.v0R]"},
-        {"evasive", "`[0i.v1e.s0Iv]"},
+        {"evasive", "`[0I.v1e.s0Iv]"},
         {"thrombosis", "`[Tr0am.b1o.s0Is]"},
         {"cyprus", "`[s1Y.pr0xs]"},
         {"mediator", "`[m1i.F0i.2e.F0R]"},

@@ -78,6 +78,18 @@ TEST_F(Lexicons, SpellInitialismsInSmallLetters) {
     });
 }
 
+// A root with two readings takes the one its suffix or its place in the sentence asks for: the past of
+// "secrete" is not that of "secret", and the verb "digest" is stressed on its second syllable.
+TEST_F(Lexicons, ChooseTheReadingThatTheSuffixOrContextAsks) {
+    expect_transcriptions({
+        {"secrets", "`[s1i.kr0xts]"},
+        {"secreted", "`[s0x.kr1i.F0Xd]"},
+        {"the digest", "`[D0x] `[d1Y.J2Est]"},
+        {"to digest", "`[t0u] `[d0Y.J1Est]"},
+        {"digested", "`[d0Y.J1E.st0Xd]"},
+    });
+}
+
 // The American reading of a root comes before the general one.
 TEST_F(Lexicons, PreferTheAmericanReading) {
     expect_transcriptions({{"advertisement", "`[2Ad.v0R.t1Yz.m0xnt]"}});

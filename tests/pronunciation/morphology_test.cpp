@@ -97,7 +97,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"leftover", "left over*"},  // but "discover" is no "disc" + "over"
         {"makeup", "make up"},       // parts too short for the lists: the compounds lexicon
         {"bypass", "by pass"},
-        {"outlying", "out lying"},  // not "outl" + "-ying"
+        {"outlying", "out lying"},            // not "outl" + "-ying"
         {"storytelling", "story tell -ing"},  // a listed first part
         {"overturned", "over* turn -ed"},     // a stem left by the suffixes may be a compound too
         {"haystack", "hay stack"},            // a listed first part in -ay, but not in "Raymond"

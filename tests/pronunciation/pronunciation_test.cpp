@@ -381,8 +381,8 @@ TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
 
 // A stressed vowel before one consonant keeps the long sound of its root through -ism, -ist, -sive, -ery and
 // -able: "fatal" in "fatalism", "rape" in "rapist", "divide" in "divisive", "fine" in "finery"; the doubled l
-// of "control" does not shorten its o. A root without that vowel, or a stress that moves on, keeps it short
-// or weak: "chemist", "colonist", "sadistic".
+// of "control" does not shorten its o, and the e that "likeable" keeps is silent. A root without that vowel,
+// or a stress that moves on, keeps it short or weak: "chemist", "colonist", "sadistic".
 TEST_F(Transcribing, KeepsTheRootsLongVowelBeforeASuffix) {
     expect_transcriptions({
         {"fatalism", "`[f1e.F0x.l0I.z0xm]"},
@@ -400,6 +400,9 @@ TEST_F(Transcribing, KeepsTheRootsLongVowelBeforeASuffix) {
         {"expatriate", "`[0xk.sp1e.tr0i.0et]"},
         {"islet", "`[1Y.l0xt]"},
         {"islamist", "`[1I.sl2a.m0Ist]"},
+        {"likeable", "`[l1Y.k0x.b0xl]"},
+        {"saleable", "`[s1e.l0x.b0xl]"},
+        {"agreeable", "`[0x.gr1i.0x.b0xl]"},
     });
 }
 

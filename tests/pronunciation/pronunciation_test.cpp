@@ -382,11 +382,12 @@ TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
 // A stressed vowel before one consonant keeps the long sound of its root through -ism, -ist, -sive, -ery and
 // -able: "fatal" in "fatalism", "rape" in "rapist", "divide" in "divisive", "fine" in "finery"; the doubled l
 // of "control" does not shorten its o, and the e that "likeable" keeps is silent. A root without that vowel,
-// or a stress that moves on, keeps it short or weak: "chemist", "colonist", "sadistic".
+// or a stress that moves on, keeps it short or weak: "agonist", "chemist", "colonist", "sadistic".
 TEST_F(Transcribing, KeepsTheRootsLongVowelBeforeASuffix) {
     expect_transcriptions({
         {"fatalism", "`[f1e.F0x.l0I.z0xm]"},
         {"satanism", "`[s1e.F0x.n0I.z0xm]"},
+        {"agonist", "`[1A.g0x.n0Ist]"},
         {"rapist", "`[r1e.p0Ist]"},
         {"sadistic", "`[s0x.d1I.st0Ik]"},
         {"chemist", "`[k1E.m0Ist]"},

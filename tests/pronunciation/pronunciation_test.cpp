@@ -382,21 +382,21 @@ TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
 // A stressed vowel before one consonant keeps the long sound of its root through -ism, -ist, -sive, -ery and
 // -able: "fatal" in "fatalism", "rape" in "rapist", "divide" in "divisive", "fine" in "finery"; the doubled l
 // of "control" does not shorten its o, and the e that "likeable" keeps is silent. A root without that vowel,
-// or a stress that moves on, keeps it short or weak: "agonist", "chemist", "colonist", "sadistic".
+// or a stress that moves on, keeps it short or weak: "agonist", "chemist", "colonist", "papistic".
 TEST_F(Transcribing, KeepsTheRootsLongVowelBeforeASuffix) {
     expect_transcriptions({
         {"fatalism", "`[f1e.F0x.l0I.z0xm]"},
         {"satanism", "`[s1e.F0x.n0I.z0xm]"},
         {"agonist", "`[1A.g0x.n0Ist]"},
         {"rapist", "`[r1e.p0Ist]"},
-        {"sadistic", "`[s0x.d1I.st0Ik]"},
+        {"papistic", "`[p0x.p1I.st0Ik]"},
         {"chemist", "`[k1E.m0Ist]"},
         {"colonist", "`[k1a.l0x.n0Ist]"},
         {"derisive", "`[d0I.r1Y.s0Iv]"},
         {"divisive", "`[d0I.v1Y.s0Iv]"},
         {"winery", "`[w1Y.n0R.0i]"},
         {"finery", "`[f1Y.n0R.0i]"},
-        {"controllable", "`[k0xn.tr1o.l0x.b0xl]"},
+        {"controller", "`[k0xn.tr1o.l0R]"},
         {"loner", "`[l1o.n0R]"},
         {"expatriate", "`[0xk.sp1e.tr0i.0et]"},
         {"islet", "`[1Y.l0xt]"},

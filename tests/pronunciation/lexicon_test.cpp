@@ -79,7 +79,8 @@ TEST_F(Lexicons, SpellInitialismsInSmallLetters) {
 }
 
 // A root with two readings takes the one its suffix or its place in the sentence asks for: the past of
-// "secrete" is not that of "secret", and the verb "digest" is stressed on its second syllable.
+// the verb that means "to give off" is not that of "secret", and the verb "digest" is stressed on its second
+// syllable.
 TEST_F(Lexicons, ChooseTheReadingThatTheSuffixOrContextAsks) {
     expect_transcriptions({
         {"secrets", "`[s1i.kr0xts]"},

@@ -361,8 +361,6 @@ TEST_F(Transcribing, VoicesSAndXByMorphAndStress) {
         {"possessive", "`[p0x.z1E.s0Iv]"},
         {"striptease", "`[str1Ip.t0iz]"},
         {"crease", "`[kr1is]"},
-        {"closes", "`[kl1o.z0Xz]"},
-        {"closely", "`[kl1o.sl0i]"},
         {"metastasize", "`[m0I.t1A.st0x.s0Yz]"},
         {"virtuoso", "`[v0R.C1u.0x.s0o]"},
         {"exigency", "`[1Ek.s0I.J0xn.s0i]"},

@@ -353,14 +353,15 @@ TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
     });
 }
 
-// The voicing of s and x by the morph they belong to and by the stress: z in possess and after the ea of
-// please, s in the verbs of Greek -sis and in Romance -so; k s under a stressed ex- before a weak vowel,
-// g z before the stress. Beside them the neighbours they must leave alone.
+// The voicing of s and x by the morph they belong to and by the stress: z in possess, after the ea of
+// please and between n and v, s in the verbs of Greek -sis and in Romance -so; k s under a stressed ex-
+// before a weak vowel, g z before the stress. Beside them the neighbours they must leave alone.
 TEST_F(Transcribing, VoicesSAndXByMorphAndStress) {
     expect_transcriptions({
         {"possessive", "`[p0x.z1E.s0Iv]"},
         {"striptease", "`[str1Ip.t0iz]"},
         {"crease", "`[kr1is]"},
+        {"townsville", "`[t1Wnz.v0Il]"},  // between n and v
         {"metastasize", "`[m0I.t1A.st0x.s0Yz]"},
         {"virtuoso", "`[v0R.C1u.0x.s0o]"},
         {"exigency", "`[1Ek.s0I.J0xn.s0i]"},

@@ -105,9 +105,24 @@ std::string lower_letters(Mark left, Mark right) {
     return letters;
 }
 
+// The x of ex- is k s under the stress, before a weak vowel: "exigency", "exodus"; and g z before the
+// stress: "exact", "exist". The letter-to-sound rules give g z, as they know no stress.
+void unvoice_stressed_ex(std::string_view letters, Sounds& sounds) {
+    if (!letters.starts_with("ex") || sounds.size() < 4 || sounds[0].name != I || sounds[0].stress != 1 ||
+        sounds[1].name != g || sounds[2].name != z)
+        return;
+    const auto next =
+        std::find_if(sounds.begin() + 3, sounds.end(), [](const Sound& s) { return s.vowel(); });
+    if (next == sounds.end() || next->stress != 0) return;
+    sounds[0].name = E;
+    sounds[1].name = k;
+    sounds[2].name = s;
+}
+
 Sounds sounded_out(std::string_view letters) {
     Sounds sounds = spell_out(letters);
     assign_stress(letters, sounds);
+    unvoice_stressed_ex(letters, sounds);
     reduce_vowels(sounds, letters);
     make_syllabic_n(sounds);
     return sounds;
@@ -147,6 +162,7 @@ Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pat
     if (!pattern) return sounded_out(letters);
     Sounds sounds = spell_out(letters);
     apply_stress_pattern(*pattern, sounds);
+    unvoice_stressed_ex(letters, sounds);
     // The stressed prefix of a noun of two syllables has the vowel of "see": "a recall", "the
     // defects", "a prefix".
     const auto first = std::ranges::find_if(sounds, &Sound::vowel);

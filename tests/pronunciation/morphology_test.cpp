@@ -438,7 +438,8 @@ TEST_F(Morphology, GivesCoItsOwnSyllableBeforeAVowel) {
     });
 }
 
-// Mc and Mac of surnames: the root after them has the stress, and a k or c after them is one sound.
+// Mc and Mac of surnames: the root after them has the stress, and a k or c after them is one sound; so
+// is the k of Mc with a g after it.
 TEST_F(Morphology, CutsMcAndMacFromSurnames) {
     const std::pair<const char*, const char*> cases[] = {
         {"mccarthy", "mc- carthy"},   {"macmillan", "mac- millan"},
@@ -452,6 +453,8 @@ TEST_F(Morphology, CutsMcAndMacFromSurnames) {
         {"McCarthy", "`[m0x.k1ar.T0i]"},
         {"MacKenzie", "`[m0x.k1En.z0i]"},
         {"macmillan", "`[m0xk.m1I.l0xn]"},
+        {"McGregor", "`[m0x.gr1E.g0R]"},
+        {"McDonald", "`[m0xk.d1a.n0xld]"},
     });
 }
 
@@ -459,6 +462,7 @@ TEST_F(Morphology, CutsMcAndMacFromSurnames) {
 TEST_F(Morphology, ReadsAHomographRootByItsSuffix) {
     expect_transcriptions({
         {"closed", "`[kl1ozd]"},
+        {"closes", "`[kl1o.z0Xz]"},  // a verb or a plural, which the adjective has not
         {"closely", "`[kl1o.sl0i]"},
         {"using", "`[y1u.z0IG]"},
         {"user", "`[y1u.z0R]"},

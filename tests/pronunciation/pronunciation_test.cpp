@@ -353,6 +353,34 @@ TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
     });
 }
 
+// The voicing of s and x by the morph they belong to and by the stress: z in possess, after the ea of
+// please and between n and v, s in the verbs of Greek -sis and in Romance -so; k s under a stressed ex-
+// before a weak vowel, g z before the stress. Beside them the neighbours they must leave alone.
+TEST_F(Transcribing, VoicesSAndXByMorphAndStress) {
+    expect_transcriptions({
+        {"possessive", "`[p0x.z1E.s0Iv]"},
+        {"striptease", "`[str1Ip.t0iz]"},
+        {"crease", "`[kr1is]"},
+        {"townsville", "`[t1Wnz.v0Il]"},  // between n and v
+        {"metastasize", "`[m0I.t1A.st0x.s0Yz]"},
+        {"virtuoso", "`[v0R.C1u.0x.s0o]"},
+        {"exigency", "`[1Ek.s0I.J0xn.s0i]"},
+        {"exact", "`[0Ig.z1Akt]"},
+        {"exhibit", "`[0Ig.z1I.b0xt]"},
+    });
+}
+
+// A t between s and -en is silent only after a vowel; a d before g after n is sounded, as no "dge"
+// follows an n.
+TEST_F(Transcribing, KeepsConsonantsThatAClusterProtects) {
+    expect_transcriptions({
+        {"thorsten", "`[T1cr.st0xn]"},
+        {"fasten", "`[f1A.s0xn]"},
+        {"handgun", "`[h1And.g0xn]"},
+        {"judgment", "`[J1HJ.m0xnt]"},
+    });
+}
+
 // Vowels that their spelling makes long or weak: a before a consonant and -ey, the i of Spanish and Italian
 // words before a final o, the e of -hedron, the o of -ove after c, r, t and w, oor after b, m and p, ould
 // before -er, eau after b, the o a of zoo- before l, the weak -ile of American English, y before r as in

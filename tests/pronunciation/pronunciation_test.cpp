@@ -353,6 +353,33 @@ TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
     });
 }
 
+// A word that its letters show borrowed keeps the values of its own language: Japanese a, i, o and u as in
+// "spa", "see", "go" and "too", with no y before the u and a hard g; kh as k, zh as in "vision" and ou as in
+// "you" in Slavic and Arabic names; s between vowels stays s.
+TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
+    expect_transcriptions({
+        {"hiroshima", "`[h2i.r0o.S1i.m0x]"},
+        {"matsushita", "`[m2at.s0u.S1i.F0x]"},
+        {"mitsukoshi", "`[m2It.s0u.k1o.S0i]"},  // i before two consonants as in "pin"
+        {"fujita", "`[f0u.J1i.F0x]"},
+        {"zhukov", "`[Z1u.k0xv]"},
+        {"nizhny", "`[n1IZ.n0i]"},
+        {"khoury", "`[k1u.r0i]"},
+        {"mikhailov", "`[m0I.k1e.l0xv]"},
+    });
+}
+
+// Letters that only look foreign leave an English word to the English rules: -sky after a vowel, k-h across
+// a compound, and a word of Japanese shape with no syllable that only Japanese spells.
+TEST_F(Transcribing, LeavesEnglishWordsToTheEnglishRules) {
+    expect_transcriptions({
+        {"husky", "`[h1H.sk0i]"},
+        {"frisky", "`[fr1I.sk0i]"},
+        {"stockholder", "`[st1ak.h2ol.d0R]"},
+        {"agenda", "`[0x.J1En.d0x]"},
+    });
+}
+
 // Vowels that their spelling makes long or weak: a before a consonant and -ey, the i of Spanish and Italian
 // words before a final o, the e of -hedron, the o of -ove after c, r, t and w, oor after b, m and p, ould
 // before -er, eau after b, the o a of zoo- before l, the weak -ile of American English, y before r as in

@@ -143,10 +143,10 @@ Borrowing looks_borrowed(std::string_view word) {
     // Endings of Japanese names: Kawasaki, Yokohama, Yamamoto, Takahashi.
     if (ends_with_any(word, "saki hama yama moto ashi oshi uchi aji") || spelt_as_japanese(word))
         return Borrowing::japanese;
-    // Endings of Slavic and Romance names and words: Kowalski, Dostoyevsky, Petrovich, Puccini, Rossetti,
-    // Lopez.
-    if (ends_with_any(word,
-                      "wski nski vski rski lski tsky nsky vsky rsky lsky ovich evich ovic evic ini etti ez"))
+    // Endings of Slavic and Romance names and words: Kowalski, Dostoyevsky, Petrovich, Sienkiewicz, Puccini,
+    // Rossetti, Lopez.
+    if (ends_with_any(
+            word, "wski nski vski rski lski tsky nsky vsky rsky lsky ovich evich ovic evic icz ini etti ez"))
         return Borrowing::loan;
     // Beginnings that no English word has: Tsar, Tzigane, Dzhokhar; Zhukov; Khan, Khrushchev.
     if (has_any("ts tz dz zh kh",

@@ -355,7 +355,7 @@ TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
 
 // A word that its letters show borrowed keeps the values of its own language: Japanese a, i, o and u as in
 // "spa", "see", "go" and "too", with no y before the u; kh as k, a first zh as in "vision" and ou as in "you"
-// in Slavic and Arabic names; the cc of "cello" and the zz of "pizza" in Italian ones.
+// in Slavic and Arabic names, and -wicz as -vich; the cc of "cello" and the zz of "pizza" in Italian ones.
 TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
     expect_transcriptions({
         {"hiroshima", "`[h2i.r0o.S1i.m0x]"},
@@ -365,7 +365,8 @@ TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
         {"zhukov", "`[Z1u.k0xv]"},
         {"khoury", "`[k1u.r0i]"},
         {"mikhailov", "`[m0I.k1e.l0xv]"},
-        {"fettuccini", "`[f2E.F0x.C1i.n0i]"},  // Italian cc and zz
+        {"lewandowicz", "`[l2u.0xn.d1o.v0IC]"},  // Polish -wicz
+        {"fettuccini", "`[f2E.F0x.C1i.n0i]"},    // Italian cc and zz
         {"mazzini", "`[m0xt.s1i.n0i]"},
     });
 }

@@ -144,9 +144,10 @@ Borrowing looks_borrowed(std::string_view word) {
     if (ends_with_any(word, "saki hama yama moto ashi oshi uchi aji") || spelt_as_japanese(word))
         return Borrowing::japanese;
     // Endings of Slavic and Romance names and words: Kowalski, Dostoyevsky, Petrovich, Sienkiewicz, Puccini,
-    // Rossetti, Lopez.
+    // Rossetti; and the -ez of Lopez, not the -eez of "squeeze".
     if (ends_with_any(
-            word, "wski nski vski rski lski tsky nsky vsky rsky lsky ovich evich ovic evic icz ini etti ez"))
+            word, "wski nski vski rski lski tsky nsky vsky rsky lsky ovich evich ovic evic icz ini etti") ||
+        (ends_with_any(word, "ez") && !word.ends_with("eez")))
         return Borrowing::loan;
     // Beginnings that no English word has: Tsar, Tzigane, Dzhokhar; Zhukov; Khan, Khrushchev.
     if (has_any("ts tz dz zh kh",

@@ -366,19 +366,22 @@ TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
         {"khoury", "`[k1u.r0i]"},
         {"mikhailov", "`[m0I.k1e.l0xv]"},
         {"lewandowicz", "`[l2u.0xn.d1o.v0IC]"},  // Polish -wicz
-        {"fettuccini", "`[f2E.F0x.C1i.n0i]"},    // Italian cc and zz
+        {"enriquez", "`[0In.r1i.k0xz]"},         // Spanish qu and gu before e and i
+        {"dominguez", "`[d0o.m1IG.g0xz]"},
+        {"fettuccini", "`[f2E.F0x.C1i.n0i]"},  // Italian cc and zz
         {"mazzini", "`[m0xt.s1i.n0i]"},
     });
 }
 
 // Letters that only look foreign leave an English word to the English rules: -sky after a vowel, k-h across
-// a compound, and a word of Japanese shape with no syllable that only Japanese spells.
+// a compound, -eez, and a word of Japanese shape with no syllable that only Japanese spells.
 TEST_F(Transcribing, LeavesEnglishWordsToTheEnglishRules) {
     expect_transcriptions({
         {"husky", "`[h1H.sk0i]"},
         {"frisky", "`[fr1I.sk0i]"},
         {"stockholder", "`[st1ak.h2ol.d0R]"},
         {"agenda", "`[0x.J1En.d0x]"},
+        {"squeezed", "`[skw1izd]"},  // the root "squeez" ends in -ez
     });
 }
 

@@ -33,6 +33,9 @@ static_assert(sizeof(SpellingRule) == 12);
 
 // The rules whose letters begin with `first`, in the order of the file.
 std::span<const SpellingRule> spelling_rules_for(char first);
+// Those that hold only in a word that looks borrowed ("in loans"), or only in one spelt as Japanese is
+// romanised ("in japanese"), in the order of the file.
+std::span<const SpellingRule> loan_spelling_rules_for(char first, bool japanese);
 std::string_view spelling_text(std::uint16_t place, std::uint8_t length);
 std::span<const SpellingSign> spelling_signs(std::uint16_t first, std::uint8_t count);
 

@@ -5,7 +5,9 @@
 //
 // PHONES are phone names, or - for none. A context is a row of: letters; # (the word's edge); C (a
 // consonant letter); V (a vowel letter, y not included); F (e, i or y, which soften c and g); [abc] (one
-// of those); and * after any of these (as many as there are, or none).
+// of those); and * after any of these (as many as there are, or none). A context that ends with "in loans"
+// holds only in a word whose spelling marks it as borrowed, and one that ends with "in japanese" only in a
+// word spelt as Japanese is romanised; such rules are kept apart, and tried before the others in those words.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -47,6 +49,17 @@ std::string phone_codes(const Line& line, std::string_view text) {
         codes += static_cast<char>(found - std::ranges::begin(names));
     }
     return codes;
+}
+
+// The rules that hold in every word, in borrowed ones, and in Japanese ones. Each group's rules stand under a
+// slot of their first letter: the letter itself, its capital, or its place in the alphabet from 1, which no
+// word's letters use.
+enum class Group { all, loans, japanese };
+
+std::size_t group_slot(Group group, char first) {
+    if (group == Group::all) return static_cast<unsigned char>(first);
+    if (first == '\'') return group == Group::loans ? '"' : 27;
+    return static_cast<std::size_t>(first - 'a') + (group == Group::loans ? 'A' : 1);
 }
 
 // The letters that C, V and F stand for.
@@ -129,9 +142,18 @@ struct Table {
         if (arrow == std::string::npos) line.fail("a rule needs ->");
         const std::string letters = trim(rule.substr(0, arrow));
         std::string rest = rule.substr(arrow + 2), left, right;
+        Group group = Group::all;
         if (const std::size_t slash = rest.find('/'); slash != std::string::npos) {
-            const std::string context = rest.substr(slash + 1);
+            std::string context = trim(rest.substr(slash + 1));
             rest.resize(slash);
+            for (const auto& [condition, its_group] :
+                 {std::pair{std::string_view("in loans"), Group::loans},
+                  std::pair{std::string_view("in japanese"), Group::japanese}}) {
+                if (!context.ends_with(condition)) continue;
+                group = its_group;
+                context = trim(context.substr(0, context.size() - condition.size()));
+                if (context.empty()) context = "_";
+            }
             const std::size_t place = context.find('_');
             if (place == std::string::npos) line.fail("a context needs _");
             left = trim(context.substr(0, place));
@@ -149,7 +171,7 @@ struct Table {
         const std::size_t phones_at = codes.empty() ? 0 : place_of(line, codes);
         const auto [left_at, left_count] = add_context(line, left, true);
         const auto [right_at, right_count] = add_context(line, right, false);
-        rules[static_cast<unsigned char>(letters[0])] +=
+        rules[group_slot(group, letters[0])] +=
             "    {" + std::to_string(letters_at) + ", " + std::to_string(phones_at) + ", " +
             std::to_string(left_at) + ", " + std::to_string(right_at) + ", " +
             std::to_string(letters.size()) + ", " + std::to_string(codes.size()) + ", " +
@@ -184,6 +206,12 @@ struct Table {
                "}  // namespace\n\n"
                "std::span<const SpellingRule> spelling_rules_for(char first) {\n"
                "    const auto letter = static_cast<unsigned char>(first) & 127;\n"
+               "    return {rules + first_of_letter[letter], rules + first_of_letter[letter + 1]};\n"
+               "}\n\n"
+               "std::span<const SpellingRule> loan_spelling_rules_for(char first, bool japanese) {\n"
+               "    int letter = first >= 'a' && first <= 'z' ? first - 'a' : first == '\\'' ? 26 : -1;\n"
+               "    if (letter < 0) return {};\n"
+               "    letter = japanese ? letter + 1 : letter == 26 ? '\"' : letter + 'A';\n"
                "    return {rules + first_of_letter[letter], rules + first_of_letter[letter + 1]};\n"
                "}\n\n"
                "std::string_view spelling_text(std::uint16_t place, std::uint8_t length) {\n"

@@ -25,6 +25,12 @@ using Sounds = std::vector<Sound>;
 // one.
 bool stem_onset_check(std::string_view letters);
 
+// Whether the spelling shows a word borrowed from a language whose letters English speakers read by their
+// own values (Kowalski, Puccini, Lopez, Khrushchev), and whether it is romanised Japanese (Hiroshima,
+// Yamamoto). The rules "in loans" hold for both, and those "in japanese" for the second before them.
+enum class Borrowing { none, loan, japanese };
+Borrowing looks_borrowed(std::string_view letters);
+
 // The sounds of a stretch of lower-case letters, by the rules of data/spelling_rules.txt. Letters that no
 // rule covers are silent.
 Sounds spell_out(std::string_view letters);

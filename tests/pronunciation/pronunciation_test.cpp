@@ -381,6 +381,38 @@ TEST_F(Transcribing, KeepsConsonantsThatAClusterProtects) {
     });
 }
 
+// A word that its letters show borrowed keeps the values of its own language: Japanese a, i, o and u as in
+// "spa", "see", "go" and "too", with no y before the u; kh as k, a first zh as in "vision" and ou as in "you"
+// in Slavic and Arabic names, and -wicz as -vich; the cc of "cello" and the zz of "pizza" in Italian ones.
+TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
+    expect_transcriptions({
+        {"hiroshima", "`[h2i.r0o.S1i.m0x]"},
+        {"matsushita", "`[m2at.s0u.S1i.F0x]"},
+        {"mitsukoshi", "`[m2It.s0u.k1o.S0i]"},  // i before two consonants as in "pin"
+        {"fujita", "`[f0u.J1i.F0x]"},
+        {"zhukov", "`[Z1u.k0xv]"},
+        {"khoury", "`[k1u.r0i]"},
+        {"mikhailov", "`[m0I.k1e.l0xv]"},
+        {"lewandowicz", "`[l2u.0xn.d1o.v0IC]"},  // Polish -wicz
+        {"enriquez", "`[0In.r1i.k0xz]"},         // Spanish qu and gu before e and i
+        {"dominguez", "`[d0o.m1IG.g0xz]"},
+        {"fettuccini", "`[f2E.F0x.C1i.n0i]"},  // Italian cc and zz
+        {"mazzini", "`[m0xt.s1i.n0i]"},
+    });
+}
+
+// Letters that only look foreign leave an English word to the English rules: -sky after a vowel, k-h across
+// a compound, -eez, and a word of Japanese shape with no syllable that only Japanese spells.
+TEST_F(Transcribing, LeavesEnglishWordsToTheEnglishRules) {
+    expect_transcriptions({
+        {"husky", "`[h1H.sk0i]"},
+        {"frisky", "`[fr1I.sk0i]"},
+        {"stockholder", "`[st1ak.h2ol.d0R]"},
+        {"agenda", "`[0x.J1En.d0x]"},
+        {"squeezed", "`[skw1izd]"},  // the root "squeez" ends in -ez
+    });
+}
+
 // Vowels that their spelling makes long or weak: a before a consonant and -ey, the i of Spanish and Italian
 // words before a final o, the e of -hedron, the o of -ove after c, r, t and w, oor after b, m and p, ould
 // before -er, eau after b, the o a of zoo- before l, the weak -ile of American English, y before r as in

@@ -705,6 +705,8 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         }
         // A last -all keeps its vowel: "recall", "install", "overall".
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
+        // So does a last open aw after the stress: "seesaw", "jigsaw", "outlaw", "macaw".
+        if (s.name == c && k > stressed && k + 1 == sounds.size()) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not; nor
         // does an o inside the word whose r begins the next syllable: "elaboration", "theoretical"; but
         // "oration".

@@ -689,7 +689,7 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
             sounds[k + 2].name == PhoneName::s)
             continue;
         // So do -ax, -ack, -ap, -at, -ast and -aft: "syntax", "feedback", "overlap", "format",
-        // "broadcast", "aircraft", "Halifax"; but not the -fast of "breakfast".
+        // "broadcast", "aircraft", "Halifax", "steadfast".
         if (s.name == A && k > stressed) {
             const auto ends_with = [&](std::initializer_list<PhoneName> tail) {
                 if (k + 1 + tail.size() != sounds.size()) return false;
@@ -698,9 +698,8 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                     if (sounds[at++].name != name) return false;
                 return true;
             };
-            const bool fast = sounds[k - 1].name == f && ends_with({PhoneName::s, t});
             if (ends_with({PhoneName::k, PhoneName::s}) || ends_with({PhoneName::k}) || ends_with({p}) ||
-                ends_with({t}) || (ends_with({PhoneName::s, t}) && !fast) || ends_with({f, t}))
+                ends_with({t}) || ends_with({PhoneName::s, t}) || ends_with({f, t}))
                 continue;
         }
         // A last -all keeps its vowel: "recall", "install", "overall".

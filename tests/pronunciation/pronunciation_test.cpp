@@ -129,8 +129,9 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"vocation", "`[v0o.k1e.S0xn]"},
         {"combat", "`[k1am.b2At]"},  // -ax, -ack, -at, -ast keep theirs after the stress
         {"contrast", "`[k1an.tr2Ast]"},
-        {"breakfast", "`[br1Ek.f0xst]"},
-        {"jigsaw", "`[J1Ig.s0c]"},  // a last open aw keeps its vowel
+        {"steadfast", "`[st1Ed.f0Ast]"},
+        {"breakfast", "`[br1Ek.f0xst]"},  // which the lexicon weakens
+        {"jigsaw", "`[J1Ig.s0c]"},        // a last open aw keeps its vowel
         {"whipsaw", "`[w1Ip.s0c]"},
         {"microphone", "`[m1Y.kr0x.f0on]"},  // a last o, consonant and e stays long
         {"antidote", "`[1An.t0I.d2ot]"},

@@ -701,7 +701,13 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
             if (ends_with({PhoneName::k, PhoneName::s}) || ends_with({PhoneName::k}) || ends_with({p}) ||
                 ends_with({t}) || ends_with({PhoneName::s, t}) || ends_with({f, t}))
                 continue;
+            // And -path and -math: "psychopath", "towpath", "polymath"; but "sabbath".
+            if (ends_with({T}) && (sounds[k - 1].name == p || sounds[k - 1].name == m)) continue;
         }
+        // The o of -pod does too: "tripod", "arthropod", "gastropod".
+        if (s.name == a && k > stressed && k + 2 == sounds.size() && sounds[k - 1].name == p &&
+            sounds[k + 1].name == d)
+            continue;
         // A last -all keeps its vowel: "recall", "install", "overall".
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
         // So does a last open aw after the stress: "seesaw", "jigsaw", "outlaw", "macaw".

@@ -154,6 +154,10 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"glaucoma", "`[gl0c.k1o.m0x]"},     // au keeps its vowel
         {"authority", "`[0x.T1c.r0I.F0i]"},  // but not auth- right before the stress
         {"halifax", "`[h1A.l0I.f2Aks]"},
+        {"polymath", "`[p1a.l0I.m0AT]"},  // and -math, -path and -pod
+        {"towpath", "`[t1o.p0AT]"},
+        {"sabbath", "`[s1A.b0xT]"},  // but not any -ath
+        {"arthropod", "`[1ar.Tr0x.p0ad]"},
         {"vortex", "`[v1cr.F0Eks]"},                // so does -ex
         {"rudimentary", "`[r2u.F0I.m1En.t0R.0i]"},  // no secondary stress on -ary right after the stress
         {"secretary", "`[s1E.kr0x.t2E.r0i]"},       // but two syllables after it

@@ -768,6 +768,14 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                     sounds[k + 2].name != d &&
                     !(k + 3 == sounds.size() && (sounds[k + 2].name == t || sounds[k + 2].name == n)))
                     break;
+                // A last -ar two syllables or more after the stress keeps its vowel: "seminar",
+                // "registrar", "samovar"; not -lar or -iar: "molecular", "similar", "peculiar".
+                if (s.name == a && r_follows && k + 2 == sounds.size() && k > stressed + 1 &&
+                    primary != sounds.end() && letters.ends_with("ar") && !sounds[k - 1].vowel() &&
+                    sounds[k - 1].name != l &&
+                    std::ranges::any_of(primary + 1, sounds.begin() + static_cast<std::ptrdiff_t>(k),
+                                        &Sound::vowel))
+                    break;
                 if (r_follows && !vowel_after_r) {
                     s.name = R;  // doctor, dollar
                     sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1);

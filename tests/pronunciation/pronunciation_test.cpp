@@ -114,6 +114,9 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"narcotic", "`[n0ar.k1a.F0Ik]"},  // ar closed by a consonant
         {"hogarth", "`[h1o.g0arT]"},
         {"standard", "`[st1An.d0Rd]"},              // but not before d
+        {"samovar", "`[s1A.m0x.v0ar]"},             // a last ar two syllables after the stress keeps it
+        {"peculiar", "`[p0x.ky1u.l0i.0R]"},         // but not after a vowel
+        {"nebular", "`[n1E.by0u.l0R]"},             // nor in -lar
         {"effort", "`[1E.f0Rt]"},                   // nor before a last t or n
         {"transcription", "`[tr0An.skr1Ip.S0xn]"},  // a closed syllable before the stress
         {"bamboo", "`[b0Am.b1u]"},

@@ -792,6 +792,14 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                 break;
             }
             case e:  // captain, certain, surface; apart; democracy
+                // The a of "angel" and "danger" is that of "cat" before the stress, where the n closes
+                // its syllable: "angelic", "tangential", "angina".
+                if (k < stressed && k + 2 < sounds.size() && sounds[k + 1].name == n &&
+                    sounds[k + 2].name == J && !letters.empty() &&
+                    letters[static_cast<std::size_t>(s.letter)] == 'a') {
+                    s.name = A;
+                    break;
+                }
                 // An open syllable after the stress, before another: "botany", "ecstasy", "Canada".
                 if (k > stressed && k + 2 < sounds.size() && !sounds[k + 1].vowel() &&
                     sounds[k + 2].vowel()) {

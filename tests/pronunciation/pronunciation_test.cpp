@@ -124,7 +124,9 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"astronomy", "`[0x.str1a.n0x.m0i]"},    // but st may begin the next one
         {"attack", "`[0x.t1Ak]"},
         {"admit", "`[0xd.m1It]"},
-        {"monsoon", "`[m0an.s1un]"},  // the o of a first syllable too
+        {"monsoon", "`[m0an.s1un]"},          // the o of a first syllable too
+        {"tangential", "`[t0An.J1En.S0xl]"},  // and the a of "angel" closed by its n
+        {"angelic", "`[0An.J1E.l0Ik]"},
         {"dogmatic", "`[d0ag.m1A.F0Ik]"},
         {"control", "`[k0xn.tr1ol]"},  // not that of con-
         {"demonstration", "`[d2E.m0xn.str1e.S0xn]"},

@@ -688,6 +688,10 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         if (s.name == E && k > stressed && k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
             sounds[k + 2].name == PhoneName::s)
             continue;
+        // And -ext: "pretext", "hypertext", "paratext".
+        if (s.name == E && k > stressed && k + 4 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
+            sounds[k + 2].name == PhoneName::s && sounds[k + 3].name == t)
+            continue;
         // So do -ax, -ack, -ap, -at, -ast and -aft: "syntax", "feedback", "overlap", "format",
         // "broadcast", "aircraft", "Halifax", "steadfast".
         if (s.name == A && k > stressed) {

@@ -164,6 +164,7 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"sabbath", "`[s1A.b0xT]"},  // but not any -ath
         {"arthropod", "`[1ar.Tr0x.p0ad]"},
         {"vortex", "`[v1cr.F0Eks]"},                // so does -ex
+        {"paratext", "`[p1A.r0x.F0Ekst]"},          // and -ext
         {"rudimentary", "`[r2u.F0I.m1En.t0R.0i]"},  // no secondary stress on -ary right after the stress
         {"secretary", "`[s1E.kr0x.t2E.r0i]"},       // but two syllables after it
         {"formation", "`[f0cr.m1e.S0xn]"},          // or closed before the stress

@@ -714,7 +714,7 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
             continue;
         // A last -all keeps its vowel: "recall", "install", "overall".
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
-        // So does a last open aw after the stress: "seesaw", "jigsaw", "outlaw", "macaw".
+        // So does a last open aw after the stress: "seesaw", "jigsaw", "whipsaw".
         if (s.name == c && k > stressed && k + 1 == sounds.size()) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not; nor
         // does an o inside the word whose r begins the next syllable: "elaboration", "theoretical"; but
@@ -799,7 +799,7 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                 // The a of "angel" and "danger" is that of "cat" before the stress, where the n closes
                 // its syllable: "angelic", "tangential", "angina".
                 if (k < stressed && k + 2 < sounds.size() && sounds[k + 1].name == n &&
-                    sounds[k + 2].name == J && !letters.empty() &&
+                    sounds[k + 2].name == J && static_cast<std::size_t>(s.letter) < letters.size() &&
                     letters[static_cast<std::size_t>(s.letter)] == 'a') {
                     s.name = A;
                     break;

@@ -588,6 +588,16 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
                   (!prefix.empty() && std::string_view("aeiouc").find(prefix[0]) != std::string_view::npos) ||
                       open_prefix(letters));
     keep_root_vowel(letters, sounds, v, primary);
+    // The letters give -mentary the weak ar of "documentary"; with that secondary stress it has the e and
+    // r of "secretary": "fragmentary", "segmentary".
+    if (letters.ends_with("ary") && v.count() >= 3 && ending_vowel < v.count() && ending_vowel >= 0) {
+        const auto at = static_cast<std::size_t>(v.at[ending_vowel]);
+        if (sounds[at].name == R && sounds[at].stress == 2) {
+            sounds[at].name = E;
+            sounds.insert(sounds.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                          Sound{r, sounds[at].letter + 1});
+        }
+    }
 }
 
 void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {

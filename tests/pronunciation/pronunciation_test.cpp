@@ -167,6 +167,7 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"paratext", "`[p1A.r0x.F0Ekst]"},          // and -ext
         {"rudimentary", "`[r2u.F0I.m1En.t0R.0i]"},  // no secondary stress on -ary right after the stress
         {"secretary", "`[s1E.kr0x.t2E.r0i]"},       // but two syllables after it
+        {"segmentary", "`[s1Eg.m0xn.t2E.r0i]"},     // -mentary too
         {"formation", "`[f0cr.m1e.S0xn]"},          // or closed before the stress
         {"perforation", "`[p2R.f0x.r1e.S0xn]"},     // but not an o before r and a vowel
         {"oration", "`[0c.r1e.S0xn]"},

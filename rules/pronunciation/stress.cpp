@@ -588,6 +588,16 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
                   (!prefix.empty() && std::string_view("aeiouc").find(prefix[0]) != std::string_view::npos) ||
                       open_prefix(letters));
     keep_root_vowel(letters, sounds, v, primary);
+    // The letters give -mentary the weak ar of "documentary"; with that secondary stress it has the e and
+    // r of "secretary": "fragmentary", "segmentary".
+    if (letters.ends_with("ary") && v.count() >= 3 && ending_vowel < v.count() && ending_vowel >= 0) {
+        const auto at = static_cast<std::size_t>(v.at[ending_vowel]);
+        if (sounds[at].name == R && sounds[at].stress == 2) {
+            sounds[at].name = E;
+            sounds.insert(sounds.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                          Sound{r, sounds[at].letter + 1});
+        }
+    }
 }
 
 void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {
@@ -688,8 +698,12 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         if (s.name == E && k > stressed && k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
             sounds[k + 2].name == PhoneName::s)
             continue;
+        // And -ext: "pretext", "hypertext", "paratext".
+        if (s.name == E && k > stressed && k + 4 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
+            sounds[k + 2].name == PhoneName::s && sounds[k + 3].name == t)
+            continue;
         // So do -ax, -ack, -ap, -at, -ast and -aft: "syntax", "feedback", "overlap", "format",
-        // "broadcast", "aircraft", "Halifax"; but not the -fast of "breakfast".
+        // "broadcast", "aircraft", "Halifax", "steadfast".
         if (s.name == A && k > stressed) {
             const auto ends_with = [&](std::initializer_list<PhoneName> tail) {
                 if (k + 1 + tail.size() != sounds.size()) return false;
@@ -698,13 +712,20 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                     if (sounds[at++].name != name) return false;
                 return true;
             };
-            const bool fast = sounds[k - 1].name == f && ends_with({PhoneName::s, t});
             if (ends_with({PhoneName::k, PhoneName::s}) || ends_with({PhoneName::k}) || ends_with({p}) ||
-                ends_with({t}) || (ends_with({PhoneName::s, t}) && !fast) || ends_with({f, t}))
+                ends_with({t}) || ends_with({PhoneName::s, t}) || ends_with({f, t}))
                 continue;
+            // And -path and -math: "psychopath", "towpath", "polymath"; but "sabbath".
+            if (ends_with({T}) && (sounds[k - 1].name == p || sounds[k - 1].name == m)) continue;
         }
+        // The o of -pod does too: "tripod", "arthropod", "gastropod".
+        if (s.name == a && k > stressed && k + 2 == sounds.size() && sounds[k - 1].name == p &&
+            sounds[k + 1].name == d)
+            continue;
         // A last -all keeps its vowel: "recall", "install", "overall".
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
+        // So does a last open aw after the stress: "seesaw", "jigsaw", "whipsaw".
+        if (s.name == c && k > stressed && k + 1 == sounds.size()) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not; nor
         // does an o inside the word whose r begins the next syllable: "elaboration", "theoretical"; but
         // "oration".
@@ -761,6 +782,14 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                     sounds[k + 2].name != d &&
                     !(k + 3 == sounds.size() && (sounds[k + 2].name == t || sounds[k + 2].name == n)))
                     break;
+                // A last -ar two syllables or more after the stress keeps its vowel: "seminar",
+                // "registrar", "samovar"; not -lar or -iar: "molecular", "similar", "peculiar".
+                if (s.name == a && r_follows && k + 2 == sounds.size() && k > stressed + 1 &&
+                    primary != sounds.end() && letters.ends_with("ar") && !sounds[k - 1].vowel() &&
+                    sounds[k - 1].name != l &&
+                    std::ranges::any_of(primary + 1, sounds.begin() + static_cast<std::ptrdiff_t>(k),
+                                        &Sound::vowel))
+                    break;
                 if (r_follows && !vowel_after_r) {
                     s.name = R;  // doctor, dollar
                     sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1);
@@ -777,6 +806,14 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                 break;
             }
             case e:  // captain, certain, surface; apart; democracy
+                // The a of "angel" and "danger" is that of "cat" before the stress, where the n closes
+                // its syllable: "angelic", "tangential", "angina".
+                if (k < stressed && k + 2 < sounds.size() && sounds[k + 1].name == n &&
+                    sounds[k + 2].name == J && static_cast<std::size_t>(s.letter) < letters.size() &&
+                    letters[static_cast<std::size_t>(s.letter)] == 'a') {
+                    s.name = A;
+                    break;
+                }
                 // An open syllable after the stress, before another: "botany", "ecstasy", "Canada".
                 if (k > stressed && k + 2 < sounds.size() && !sounds[k + 1].vowel() &&
                     sounds[k + 2].vowel()) {

@@ -114,6 +114,9 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"narcotic", "`[n0ar.k1a.F0Ik]"},  // ar closed by a consonant
         {"hogarth", "`[h1o.g0arT]"},
         {"standard", "`[st1An.d0Rd]"},              // but not before d
+        {"samovar", "`[s1A.m0x.v0ar]"},             // a last ar two syllables after the stress keeps it
+        {"peculiar", "`[p0x.ky1u.l0i.0R]"},         // but not after a vowel
+        {"nebular", "`[n1E.by0u.l0R]"},             // nor in -lar
         {"effort", "`[1E.f0Rt]"},                   // nor before a last t or n
         {"transcription", "`[tr0An.skr1Ip.S0xn]"},  // a closed syllable before the stress
         {"bamboo", "`[b0Am.b1u]"},
@@ -121,7 +124,9 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"astronomy", "`[0x.str1a.n0x.m0i]"},    // but st may begin the next one
         {"attack", "`[0x.t1Ak]"},
         {"admit", "`[0xd.m1It]"},
-        {"monsoon", "`[m0an.s1un]"},  // the o of a first syllable too
+        {"monsoon", "`[m0an.s1un]"},          // the o of a first syllable too
+        {"tangential", "`[t0An.J1En.S0xl]"},  // and the a of "angel" closed by its n
+        {"angelic", "`[0An.J1E.l0Ik]"},
         {"dogmatic", "`[d0ag.m1A.F0Ik]"},
         {"control", "`[k0xn.tr1ol]"},  // not that of con-
         {"demonstration", "`[d2E.m0xn.str1e.S0xn]"},
@@ -129,7 +134,10 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"vocation", "`[v0o.k1e.S0xn]"},
         {"combat", "`[k1am.b2At]"},  // -ax, -ack, -at, -ast keep theirs after the stress
         {"contrast", "`[k1an.tr2Ast]"},
-        {"breakfast", "`[br1Ek.f0xst]"},
+        {"steadfast", "`[st1Ed.f0Ast]"},
+        {"breakfast", "`[br1Ek.f0xst]"},  // which the lexicon weakens
+        {"jigsaw", "`[J1Ig.s0c]"},        // a last open aw keeps its vowel
+        {"whipsaw", "`[w1Ip.s0c]"},
         {"microphone", "`[m1Y.kr0x.f0on]"},  // a last o, consonant and e stays long
         {"antidote", "`[1An.t0I.d2ot]"},
         {"volition", "`[v0o.l1I.S0xn]"},                   // an open first o after l, r, n, v, h stays long
@@ -151,9 +159,15 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"glaucoma", "`[gl0c.k1o.m0x]"},     // au keeps its vowel
         {"authority", "`[0x.T1c.r0I.F0i]"},  // but not auth- right before the stress
         {"halifax", "`[h1A.l0I.f2Aks]"},
+        {"polymath", "`[p1a.l0I.m0AT]"},  // and -math, -path and -pod
+        {"towpath", "`[t1o.p0AT]"},
+        {"sabbath", "`[s1A.b0xT]"},  // but not any -ath
+        {"arthropod", "`[1ar.Tr0x.p0ad]"},
         {"vortex", "`[v1cr.F0Eks]"},                // so does -ex
+        {"paratext", "`[p1A.r0x.F0Ekst]"},          // and -ext
         {"rudimentary", "`[r2u.F0I.m1En.t0R.0i]"},  // no secondary stress on -ary right after the stress
         {"secretary", "`[s1E.kr0x.t2E.r0i]"},       // but two syllables after it
+        {"segmentary", "`[s1Eg.m0xn.t2E.r0i]"},     // -mentary too
         {"formation", "`[f0cr.m1e.S0xn]"},          // or closed before the stress
         {"perforation", "`[p2R.f0x.r1e.S0xn]"},     // but not an o before r and a vowel
         {"oration", "`[0c.r1e.S0xn]"},

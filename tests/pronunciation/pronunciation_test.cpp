@@ -216,7 +216,7 @@ TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
 }
 
 // over- and under- take the stress before a root of one syllable, counter- before one of one or two, but
-// not before a simple past or the roots that keep it.
+// not before a simple past, a participle in -own or -awn, or the roots that keep it after over-.
 TEST_F(Transcribing, StressesOverAndUnderBeforeAShortRoot) {
     expect_transcriptions({
         {"overtime", "`[1o.v0R.t2Ym]"},
@@ -227,6 +227,11 @@ TEST_F(Transcribing, StressesOverAndUnderBeforeAShortRoot) {
         {"understanding", "`[2Hn.d0R.st1An.d0IG]"},
         {"overshadowed", "`[2o.v0R.S1A.d2od]"},  // a root of two syllables keeps it
         {"counteroffer", "`[k1Wn.t0R.2a.f0R]"},
+        {"overthrown", "`[2o.v0R.Tr1on]"},  // the o of a participle
+        {"overdrawn", "`[2o.v0R.dr1cn]"},
+        {"overtown", "`[1o.v0R.t2Wn]"},         // but not the ow of "town"
+        {"overweight", "`[2o.v0R.w1et]"},       // a root that keeps it after over-
+        {"counterweight", "`[k1Wn.t0R.w2et]"},  // but not after counter-
         {"counterproductive", "`[k2Wn.t0R.pr0x.d1Hk.t0Iv]"},
     });
 }

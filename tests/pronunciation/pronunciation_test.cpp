@@ -104,6 +104,8 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"governance", "`[g1H.v0R.n0xns]"},   // but not with the n of "govern"
         {"alberto", "`[0Al.b1R.F0o]"},        // and before a last vowel
         {"dispraise", "`[d0I.spr1ez]"},       // the i of ai is no -ise
+        {"polonaise", "`[p2a.l0x.n1ez]"},     // but -aise is stressed
+        {"condom", "`[k1an.d0xm]"},           // -dom never is, even after a prefix
         {"congruence", "`[k1aG.gr0u.0xns]"},  // a u before a vowel is short
     });
 }

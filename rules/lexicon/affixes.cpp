@@ -244,10 +244,10 @@ bool single_f_or_l_after_short_vowel(std::string_view part) {
 
 bool compound_first_part(std::string_view part) {
     // A prefix of Latin is no word of its own: "transport" is no "trans" + "port", "confront" no "con" +
-    // "front". Nor is "o'c" of "o'clock". The with- of a verb is a prefix that leaves the stress to the
-    // verb: "withhold", "withstand", as "withdraw".
-    if (part == "trans" || part == "con" || part == "with" || part.find('\'') != std::string_view::npos ||
-        single_f_or_l_after_short_vowel(part))
+    // "front", "disbar" no "dis" + "bar". Nor is "o'c" of "o'clock". The with- of a verb is a prefix that
+    // leaves the stress to the verb: "withhold", "withstand", as "withdraw".
+    if (part == "trans" || part == "con" || part == "dis" || part == "with" ||
+        part.find('\'') != std::string_view::npos || single_f_or_l_after_short_vowel(part))
         return false;
     return one_syllable(part) || noun_shaped(part) || in_list(List::initial_compound, part) ||
            known_word(part);

@@ -320,6 +320,7 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"scaffold", "`[sk1A.f0xld]"},  // no "scaf", which would end in ff
         {"o'clock", "`[0x.kl1ak]"},     // nor "o'c"
         {"withhold", "`[w0IT.h1old]"},  // with- leaves the stress to its verb
+        {"disbar", "`[d0Is.b1ar]"},     // and dis- is no first part: no "dis" + "bar"
     });
 }
 

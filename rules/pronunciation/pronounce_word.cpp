@@ -552,14 +552,27 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     if (const auto pattern = listed_stress(lower_letters(left, right), w);
         pattern && std::cmp_equal(vowels_before(sounds.size()), pattern->size())) {
         apply_stress_pattern(*pattern, sounds);
-    } else if (Lexicon source{}; stem_right != right && first_suffix != std::string::npos) {
+    } else {
         // Only a stress that does not depend on the context: "invited" is no noun, as "an invite" is.
-        const auto stem_pattern = listed_stress(lower_letters(left, stem_right), w, {}, &source);
-        if (!stem_pattern || source == Lexicon::multi_stress ||
-            !std::cmp_equal(vowels_before(first_suffix), stem_pattern->size()))
+        // An agent noun in -er takes that of its listed root, though a prefix left the -er inside the last
+        // root: "interviewer" is "inter" + "viewer", with the stress of "interview".
+        const bool suffixed = stem_right != right && first_suffix != std::string::npos;
+        const std::size_t stem_end = suffixed ? first_suffix : sounds.size();
+        const std::string stem_letters = lower_letters(left, stem_right);
+        Lexicon source{};
+        std::string stem_pattern;
+        if (const auto listed = suffixed ? listed_stress(stem_letters, w, {}, &source) : std::nullopt) {
+            stem_pattern = *listed;
+        } else if (stem_letters.ends_with("er")) {
+            const auto root = listed_stress(std::string_view(stem_letters).substr(0, stem_letters.size() - 2),
+                                            w, {}, &source);
+            if (root) stem_pattern = std::string(*root) + "0";
+        }
+        if (stem_pattern.empty() || source == Lexicon::multi_stress ||
+            !std::cmp_equal(vowels_before(stem_end), stem_pattern.size()))
             return sounds;
-        Sounds stem(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(first_suffix));
-        apply_stress_pattern(*stem_pattern, stem);
+        Sounds stem(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(stem_end));
+        apply_stress_pattern(stem_pattern, stem);
         std::copy(stem.begin(), stem.end(), sounds.begin());
     }
     return sounds;

@@ -214,6 +214,7 @@ TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
         {"the console", "`[D0x] `[k1an.s2ol]"},   // the noun keeps the vowel that the verb stresses
         {"the segment", "`[D0x] `[s1Eg.m0xnt]"},  // but not in -ent
         {"interviews", "`[1In.t0R.vy2uz]"},       // an inflected form of a listed root
+        {"interviewers", "`[1In.t0R.vy2u.0Rz]"},  // and an agent noun, though cut as "inter" + "viewers"
     });
 }
 

@@ -308,10 +308,17 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
         // -al and -ant, and -stance and -dom, are never stressed after a prefix: "dental", "pregnant",
-        // "distance", "condom".
+        // "distance", "condom". But the ant of "plant" and "chant" is the vowel of a root of one
+        // syllable: "replant", "supplant", "enchant".
+        const std::string_view rest = letters.substr(prefix_of(letters, v, weak_prefixes).size());
+        const bool ant_root =
+            rest.size() == 5 && rest.ends_with("ant") &&
+            ((rest[1] == 'l' && std::string_view("aeiou").find(rest[0]) == std::string_view::npos) ||
+             rest.starts_with("ch"));
         const bool weak_ending =
             (letters.ends_with("al") && !letters.ends_with("eal") && !letters.ends_with("ial")) ||
-            letters.ends_with("ant") || letters.ends_with("stance") || letters.ends_with("dom");
+            (letters.ends_with("ant") && !ant_root) || letters.ends_with("stance") ||
+            letters.ends_with("dom");
         if (prefixed && v.heavy_final(1) && !weak_ending) return 1;
         if (prefixed && letters.ends_with("ure") && !letters.ends_with("ssure")) return 1;  // ensure, endure
         // A final -er or -ur after one consonant is stressed after a prefix: refer, occur; not enter.

@@ -106,6 +106,8 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"dispraise", "`[d0I.spr1ez]"},       // the i of ai is no -ise
         {"polonaise", "`[p2a.l0x.n1ez]"},     // but -aise is stressed
         {"condom", "`[k1an.d0xm]"},           // -dom never is, even after a prefix
+        {"pregnant", "`[pr1Eg.n0xnt]"},       // nor -ant
+        {"supplant", "`[s0x.pl1Ant]"},        // but the ant of a root is
         {"congruence", "`[k1aG.gr0u.0xns]"},  // a u before a vowel is short
     });
 }

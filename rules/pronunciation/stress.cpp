@@ -309,7 +309,7 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count == 2) {
         // -al and -ant, and -stance and -dom, are never stressed after a prefix: "dental", "pregnant",
         // "distance", "condom". But the ant of "plant" and "chant" is the vowel of a root of one
-        // syllable: "replant", "supplant", "enchant".
+        // syllable: "replant", "supplant".
         const std::string_view rest = letters.substr(prefix_of(letters, v, weak_prefixes).size());
         const bool ant_root =
             rest.size() == 5 && rest.ends_with("ant") &&

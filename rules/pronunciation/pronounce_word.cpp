@@ -560,19 +560,16 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         const std::size_t stem_end = suffixed ? first_suffix : sounds.size();
         const std::string stem_letters = lower_letters(left, stem_right);
         Lexicon source{};
-        std::string stem_pattern;
-        if (const auto listed = suffixed ? listed_stress(stem_letters, w, {}, &source) : std::nullopt) {
-            stem_pattern = *listed;
-        } else if (stem_letters.ends_with("er")) {
-            const auto root = listed_stress(std::string_view(stem_letters).substr(0, stem_letters.size() - 2),
-                                            w, {}, &source);
-            if (root) stem_pattern = std::string(*root) + "0";
-        }
-        if (stem_pattern.empty() || source == Lexicon::multi_stress ||
-            !std::cmp_equal(vowels_before(stem_end), stem_pattern.size()))
+        auto stem_pattern = suffixed ? listed_stress(stem_letters, w, {}, &source) : std::nullopt;
+        const bool agent = !stem_pattern && stem_letters.ends_with("er");
+        if (agent)
+            stem_pattern = listed_stress(std::string_view(stem_letters).substr(0, stem_letters.size() - 2), w,
+                                         {}, &source);
+        if (!stem_pattern || source == Lexicon::multi_stress ||
+            !std::cmp_equal(vowels_before(stem_end), stem_pattern->size() + (agent ? 1 : 0)))
             return sounds;
         Sounds stem(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(stem_end));
-        apply_stress_pattern(stem_pattern, stem);
+        apply_stress_pattern(*stem_pattern, stem);
         std::copy(stem.begin(), stem.end(), sounds.begin());
     }
     return sounds;

@@ -318,6 +318,7 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"cutoff", "`[k1H.t2af]"},
         {"landowners", "`[l1An.d2o.n0Rz]"},
         {"scaffold", "`[sk1A.f0xld]"},  // no "scaf", which would end in ff
+        {"recline", "`[r0I.kl1Yn]"},    // nor "rec", which would end in ck
         {"o'clock", "`[0x.kl1ak]"},     // nor "o'c"
         {"withhold", "`[w0IT.h1old]"},  // with- leaves the stress to its verb
         {"disbar", "`[d0Is.b1ar]"},     // and dis- is no first part: no "dis" + "bar"

@@ -361,10 +361,11 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         }
     }
     // a- before one syllable: "aloud", "ashore", "astride". A rest that ends as a weak syllable does is no
-    // such stem: "aster", "ashen", "Ariel", "atheism" are stressed on the a.
+    // such stem: "aster", "ashen", "Ariel", "atheism" are stressed on the a; so is the -id of adjectives,
+    // "acrid" as "acid".
     if (Mark onset; inp.after(left, 'a' >> at(onset) >> consonant_letter) && stem_onset_check(onset) &&
                     inp.count(onset, right) >= 4 && !in_list(List::no_prefix2_strip, left, right) &&
-                    !inp.before(right, one_of("er", "or", "en", "el", "ism")) &&
+                    !inp.before(right, one_of("er", "or", "en", "el", "ism", "id")) &&
                     (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(onset, right)))
         return own_prefix(onset, {x}, true);
     // en- and em- make verbs of a syllable, which keeps the stress and is looked up as a verb's root:

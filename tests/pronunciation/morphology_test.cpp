@@ -290,7 +290,7 @@ TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
           "possibly",  "anomaly",  "domestic",      "forestry",   "camera",   "category", "cemetery",
           "telegraph", "covenant", "juvenile",      "protestant", "comedian", "cohesion", "o'clock",
           "devout",    "discover", "Raymond",       "Crawford",   "earnest",  "worship",  "withstand",
-          "Lawrence",  "HomeOn",   "silverlantern", "whisky"})
+          "Lawrence",  "HomeOn",   "silverlantern", "whisky",     "acrid"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 

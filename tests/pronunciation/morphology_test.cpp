@@ -281,7 +281,7 @@ TEST_F(Morphology, FindsTheVerbOfAnAgentNoun) {
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age"; nor into a
     // first part that no word is, "scaf" + "fold", "o'c" + "lock", "dev" + "out"; nor after the prefix with-,
-    // nor before a capital that only one small letter follows.
+    // nor before a capital that only one small letter follows; nor an a- before the -id of an adjective.
     for (const char* text :
          {"water",     "forest",   "family",        "reason",     "under",    "uncle",    "need",
           "species",   "proceed",  "seed",          "glass",      "virus",    "sing",     "James",

@@ -402,12 +402,19 @@ TEST_F(Morphology, StressesThePrefixOfANounCompound) {
 }
 
 // en- and em- before a syllable make a verb that keeps the root's stress, and the prefix is weak and
-// lax; em- stands before a lip sound. A noun of a weak last syllable, or the listed "entry", is whole.
+// lax; em- stands before a lip sound. A noun of a weak last syllable or in -ant, or the listed "entry", is
+// whole.
 TEST_F(Morphology, CutsEnAndEmBeforeTheSyllableOfAVerb) {
     const std::pair<const char*, const char*> cases[] = {
-        {"enlist", "en- list"}, {"enriched", "en- rich -ed"}, {"embark", "em- bark"}, {"entry", "entry"},
-        {"enter", "enter*"},    {"ember", "ember"},           {"emlist", "emlist"},  // the m only before b or
-                                                                                     // p
+        {"enlist", "en- list"},
+        {"enriched", "en- rich -ed"},
+        {"embark", "em- bark"},
+        {"entry", "entry"},
+        {"enter", "enter*"},
+        {"ember", "ember"},
+        {"emlist", "emlist"},        // the m only before b or
+                                     // p
+        {"entrants", "entrant -s"},  // nor a noun in -ant
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
     expect_transcriptions({

@@ -405,17 +405,13 @@ TEST_F(Morphology, StressesThePrefixOfANounCompound) {
 // lax; em- stands before a lip sound. A noun of a weak last syllable or in -ant, or the listed "entry", is
 // whole.
 TEST_F(Morphology, CutsEnAndEmBeforeTheSyllableOfAVerb) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"enlist", "en- list"},
-        {"enriched", "en- rich -ed"},
-        {"embark", "em- bark"},
-        {"entry", "entry"},
-        {"enter", "enter*"},
-        {"ember", "ember"},
-        {"emlist", "emlist"},        // the m only before b or
-                                     // p
-        {"entrants", "entrant -s"},  // nor a noun in -ant
-    };
+    const std::pair<const char*, const char*> cases[] =
+        {
+            {"enlist", "en- list"},     {"enriched", "en- rich -ed"}, {"embark", "em- bark"},
+            {"entry", "entry"},         {"enter", "enter*"},          {"ember", "ember"},
+            {"emlist", "emlist"},        // the m only before b or p
+            {"entrants", "entrant -s"},  // nor a noun in -ant
+        };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
     expect_transcriptions({
         {"enlist", "`[0En.l1Ist]"},

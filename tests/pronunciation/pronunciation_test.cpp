@@ -108,6 +108,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"condom", "`[k1an.d0xm]"},           // -dom never is, even after a prefix
         {"pregnant", "`[pr1Eg.n0xnt]"},       // nor -ant
         {"supplant", "`[s0x.pl1Ant]"},        // but the ant of a root is
+        {"condor", "`[k1an.d0R]"},            // nor -or after two consonants
         {"congruence", "`[k1aG.gr0u.0xns]"},  // a u before a vowel is short
     });
 }

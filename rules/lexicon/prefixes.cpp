@@ -365,7 +365,8 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
     // "acrid" as "acid".
     if (Mark onset; inp.after(left, 'a' >> at(onset) >> consonant_letter) && stem_onset_check(onset) &&
                     inp.count(onset, right) >= 4 && !in_list(List::no_prefix2_strip, left, right) &&
-                    !inp.before(right, one_of("er", "or", "en", "el", "ism", "id")) &&
+                    !inp.before(right, one_of("er", "or", "en", "el", "ism")) &&
+                    !inp.before(right, lit("id")) &&
                     (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(onset, right)))
         return own_prefix(onset, {x}, true);
     // en- and em- make verbs of a syllable, which keeps the stress and is looked up as a verb's root:

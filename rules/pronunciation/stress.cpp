@@ -316,10 +316,8 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
             ((rest[1] == 'l' && std::string_view("aeiou").find(rest[0]) == std::string_view::npos) ||
              rest.starts_with("ch"));
         // Nor is a last -or after two consonants: "condor", "succor"; but "decor".
-        const bool noun_or =
-            letters.size() >= 5 && letters.ends_with("or") &&
-            std::string_view("aeiouy").find(letters[letters.size() - 3]) == std::string_view::npos &&
-            std::string_view("aeiouy").find(letters[letters.size() - 4]) == std::string_view::npos;
+        const bool noun_or = letters.size() >= 5 && letters.ends_with("or") &&
+                             letters.find_last_of("aeiouy", letters.size() - 3) < letters.size() - 4;
         const bool weak_ending =
             noun_or || (letters.ends_with("al") && !letters.ends_with("eal") && !letters.ends_with("ial")) ||
             (letters.ends_with("ant") && !ant_root) || letters.ends_with("stance") ||

@@ -426,7 +426,7 @@ void stress_over_prefix(std::string_view root, std::string_view suffix, OverPref
     if (std::ranges::count_if(begin, end, &Sound::vowel) > longest_root || root_vowel == end) return;
     if (in_list(List::past_tense_verbs, root)) return;
     if (prefix == OverPrefix::over_under && in_list(List::stressed_after_over, root)) return;
-    // The o of "grown" and "thrown", the aw of "drawn"; not the ow of "downtown" or "gown".
+    // The o of "grown" and "thrown", the aw of "drawn"; not the ow of "town" or "gown".
     const bool participle =
         (root.ends_with("own") && root_vowel->name == o) || (root.ends_with("awn") && root_vowel->name == c);
     if (participle) return;

@@ -232,22 +232,23 @@ bool noun_shaped(std::string_view part) {
 
 bool known_word(std::string_view part) { return part.size() >= 4 && find_root(part).has_value(); }
 
-// A word of one short vowel letter doubles a final f or l: "staff", "hill". So "scaf" of "scaffold" is no
-// word; "chef" and "pal" are words, but too rare to begin compounds.
-bool single_f_or_l_after_short_vowel(std::string_view part) {
+// A word of one short vowel letter doubles a final f or l, "staff", "hill", and writes a final k as ck,
+// "deck". So "scaf" of "scaffold" and "rec" of "recline" are no words; "chef", "pal" and "doc" are words,
+// but too rare to begin compounds.
+bool undoubled_after_short_vowel(std::string_view part) {
     const std::size_t n = part.size();
-    return n >= 3 && (part[n - 1] == 'f' || part[n - 1] == 'l') && is_vowel(part[n - 2]) &&
-           !is_vowel(part[n - 3]) && one_syllable(part);
+    return n >= 3 && (part[n - 1] == 'f' || part[n - 1] == 'l' || part[n - 1] == 'c') &&
+           is_vowel(part[n - 2]) && !is_vowel(part[n - 3]) && one_syllable(part);
 }
 
 }  // namespace
 
 bool compound_first_part(std::string_view part) {
     // A prefix of Latin is no word of its own: "transport" is no "trans" + "port", "confront" no "con" +
-    // "front". Nor is "o'c" of "o'clock". The with- of a verb is a prefix that leaves the stress to the
-    // verb: "withhold", "withstand", as "withdraw".
-    if (part == "trans" || part == "con" || part == "with" || part.find('\'') != std::string_view::npos ||
-        single_f_or_l_after_short_vowel(part))
+    // "front", "disbar" no "dis" + "bar". Nor is "o'c" of "o'clock". The with- of a verb is a prefix that
+    // leaves the stress to the verb: "withhold", "withstand", as "withdraw".
+    if (part == "trans" || part == "con" || part == "dis" || part == "with" ||
+        part.find('\'') != std::string_view::npos || undoubled_after_short_vowel(part))
         return false;
     return one_syllable(part) || noun_shaped(part) || in_list(List::initial_compound, part) ||
            known_word(part);

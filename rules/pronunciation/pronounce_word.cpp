@@ -419,21 +419,34 @@ bool names_a_thing(std::string_view root, std::string_view suffix) {
     return std::ranges::none_of(endings, [&](std::string_view e) { return root.ends_with(e); });
 }
 
+// The prefixes whose stress a root may take over.
+enum class OverPrefix { over_under, counter, super_sub };
+
 // over- and under- before a root of one syllable take the word's stress and leave the root a secondary
 // one: "overtime", "underpass", "overlooked", "undertaking"; so does counter- before a root of one or two,
 // "counterweight", "counteroffer", but not "counterproductive". The root keeps it in a simple past
-// ("undertook", "overcame") and in the roots listed: "overseas", "overnight", "understand", "undergo".
+// ("undertook", "overcame"), in a participle in -own or -awn ("overthrown", "overgrown", "overdrawn") and,
+// after over- and under-, in the roots listed: "overseas", "overnight", "understand", "undergo"; a
+// counter- keeps its stress before them: "counterweight".
 // super- and sub- take it before the root of a noun of any length, "supermarket", "superstructure",
 // "subsystem"; the adjectives and verbs keep it on the root: "supernatural", "superconducting".
-void stress_over_prefix(std::string_view root, std::string_view suffix, bool nouns_only, Sounds& sounds,
-                        std::size_t root_begin, std::size_t root_end, std::ptrdiff_t longest_root) {
+void stress_over_prefix(std::string_view root, std::string_view suffix, OverPrefix prefix, Sounds& sounds,
+                        std::size_t root_begin, std::size_t root_end) {
+    const std::ptrdiff_t longest_root = prefix == OverPrefix::over_under ? 1
+                                        : prefix == OverPrefix::counter  ? 2
+                                                                         : 8;
     const auto begin = sounds.begin() + static_cast<std::ptrdiff_t>(root_begin);
     const auto end = sounds.begin() + static_cast<std::ptrdiff_t>(root_end);
     const auto root_vowel =
         std::ranges::find_if(begin, end, [](const Sound& s) { return s.vowel() && s.stress == 1; });
     if (std::ranges::count_if(begin, end, &Sound::vowel) > longest_root || root_vowel == end) return;
-    if (in_list(List::past_tense_verbs, root) || in_list(List::stressed_after_over, root)) return;
-    if (nouns_only && !names_a_thing(root, suffix)) return;
+    if (in_list(List::past_tense_verbs, root)) return;
+    if (prefix == OverPrefix::over_under && in_list(List::stressed_after_over, root)) return;
+    // The o of "grown" and "thrown", the aw of "drawn"; not the ow of "town" or "gown".
+    const bool participle =
+        (root.ends_with("own") && root_vowel->name == o) || (root.ends_with("awn") && root_vowel->name == c);
+    if (participle) return;
+    if (prefix == OverPrefix::super_sub && !names_a_thing(root, suffix)) return;
     const auto prefix_vowel = std::ranges::find_if(sounds.begin(), begin, &Sound::vowel);
     if (prefix_vowel == begin) return;
     prefix_vowel->stress = 1;
@@ -448,8 +461,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     std::vector<std::size_t> prefix_ends;
     std::string over_root;  // the root right after a first over- or under-, and its phones
     std::size_t over_root_begin = 0, over_root_end = 0;
-    std::ptrdiff_t longest_root = 1;
-    bool nouns_only = false;
+    OverPrefix over_prefix = OverPrefix::over_under;
     Mark stem_right = right;
     std::string previous_letters;
     for (const Morph m : morph.between(left, right)) {
@@ -457,10 +469,11 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
         if (m.is(MorphName::root) && prefix_ends.size() == 1 && root_starts.empty() &&
             inp.spans(left, m.left(), one_of("over", "under", "counter")))
             over_root = letters, over_root_begin = sounds.size(),
-            longest_root = inp.spans(left, m.left(), lit("counter")) ? 2 : 1;
+            over_prefix =
+                inp.spans(left, m.left(), lit("counter")) ? OverPrefix::counter : OverPrefix::over_under;
         if (m.is(MorphName::root) && prefix_ends.size() == 1 && root_starts.empty() &&
             (previous_letters == "super" || previous_letters == "sub"))
-            over_root = letters, over_root_begin = sounds.size(), nouns_only = true, longest_root = 8;
+            over_root = letters, over_root_begin = sounds.size(), over_prefix = OverPrefix::super_sub;
         if (m.is(MorphName::suf) && stem_right == right) stem_right = m.left();
         Sounds part = covered_by_phones(m.left(), m.right()) ? sounds_in_chart(m.left(), m.right(), true)
                       : m.is(MorphName::root)                ? analysed(letters, w, m.right())
@@ -544,8 +557,8 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             last_vowel->stress = 0;
     }
     if (!over_root.empty())
-        stress_over_prefix(over_root, lower_letters(stem_right, right), nouns_only, sounds, over_root_begin,
-                           over_root_end, longest_root);
+        stress_over_prefix(over_root, lower_letters(stem_right, right), over_prefix, sounds, over_root_begin,
+                           over_root_end);
     // A whole word that the stress lexicons list keeps their stress however it was cut: "the overflow";
     // so do its inflected forms, "overflowing", "interviews".
     const auto vowels_before = [&](std::size_t end) {
@@ -555,13 +568,23 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
     if (const auto pattern = listed_stress(lower_letters(left, right), w);
         pattern && std::cmp_equal(vowels_before(sounds.size()), pattern->size())) {
         apply_stress_pattern(*pattern, sounds);
-    } else if (Lexicon source{}; stem_right != right && first_suffix != std::string::npos) {
+    } else {
         // Only a stress that does not depend on the context: "invited" is no noun, as "an invite" is.
-        const auto stem_pattern = listed_stress(lower_letters(left, stem_right), w, {}, &source);
+        // An agent noun in -er takes that of its listed root, though a prefix left the -er inside the last
+        // root: "interviewer" is "inter" + "viewer", with the stress of "interview".
+        const bool suffixed = stem_right != right && first_suffix != std::string::npos;
+        const std::size_t stem_end = suffixed ? first_suffix : sounds.size();
+        const std::string stem_letters = lower_letters(left, stem_right);
+        Lexicon source{};
+        auto stem_pattern = suffixed ? listed_stress(stem_letters, w, {}, &source) : std::nullopt;
+        const bool agent = !stem_pattern && stem_letters.ends_with("er");
+        if (agent)
+            stem_pattern = listed_stress(std::string_view(stem_letters).substr(0, stem_letters.size() - 2), w,
+                                         {}, &source);
         if (!stem_pattern || source == Lexicon::multi_stress ||
-            !std::cmp_equal(vowels_before(first_suffix), stem_pattern->size()))
+            !std::cmp_equal(vowels_before(stem_end), stem_pattern->size() + (agent ? 1 : 0)))
             return sounds;
-        Sounds stem(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(first_suffix));
+        Sounds stem(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(stem_end));
         apply_stress_pattern(*stem_pattern, stem);
         std::copy(stem.begin(), stem.end(), sounds.begin());
     }

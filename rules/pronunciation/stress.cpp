@@ -111,6 +111,7 @@ constexpr Ending endings[] = {
     {"elle", Placement::on},  // gazelle, Michelle
     {"aine", Placement::on},  // cocaine, Lorraine
     {"aign", Placement::on},  // campaign, arraign
+    {"aise", Placement::on},  // malaise, mayonnaise, polonaise
     {"ique", Placement::on},
     {"igue", Placement::on},  // fatigue, intrigue
     {"esque", Placement::on},
@@ -306,10 +307,21 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count == 2 && v.sounds[v.at[0]].name == i && v.at[1] == v.at[0] + 1) return 1;
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
-        // -al and -ant, and -stance, are never stressed after a prefix: "dental", "pregnant", "distance".
+        // -al and -ant, and -stance and -dom, are never stressed after a prefix: "dental", "pregnant",
+        // "distance", "condom". But the ant of "plant" and "chant" is the vowel of a root of one
+        // syllable: "replant", "supplant".
+        const std::string_view rest = letters.substr(prefix_of(letters, v, weak_prefixes).size());
+        const bool ant_root =
+            rest.size() == 5 && rest.ends_with("ant") &&
+            ((rest[1] == 'l' && std::string_view("aeiou").find(rest[0]) == std::string_view::npos) ||
+             rest.starts_with("ch"));
+        // Nor is a last -or after two consonants: "condor", "succor"; but "decor".
+        const bool noun_or = letters.size() >= 5 && letters.ends_with("or") &&
+                             letters.find_last_of("aeiouy", letters.size() - 3) < letters.size() - 4;
         const bool weak_ending =
-            (letters.ends_with("al") && !letters.ends_with("eal") && !letters.ends_with("ial")) ||
-            letters.ends_with("ant") || letters.ends_with("stance");
+            noun_or || (letters.ends_with("al") && !letters.ends_with("eal") && !letters.ends_with("ial")) ||
+            (letters.ends_with("ant") && !ant_root) || letters.ends_with("stance") ||
+            letters.ends_with("dom");
         if (prefixed && v.heavy_final(1) && !weak_ending) return 1;
         if (prefixed && letters.ends_with("ure") && !letters.ends_with("ssure")) return 1;  // ensure, endure
         // A final -er or -ur after one consonant is stressed after a prefix: refer, occur; not enter.

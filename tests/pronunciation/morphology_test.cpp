@@ -282,7 +282,7 @@ TEST_F(Morphology, FindsTheVerbOfAnAgentNoun) {
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age"; nor into a
     // first part that no word is, "scaf" + "fold", "o'c" + "lock", "dev" + "out"; nor after the prefix with-,
-    // nor before a capital that only one small letter follows.
+    // nor before a capital that only one small letter follows; nor an a- before the -id of an adjective.
     for (const char* text :
          {"water",     "forest",   "family",        "reason",     "under",    "uncle",    "need",
           "species",   "proceed",  "seed",          "glass",      "virus",    "sing",     "James",
@@ -291,7 +291,7 @@ TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
           "possibly",  "anomaly",  "domestic",      "forestry",   "camera",   "category", "cemetery",
           "telegraph", "covenant", "juvenile",      "protestant", "comedian", "cohesion", "o'clock",
           "devout",    "discover", "Raymond",       "Crawford",   "earnest",  "worship",  "withstand",
-          "Lawrence",  "HomeOn",   "silverlantern", "whisky"})
+          "Lawrence",  "HomeOn",   "silverlantern", "whisky",     "acrid"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 
@@ -319,8 +319,10 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"cutoff", "`[k1H.t2af]"},
         {"landowners", "`[l1An.d2o.n0Rz]"},
         {"scaffold", "`[sk1A.f0xld]"},  // no "scaf", which would end in ff
+        {"recline", "`[r0I.kl1Yn]"},    // nor "rec", which would end in ck
         {"o'clock", "`[0x.kl1ak]"},     // nor "o'c"
         {"withhold", "`[w0IT.h1old]"},  // with- leaves the stress to its verb
+        {"disbar", "`[d0Is.b1ar]"},     // and dis- is no first part: no "dis" + "bar"
     });
 }
 
@@ -401,13 +403,16 @@ TEST_F(Morphology, StressesThePrefixOfANounCompound) {
 }
 
 // en- and em- before a syllable make a verb that keeps the root's stress, and the prefix is weak and
-// lax; em- stands before a lip sound. A noun of a weak last syllable, or the listed "entry", is whole.
+// lax; em- stands before a lip sound. A noun of a weak last syllable or in -ant, or the listed "entry", is
+// whole.
 TEST_F(Morphology, CutsEnAndEmBeforeTheSyllableOfAVerb) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"enlist", "en- list"}, {"enriched", "en- rich -ed"}, {"embark", "em- bark"}, {"entry", "entry"},
-        {"enter", "enter*"},    {"ember", "ember"},           {"emlist", "emlist"},  // the m only before b or
-                                                                                     // p
-    };
+    const std::pair<const char*, const char*> cases[] =
+        {
+            {"enlist", "en- list"},     {"enriched", "en- rich -ed"}, {"embark", "em- bark"},
+            {"entry", "entry"},         {"enter", "enter*"},          {"ember", "ember"},
+            {"emlist", "emlist"},        // the m only before b or p
+            {"entrants", "entrant -s"},  // nor a noun in -ant
+        };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
     expect_transcriptions({
         {"enlist", "`[0En.l1Ist]"},

@@ -104,6 +104,11 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"governance", "`[g1H.v0R.n0xns]"},   // but not with the n of "govern"
         {"alberto", "`[0Al.b1R.F0o]"},        // and before a last vowel
         {"dispraise", "`[d0I.spr1ez]"},       // the i of ai is no -ise
+        {"polonaise", "`[p2a.l0x.n1ez]"},     // but -aise is stressed
+        {"condom", "`[k1an.d0xm]"},           // -dom never is, even after a prefix
+        {"pregnant", "`[pr1Eg.n0xnt]"},       // nor -ant
+        {"supplant", "`[s0x.pl1Ant]"},        // but the ant of a root is
+        {"condor", "`[k1an.d0R]"},            // nor -or after two consonants
         {"congruence", "`[k1aG.gr0u.0xns]"},  // a u before a vowel is short
     });
 }
@@ -226,11 +231,12 @@ TEST_F(Transcribing, TakesStressFromTheStressLexicons) {
         {"the console", "`[D0x] `[k1an.s2ol]"},   // the noun keeps the vowel that the verb stresses
         {"the segment", "`[D0x] `[s1Eg.m0xnt]"},  // but not in -ent
         {"interviews", "`[1In.t0R.vy2uz]"},       // an inflected form of a listed root
+        {"interviewers", "`[1In.t0R.vy2u.0Rz]"},  // and an agent noun, though cut as "inter" + "viewers"
     });
 }
 
 // over- and under- take the stress before a root of one syllable, counter- before one of one or two, but
-// not before a simple past or the roots that keep it.
+// not before a simple past, a participle in -own or -awn, or the roots that keep it after over-.
 TEST_F(Transcribing, StressesOverAndUnderBeforeAShortRoot) {
     expect_transcriptions({
         {"overtime", "`[1o.v0R.t2Ym]"},
@@ -241,6 +247,11 @@ TEST_F(Transcribing, StressesOverAndUnderBeforeAShortRoot) {
         {"understanding", "`[2Hn.d0R.st1An.d0IG]"},
         {"overshadowed", "`[2o.v0R.S1A.d2od]"},  // a root of two syllables keeps it
         {"counteroffer", "`[k1Wn.t0R.2a.f0R]"},
+        {"overthrown", "`[2o.v0R.Tr1on]"},  // the o of a participle
+        {"overdrawn", "`[2o.v0R.dr1cn]"},
+        {"overtown", "`[1o.v0R.t2Wn]"},         // but not the ow of "town"
+        {"overweight", "`[2o.v0R.w1et]"},       // a root that keeps it after over-
+        {"counterweight", "`[k1Wn.t0R.w2et]"},  // but not after counter-
         {"counterproductive", "`[k2Wn.t0R.pr0x.d1Hk.t0Iv]"},
     });
 }

@@ -361,8 +361,8 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         }
     }
     // a- before one syllable: "aloud", "ashore", "astride". A rest that ends as a weak syllable does is no
-    // such stem: "aster", "ashen", "Ariel", "atheism" are stressed on the a; so is the -id of adjectives,
-    // "acrid" as "acid".
+    // such stem: "aster", "aspen", "Ariel", "atheism" are stressed on the a; so is a rest in -id:
+    // "aphid" as "acid".
     if (Mark onset; inp.after(left, 'a' >> at(onset) >> consonant_letter) && stem_onset_check(onset) &&
                     inp.count(onset, right) >= 4 && !in_list(List::no_prefix2_strip, left, right) &&
                     !inp.before(right, one_of("er", "or", "en", "el", "ism")) &&
@@ -371,7 +371,8 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         return own_prefix(onset, {x}, true);
     // en- and em- make verbs of a syllable, which keeps the stress and is looked up as a verb's root:
     // "enlist", "enrich", "entrust", "embark", "employ", "enclose"; em- stands before a lip sound. Not
-    // before a weak syllable, as in "ember", nor the -ant of a noun, "entrant", nor in the listed "entry".
+    // before a weak syllable, as in "ember", nor before -ant ("enchant" keeps the stress
+    // of its root without the cut), nor in the listed "entry".
     if (const std::string text = lower_text(left, right);
         text.size() >= 5 && text[0] == 'e' && (text[1] == 'n' || text[1] == 'm')) {
         const Mark stem = inp.after(inp.after(left).right()).right();

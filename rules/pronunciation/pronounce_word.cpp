@@ -424,10 +424,10 @@ enum class OverPrefix { over_under, counter, super_sub };
 
 // over- and under- before a root of one syllable take the word's stress and leave the root a secondary
 // one: "overtime", "underpass", "overlooked", "undertaking"; so does counter- before a root of one or two,
-// "counterweight", "counteroffer", but not "counterproductive". The root keeps it in a simple past
+// "counterpoint", "countermeasure", but not "counterproductive". The root keeps it in a simple past
 // ("undertook", "overcame"), in a participle in -own or -awn ("overthrown", "overgrown", "overdrawn") and,
 // after over- and under-, in the roots listed: "overseas", "overnight", "understand", "undergo"; a
-// counter- keeps its stress before them: "counterweight".
+// counter- keeps its stress before them: "counterpoint".
 // super- and sub- take it before the root of a noun of any length, "supermarket", "superstructure",
 // "subsystem"; the adjectives and verbs keep it on the root: "supernatural", "superconducting".
 void stress_over_prefix(std::string_view root, std::string_view suffix, OverPrefix prefix, Sounds& sounds,

@@ -111,7 +111,7 @@ constexpr Ending endings[] = {
     {"elle", Placement::on},  // gazelle, Michelle
     {"aine", Placement::on},  // cocaine, Lorraine
     {"aign", Placement::on},  // campaign, arraign
-    {"aise", Placement::on},  // malaise, mayonnaise, polonaise
+    {"aise", Placement::on},  // mayonnaise, polonaise, Marseillaise
     {"ique", Placement::on},
     {"igue", Placement::on},  // fatigue, intrigue
     {"esque", Placement::on},
@@ -308,14 +308,14 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     const bool prefixed = !prefix_of(letters, v, weak_prefixes).empty();
     if (count == 2) {
         // -al and -ant, and -stance and -dom, are never stressed after a prefix: "dental", "pregnant",
-        // "distance", "condom". But the ant of "plant" and "chant" is the vowel of a root of one
+        // "distance", "kingdom"-like -dom. But the ant of "plant" and "chant" is the vowel of a root of one
         // syllable: "replant", "supplant".
         const std::string_view rest = letters.substr(prefix_of(letters, v, weak_prefixes).size());
         const bool ant_root =
             rest.size() == 5 && rest.ends_with("ant") &&
             ((rest[1] == 'l' && std::string_view("aeiou").find(rest[0]) == std::string_view::npos) ||
              rest.starts_with("ch"));
-        // Nor is a last -or after two consonants: "condor", "succor"; but "decor".
+        // Nor is a last -or after two consonants: "condor"; but "decor".
         const bool noun_or = letters.size() >= 5 && letters.ends_with("or") &&
                              letters.find_last_of("aeiouy", letters.size() - 3) < letters.size() - 4;
         const bool weak_ending =

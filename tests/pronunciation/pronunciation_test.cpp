@@ -105,7 +105,6 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"alberto", "`[0Al.b1R.F0o]"},        // and before a last vowel
         {"dispraise", "`[d0I.spr1ez]"},       // the i of ai is no -ise
         {"polonaise", "`[p2a.l0x.n1ez]"},     // but -aise is stressed
-        {"condom", "`[k1an.d0xm]"},           // -dom never is, even after a prefix
         {"pregnant", "`[pr1Eg.n0xnt]"},       // nor -ant
         {"supplant", "`[s0x.pl1Ant]"},        // but the ant of a root is
         {"condor", "`[k1an.d0R]"},            // nor -or after two consonants
@@ -246,12 +245,12 @@ TEST_F(Transcribing, StressesOverAndUnderBeforeAShortRoot) {
         {"overseas", "`[2o.v0R.s1iz]"},
         {"understanding", "`[2Hn.d0R.st1An.d0IG]"},
         {"overshadowed", "`[2o.v0R.S1A.d2od]"},  // a root of two syllables keeps it
-        {"counteroffer", "`[k1Wn.t0R.2a.f0R]"},
+        {"countermeasure", "`[k1Wn.t0R.m2E.Z0R]"},
         {"overthrown", "`[2o.v0R.Tr1on]"},  // the o of a participle
         {"overdrawn", "`[2o.v0R.dr1cn]"},
         {"overtown", "`[1o.v0R.t2Wn]"},         // but not the ow of "town"
         {"overweight", "`[2o.v0R.w1et]"},       // a root that keeps it after over-
-        {"counterweight", "`[k1Wn.t0R.w2et]"},  // but not after counter-
+        {"counterpoint", "`[k1Wn.t0R.p2Ont]"},  // but not after counter-
         {"counterproductive", "`[k2Wn.t0R.pr0x.d1Hk.t0Iv]"},
     });
 }

@@ -257,7 +257,7 @@ bool able_stem(Mark left, Mark right, Mark) {
     if (stem[n - 1] == 'i' && find_root(stem.substr(0, n - 1) + "y")) return true;
     // identifiable, quantifiable, classifiable: the y of a verb in -ify, which keeps its root's stress
     if (stem.ends_with("ifi") && vowel_groups(stem.substr(0, n - 3)) >= 1) return true;
-    // controllable, regrettable, forgettable: the last consonant doubled after a stressed short vowel, as
+    // controllable, regrettable, unstoppable: the last consonant doubled after a stressed short vowel, as
     // before -ed and -ing. A doubled l, s or f is undone only for a listed verb, since "fill" and "pass"
     // end so themselves and "syllable" has no stem.
     if (stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]) && is_vowel(stem[n - 3]) &&
@@ -265,7 +265,8 @@ bool able_stem(Mark left, Mark right, Mark) {
         const std::string single = stem.substr(0, n - 1);
         if (std::string_view("lsf").find(stem[n - 1]) != std::string_view::npos)
             return in_list(List::do_two_to_one, single) || find_root(single).has_value();
-        return true;
+        // A stem of one syllable must be a root: "flammable" has no "flam".
+        return vowel_groups(single) >= 2 || find_root(single).has_value();
     }
     // measurable, disposable, recognizable: a verb of two syllables or more whose e the spelling shows
     // is lost; not "vegetable" or "comfortable", which the letters of their words sound out as well. A c

@@ -103,9 +103,11 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
         case Shape::rest_of_three: return true;
         case Shape::consonant_rest: return !vowel_first && stem_onset_check(stem);
         case Shape::later:
+            // postoperative: before a vowel, only before a word of its own; "posterior", "postulate" and
+            // "postage" have none.
+            if (vowel_first) return known_common_word(stem, right);
             // The post of "postmaster" and "postcards" is a word, the first of a compound.
-            if (vowel_first || !stem_onset_check(stem) || in_list(List::final_compound, stem, right))
-                return false;
+            if (!stem_onset_check(stem) || in_list(List::final_compound, stem, right)) return false;
             return !inp.before(right).is('s') ||
                    !in_list(List::final_compound, stem, inp.before(right).left());
         case Shape::vowel_rest: return vowel_first;
@@ -193,6 +195,18 @@ bool negative_before_known_stem(std::string_view spelling, Mark start, Mark stem
     Mark before_ly = right;
     for (int k = 0; k < 2; ++k) before_ly = inp.before(before_ly).left();
     return !known_common_word(start, before_ly);
+}
+
+// Two separate vowel letters or more: a stem of two syllables at least, "pilot" but not "met".
+bool two_vowel_groups(Mark left, Mark right) {
+    int groups = 0;
+    bool in_vowel = false;
+    for (const Char c : inp.between(left, right)) {
+        const bool vowel = c.is(vowel_letter) || (c.is('y') && c.left() != left);
+        if (vowel && !in_vowel) ++groups;
+        in_vowel = vowel;
+    }
+    return groups >= 2;
 }
 
 // Tests of the letters after a prefix, asked by the readings of the prefix lexicon.
@@ -323,6 +337,19 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
         Mark cut = stem;
         prefix_morph_step(from, start, cut, right);
         if (cut != from) left = cut;
+        return ok;
+    }
+    // The a- that denies, before an adjective of its list: "atypical", "amoral", "asymptomatic". Unlike
+    // the a- of "aground" it keeps the vowel of the letter's name and a stress of its own, and the
+    // adjective keeps its reading.
+    if (Mark stem; inp.after(start, 'a' >> at(stem) >> consonant_letter) &&
+                   begins_with_listed(List::negative_a_stems, stem, right, 5)) {
+        morph.insert(start, stem, MorphName::pre);
+        ++analysis.prefixes_stripped;
+        phone.insert(start, stem, {PhoneName::e});
+        give_stress(start, stem, "2");
+        analysis.stem_lookup_pending = true;
+        left = stem;
     }
     return ok;
 }
@@ -397,6 +424,14 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
             text.size() >= 6 && (text[2] == 'e' || (text[2] == 'a' && !vowel(text[3]) && vowel(text[4])) ||
                                  (text[2] == 'i' && text[3] == 'n' && !vowel(text[4]) && text.size() >= 7));
         if (own_vowel || in_list(List::lex_pre_strip, left, right)) return own_prefix(stem, {k, o}, true);
+        // and before a word of two syllables or more that the lexicons know: "covariance"; not "cover",
+        // "comet"
+        if (inp.after(stem).is(consonant_letter) && stem_onset_check(stem) &&
+            known_common_word(stem, right) && two_vowel_groups(stem, right)) {
+            own_prefix(stem, {k, o}, true);
+            analysis.stem_lookup_pending = true;
+            return ok;
+        }
     }
     // bi- and tri-: "biweekly", "trilingual".
     static constexpr PhoneName tri_phones[] = {t, r, Y}, bi_phones[] = {b, Y};

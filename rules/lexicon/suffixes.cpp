@@ -252,9 +252,22 @@ bool able_stem(Mark left, Mark right, Mark) {
     if (stem.size() >= 5 && (stem.ends_with("ge") || stem.ends_with("ce"))) return true;
     if (stem.size() < 4) return find_root(stem + "e").has_value();
     if (known(left, right)) return true;
-    // reliable, identifiable: the y of a listed verb
+    // reliable, justifiable: the y of a listed verb
     const std::size_t n = stem.size();
     if (stem[n - 1] == 'i' && find_root(stem.substr(0, n - 1) + "y")) return true;
+    // identifiable, quantifiable, classifiable: the y of a verb in -ify, which keeps its root's stress
+    if (stem.ends_with("ifi") && vowel_groups(stem.substr(0, n - 3)) >= 1) return true;
+    // controllable, regrettable, unstoppable: the last consonant doubled after a stressed short vowel, as
+    // before -ed and -ing. A doubled l, s or f is undone only for a listed verb, since "fill" and "pass"
+    // end so themselves and "syllable" has no stem.
+    if (stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]) && is_vowel(stem[n - 3]) &&
+        !is_vowel(stem[n - 4])) {
+        const std::string single = stem.substr(0, n - 1);
+        if (std::string_view("lsf").find(stem[n - 1]) != std::string_view::npos)
+            return in_list(List::do_two_to_one, single) || find_root(single).has_value();
+        // A stem of one syllable must be a root: "flammable" has no "flam".
+        return vowel_groups(single) >= 2 || find_root(single).has_value();
+    }
     // measurable, disposable, recognizable: a verb of two syllables or more whose e the spelling shows
     // is lost; not "vegetable" or "comfortable", which the letters of their words sound out as well. A c
     // or g keeps its e before the a, "noticeable", so "practicable" and "navigable" have lost none; nor
@@ -262,6 +275,15 @@ bool able_stem(Mark left, Mark right, Mark) {
     if (stem[n - 1] == 'c' || stem[n - 1] == 'g' || stem.ends_with("id") || stem.ends_with("ar"))
         return false;
     return n >= 5 && vowel_groups(stem) >= 2 && silent_e_dropped(stem);
+}
+
+// digestible, collapsible, suggestible: -ible after a verb that stands as spelled, or whose noun in -ion
+// or adjective in -ive is listed: digestion, digestive. After c and g the i softens the consonant,
+// "legible", "tangible", which no stem in a hard c or g would give.
+bool ible_stem(Mark left, Mark right, Mark) {
+    const std::string stem = lower_text(left, right);
+    if (stem.size() < 4 || stem.back() == 'c' || stem.back() == 'g') return false;
+    return known_as_spelled(left, right) || common_root(stem + "ion") || common_root(stem + "ive");
 }
 
 // A noun in -ency or -ancy is the adjective in -ent or -ant with its t turned to the s of the ending, and
@@ -297,6 +319,8 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"hood", {}, long_stem},                              // childhood
     {"able", {true, true, true}, able_stem},              // lovable, forgettable, reliable
     {"ably", {true, true, true}, able_stem},              // noticeably
+    {"ible", {}, ible_stem},                              // digestible
+    {"ibly", {}, ible_stem},                              // collapsibly
     {"cy", {.put_back = Repairs::PutBack::t}, ncy_stem},  // residency, fluency
     {"ce", {.put_back = Repairs::PutBack::t}, nce_stem},  // affluence
     {"ty", {}, ty_stem},                                  // novelty, safety

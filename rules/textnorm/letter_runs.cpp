@@ -138,6 +138,20 @@ bool has_vowel(Mark from, Mark to) {
     return false;
 }
 
+// A run of small letters that no English word could be is spelled.
+bool spelled_small_run(Mark from, Mark to) { return !has_vowel(from, to) || small_initialism_test(from, to); }
+
+// cds, dvds: the small s after a run that would be spelled is its plural ending. Runs whose s is a letter of
+// their own (gps, dns) are listed.
+bool small_plural_of_spelled(Mark from, Mark to) {
+    const Char last = inp.before(to);
+    if (!last.is('s') || !last.is(lower_case) || in_list(List::eng_acros, from, to)) return false;
+    const Mark stem_end = last.left();
+    const std::string stem = text_between(from, stem_end);
+    return stem.size() >= 2 && stem.back() != 's' && !in_list(List::eng_word_acronyms, from, stem_end) &&
+           spelled_small_run(from, stem_end);
+}
+
 }  // namespace
 
 Rule letter_run_recogniser(Mark from, Out<Mark> to) {
@@ -173,9 +187,13 @@ Rule letter_run_recogniser(Mark from, Out<Mark> to) {
         // The names in a path have their own rule.
         const bool small_initialism =
             !after_slash && !inp.after(to).is('/') && small_initialism_test(from, to);
-        if (!settled && (!has_vowel(from, to) || odd_name_in_path || small_initialism) &&
-            !spell_initialism(from, to, std::max(to, limit)))
-            end_recogniser_spelled(from, to);
+        // hmm, psst, nth: the words that the list reads in capitals are words in small letters too.
+        const bool listed_word = in_list(List::eng_word_acronyms, from, to);
+        if (!settled && !listed_word && (!has_vowel(from, to) || odd_name_in_path || small_initialism)) {
+            const Mark letters_end =
+                !after_slash && small_plural_of_spelled(from, to) ? inp.before(to).left() : to;
+            if (!spell_initialism(from, letters_end, std::max(to, limit))) end_recogniser_spelled(from, to);
+        }
         gate(accented_letters, from, to);
     }
     if (limit > to) to = limit;

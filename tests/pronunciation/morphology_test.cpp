@@ -206,6 +206,42 @@ TEST_F(Morphology, CutsAbleAfterAVerbThatLostItsE) {
     });
 }
 
+// The doubled consonant before -able is undone as before -ed, for a listed verb in l as for any other;
+// the i of a verb in -ify is its y again, and the verb keeps its stress. A word whose letters end so
+// without a verb inside stays whole.
+TEST_F(Morphology, CutsAbleAfterADoubledConsonantAndAfterIfy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"controllable", "control -able"},  {"regrettable", "regret -able"},
+        {"forgettable", "forget* -able"},   {"flammable", "flammable"},
+        {"identifiable", "identify -able"}, {"quantifiable", "quantify -able"},
+        {"classifiable", "classify -able"}, {"syllable", "syllable*"},
+        {"passable", "passable"},  // the double letter of "pass" is its own
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"controllable", "`[k0xn.tr1o.l0x.b0xl]"},  // the long o of "control"
+        {"uncontrollably", "`[0xn.k0xn.tr1o.l0x.bl0i]"},
+        {"unforgettable", "`[0xn.f0R.g1E.F0x.b0xl]"},
+        {"identifiable", "`[0Y.d1En.t0I.f0Y.0x.b0xl]"},  // the eye of -ify, not "fee"
+        {"classifiable", "`[kl1A.s0I.f0Y.0x.b0xl]"},
+    });
+}
+
+// -ible after a verb that is known as it stands or by its noun in -ion; not after a c or g that the i
+// softens.
+TEST_F(Morphology, CutsIbleAfterAKnownVerb) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"digestible", "digest -ible"},
+        {"legible", "legible"},
+        {"tangible", "tangible"},
+        {"terrible", "terrible"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    // The e of "digest" stays, and -ible is no "bible".
+    expect_transcriptions({{"legible", "`[l1E.J0x.b0xl]"}});
+    EXPECT_NE(transcription_of("digestible").find("st0x.b0xl]"), std::string::npos);
+}
+
 // An adverb in -bly is its adjective in -ble, whose vowel it keeps; -ably and -ibly are left to their own
 // cut or to the spelling.
 TEST_F(Morphology, FindsTheAdjectiveInBleOfAnAdverbInBly) {
@@ -381,6 +417,31 @@ TEST_F(Morphology, CutsPostAndForeWhereTheStemShowsThem) {
     });
 }
 
+// post- before a vowel only where a word of the lexicons follows it; a- denies before an adjective of its
+// list, with the vowel of its letter's name, and is no prefix before other stems.
+TEST_F(Morphology, CutsPostBeforeAWordAndTheNegativeA) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"postoperative", "post- operative*"},
+        {"posterior", "posterior*"},
+        {"postulate", "postulate*"},
+        {"atypical", "a- typical"},
+        {"amoral", "a- moral"},
+        {"asymptomatic", "a- symptomatic"},
+        {"apolitical", "a- political"},
+        {"atomic", "atomic"},
+        {"astronomical", "astronomical"},
+        {"aground", "a- ground"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"postoperative", "`[p0o.st1a.p0R.0x.F0Iv]"},
+        {"atypical", "`[0e.t1I.p0I.k0xl]"},
+        {"asymptomatic", "`[2e.s2Imp.t0x.m1A.F0Ik]"},
+        {"amoral", "`[0e.m1c.r0xl]"},
+        {"aground", "`[0x.gr1Wnd]"},  // the a- of place stays weak
+    });
+}
+
 // A noun made of super- or sub- and a noun is stressed on the prefix; an adjective or a verb keeps the
 // stress of its root.
 TEST_F(Morphology, StressesThePrefixOfANounCompound) {
@@ -426,10 +487,17 @@ TEST_F(Morphology, CutsEnAndEmBeforeTheSyllableOfAVerb) {
 // and oi of a root stay one vowel.
 TEST_F(Morphology, GivesCoItsOwnSyllableBeforeAVowel) {
     const std::pair<const char*, const char*> cases[] = {
-        {"coercive", "co- ercive"},   {"coeducation", "co- education"},
-        {"coagulate", "co- agulate"}, {"coinsurance", "co- insurance"},
-        {"coinage", "coinage"},       {"coastal", "coastal"},
+        {"coercive", "co- ercive"},
+        {"coeducation", "co- education"},
+        {"coagulate", "co- agulate"},
+        {"coinsurance", "co- insurance"},
+        {"coinage", "coinage"},
+        {"coastal", "coastal"},
         {"coats", "coat -s"},
+        {"covariance", "co- variance*"},  // and before a known word of two syllables
+        {"copious", "copious"},
+        {"cover", "cover*"},
+        {"comet", "comet"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
     expect_transcriptions({
@@ -438,6 +506,7 @@ TEST_F(Morphology, GivesCoItsOwnSyllableBeforeAVowel) {
         {"coincidence", "`[k0o.1In.s0x.F0xns]"},
         {"coin", "`[k1On]"},
         {"coach", "`[k1oC]"},
+        {"covariance", "`[k0o.v1E.r0i.0xns]"},
     });
 }
 

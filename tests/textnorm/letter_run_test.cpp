@@ -47,6 +47,30 @@ TEST_F(LetterRuns, ReadsSmallLettersThatCouldBeAnEnglishWord) {
     EXPECT_EQ(words_of("Mbeki"), "mbeki");
 }
 
+// The listed words without a vowel letter are read as words in every case, each with a vowel or a syllabic
+// nasal to carry its stress, and not spelled.
+TEST_F(LetterRuns, ReadsListedVowellessWordsInAnyCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hmm", "`[h1M]"}, {"Hmm", "`[h1M]"},    {"HMM", "`[h1M]"},    {"brr", "`[b1R]"},
+        {"Grr", "`[g1R]"}, {"nth", "`[1EnT]"},   {"cwm", "`[k1um]"},   {"tsk", "`[t1Isk]"},
+        {"shh", "`[S1H]"}, {"psst", "`[p1Ist]"}, {"pfft", "`[pf1It]"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(transcription_of(text), expected) << text;
+    EXPECT_EQ(words_of("Hmm, psst!"), "hmm psst");
+}
+
+// cds as CDs: the small s after a run that would be spelled is the plural ending on the last letter's name.
+// Where the s is a letter of its own, or the run before it is a word, all the letters are spelled.
+TEST_F(LetterRuns, SaysTheSmallPluralOfASpelledRunAsAnEnding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"cds", "`[s2i.d1iz]"},      {"pcs", "`[p2i.s1iz]"},
+        {"dvds", "`[d2i.v2i.d1iz]"}, {"kpis", "`[k2e.p2i.1Yz]"},  // no English word begins with kp
+        {"gps", "`[J2i.p2i.1Es]"},   {"dns", "`[d2i.2E.n1Es]"},
+        {"rss", "`[2a.r2E.s1Es]"},   {"bs", "`[b2i.1Es]"},  // one letter before the s
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(transcription_of(text), expected) << text;
+}
+
 TEST_F(LetterRuns, ReadsTitlesAndUnitsWrittenWithoutAFullStop) {
     const std::pair<const char*, const char*> cases[] = {
         {"mr smith and mrs jones", "mister smith and missus jones"},

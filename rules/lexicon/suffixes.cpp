@@ -257,7 +257,7 @@ bool able_stem(Mark left, Mark right, Mark) {
     if (stem[n - 1] == 'i' && find_root(stem.substr(0, n - 1) + "y")) return true;
     // identifiable, quantifiable, classifiable: the y of a verb in -ify, which keeps its root's stress
     if (stem.ends_with("ifi") && vowel_groups(stem.substr(0, n - 3)) >= 1) return true;
-    // controllable, regrettable, unstoppable: the last consonant doubled after a stressed short vowel, as
+    // patrollable, regrettable, unstoppable: the last consonant doubled after a stressed short vowel, as
     // before -ed and -ing. A doubled l, s or f is undone only for a listed verb, since "fill" and "pass"
     // end so themselves and "syllable" has no stem.
     if (stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]) && is_vowel(stem[n - 3]) &&

@@ -211,7 +211,7 @@ TEST_F(Morphology, CutsAbleAfterAVerbThatLostItsE) {
 // without a verb inside stays whole.
 TEST_F(Morphology, CutsAbleAfterADoubledConsonantAndAfterIfy) {
     const std::pair<const char*, const char*> cases[] = {
-        {"controllable", "control -able"},  {"regrettable", "regret -able"},
+        {"patrollable", "patrol -able"},    {"regrettable", "regret -able"},
         {"forgettable", "forget* -able"},   {"flammable", "flammable"},
         {"identifiable", "identify -able"}, {"quantifiable", "quantify -able"},
         {"classifiable", "classify -able"}, {"syllable", "syllable*"},
@@ -219,7 +219,7 @@ TEST_F(Morphology, CutsAbleAfterADoubledConsonantAndAfterIfy) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
     expect_transcriptions({
-        {"controllable", "`[k0xn.tr1o.l0x.b0xl]"},  // the long o of "control"
+        {"patrollable", "`[p0x.tr1o.l0x.b0xl]"},  // the long o of "patrol"
         {"uncontrollably", "`[0xn.k0xn.tr1o.l0x.bl0i]"},
         {"unforgettable", "`[0xn.f0R.g1E.F0x.b0xl]"},
         {"identifiable", "`[0Y.d1En.t0I.f0Y.0x.b0xl]"},  // the eye of -ify, not "fee"

@@ -231,7 +231,7 @@ TEST_F(Morphology, CutsAbleAfterADoubledConsonantAndAfterIfy) {
 // softens.
 TEST_F(Morphology, CutsIbleAfterAKnownVerb) {
     const std::pair<const char*, const char*> cases[] = {
-        {"digestible", "digest -ible"},
+        {"digestible", "digest* -ible"},
         {"legible", "legible"},
         {"tangible", "tangible"},
         {"terrible", "terrible"},

@@ -299,6 +299,29 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
     return {};
 }
 
+// Names and loans that end in a vowel after one consonant stress the syllable before it, light or not,
+// where that is spelled o or oo, "pagoda", "Manitoba", "Tacoma"; or e or i before a consonant of their
+// own shape, "bodega", "Toledo", "Godiva", "Eliza". The Latin and Greek ones with e or i before c, d, l,
+// m, n or r keep the stress further back: "camera", "Florida", "silica", "cinema", "Angela", "Helena".
+bool open_penult_name(std::string_view letters) {
+    const std::size_t n = letters.size();
+    if (n < 5 || std::string_view("aoi").find(letters[n - 1]) == std::string_view::npos) return false;
+    const auto consonant = [&](std::size_t at) {
+        return std::string_view("aeiouy").find(letters[at]) == std::string_view::npos;
+    };
+    const char before = letters[n - 2], penult = letters[n - 3];
+    if (!consonant(n - 2) || before == 'h' || before == 'w' || before == 'y') return false;
+    // A single vowel letter, or the oo of "Chattanooga"; not the ia, ea or au of "Eritrea", "Nicaragua".
+    const bool oo = penult == 'o' && letters[n - 4] == 'o';
+    if (!consonant(oo ? n - 5 : n - 4)) return false;
+    if (penult == 'o') return before != 'r';  // but "diaspora", "amphora"
+    if (penult == 'e') return std::string_view("gdkvsz").find(before) != std::string_view::npos;
+    // Only before a last a: "indigo", "vertigo".
+    if (penult == 'i')
+        return letters[n - 1] == 'a' && std::string_view("gkvsz").find(before) != std::string_view::npos;
+    return false;
+}
+
 // The stressed vowel among the first `count`, by syllable weight: penult if heavy, else antepenult.
 int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count <= 1) return 0;
@@ -363,6 +386,7 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         std::string_view("aeiouyl").find(letters[size - 2]) == std::string_view::npos &&
         !letters.ends_with("cky") && letters[size - 2] != letters[size - 3])
         return 0;
+    if (count >= 3 && count == v.count() && open_penult_name(letters)) return count - 2;
     if (count == 3 && !v.heavy(1) && !noun_ending && !under_over &&
         !prefix_of(letters, v, long_word_prefixes).empty())
         return 1;
@@ -374,7 +398,7 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     const bool vowel_end = count == v.count() && (letters.ends_with('a') || letters.ends_with('o'));
     if ((noun_ending || vowel_end) && v.sounds[penult].name == R &&
         penult + 2 < static_cast<int>(v.sounds.size()) && !v.sounds[penult + 1].vowel() &&
-        v.sounds[penult + 1].name != n && v.sounds[penult + 2].vowel())
+        (v.sounds[penult + 1].name != n || vowel_end) && v.sounds[penult + 2].vowel())
         return count - 2;
     return count - 3;
 }
@@ -567,6 +591,15 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     if (sounds[v.at[primary]].letter == ending_start && letters.size() > 5) {
         if (letters.ends_with("osis")) sounds[v.at[primary]].name = o;
         if (letters.ends_with("itis")) sounds[v.at[primary]].name = Y;
+    }
+    // That of a name stressed on its open penult is long too, with the vowels of "see", "say", "go" and
+    // "too": "Godiva", "bodega", "pagoda", "Chattanooga".
+    if (v.count() >= 3 && primary == v.count() - 2 && open_penult_name(letters)) {
+        const std::size_t at = letters.size() - 3;
+        const bool oo = letters[at] == 'o' && letters[at - 1] == 'o';
+        Sound& vowel = sounds[v.at[primary]];
+        if (vowel.letter == static_cast<int>(oo ? at - 1 : at))
+            vowel.name = letters[at] == 'i' ? i : letters[at] == 'e' ? e : oo ? u : o;
     }
     // The -ary of "dictionary" and "military", and the -ory of "category", keep a secondary stress two
     // syllables or more after the primary; right after it they weaken: "notary", "documentary", "history".

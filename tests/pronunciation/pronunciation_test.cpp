@@ -77,7 +77,14 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"tomato", "`[t0x.m1e.F0o]"},  // a vowel before a last a, o or i
         {"christina", "`[kr0I.st1i.n0x]"},
         {"camera", "`[k1A.m0R.0x]"},
-        {"reminder", "`[r0I.m1Yn.d0R]"},  // the long i of "mind" before -er
+        {"pagoda", "`[p0x.g1o.F0x]"},  // a name's open penult spelled o is stressed and long
+        {"chattanooga", "`[C2A.F0x.n1u.g0x]"},
+        {"bodega", "`[b0x.d1e.g0x]"},  // and so is an e or i before g, k, v, s or z
+        {"godiva", "`[g0x.d1i.v0x]"},
+        {"silica", "`[s1I.l0I.k0x]"},        // but not before c, l, m, n, r or d
+        {"vertigo", "`[v1R.F0I.g0o]"},       // nor an i before a last o
+        {"diaspora", "`[d0Y.1A.sp0x.r0x]"},  // nor an o before r
+        {"reminder", "`[r0I.m1Yn.d0R]"},     // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
         {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},

@@ -322,6 +322,29 @@ bool open_penult_name(std::string_view letters) {
     return false;
 }
 
+// A last syllable spelled with a vowel, one consonant and a silent e, long or not, pushes the stress
+// of three syllables back to the first, over one that a nasal and a consonant close: "turpentine",
+// "serpentine", "Clementine", "Lichtenstein"; but not over other closed ones: "clandestine",
+// "projectile", "dioxide".
+bool nasal_closed(const Vowels& v, int vowel) {
+    const std::size_t at = static_cast<std::size_t>(v.at[vowel]);
+    if (tense(v.sounds[at].name) || at + 2 >= v.sounds.size()) return false;
+    const PhoneName after = v.sounds[at + 1].name;
+    return (after == n || after == m || after == G) && !v.sounds[at + 2].vowel();
+}
+
+bool long_last_syllable(std::string_view letters) {
+    const std::size_t n = letters.size();
+    if (n < 6) return false;
+    const auto vowel = [&](std::size_t at) {
+        return std::string_view("aeiouy").find(letters[at]) != std::string_view::npos;
+    };
+    if (letters.ends_with("stein")) return true;
+    return letters[n - 1] == 'e' &&
+           std::string_view("ntdpmlbsk").find(letters[n - 2]) != std::string_view::npos &&
+           std::string_view("aeiou").find(letters[n - 3]) != std::string_view::npos && !vowel(n - 4);
+}
+
 // The stressed vowel among the first `count`, by syllable weight: penult if heavy, else antepenult.
 int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count <= 1) return 0;
@@ -387,6 +410,9 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         !letters.ends_with("cky") && letters[size - 2] != letters[size - 3])
         return 0;
     if (count >= 3 && count == v.count() && open_penult_name(letters)) return count - 2;
+    if (count == 3 && count == v.count() && long_last_syllable(letters) && nasal_closed(v, 1) &&
+        prefix_of(letters, v, weak_prefixes).empty())
+        return 0;
     if (count == 3 && !v.heavy(1) && !noun_ending && !under_over &&
         !prefix_of(letters, v, long_word_prefixes).empty())
         return 1;

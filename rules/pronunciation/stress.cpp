@@ -54,6 +54,7 @@ constexpr Ending endings[] = {
     {"ial", Placement::before},
     {"ially", Placement::before},
     {"ian", Placement::before},
+    {"ean", Placement::on},  // European, Jacobean: see `weak_ean`
     {"ious", Placement::before},
     {"eous", Placement::before},
     {"ient", Placement::before},
@@ -413,7 +414,9 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count == 3 && count == v.count() && long_last_syllable(letters) && nasal_closed(v, 1) &&
         prefix_of(letters, v, weak_prefixes).empty())
         return 0;
-    if (count == 3 && !v.heavy(1) && !noun_ending && !under_over &&
+    // An adjective in -ous weighs its syllables as any word does: "resinous", "numerous".
+    const bool ous = count == v.count() && letters.ends_with("ous");
+    if (count == 3 && !v.heavy(1) && !noun_ending && !under_over && !ous &&
         !prefix_of(letters, v, long_word_prefixes).empty())
         return 1;
     if (v.heavy(count - 2)) return count - 2;
@@ -444,6 +447,20 @@ bool vowel_before(std::string_view letters, const Ending& ending) {
            std::string_view("aeiou").find(letters[start - 1]) != std::string_view::npos;
 }
 
+// -ean takes the stress where the e follows one consonant, or a doubled one, after a vowel: "European",
+// "Jacobean", "Herculean", "Caribbean"; not in "soybean" or the -anean of "subterranean".
+bool weak_ean(std::string_view letters, const Ending& ending) {
+    if (ending.letters != "ean") return false;
+    const std::size_t n = letters.size();
+    if (n < 6) return true;
+    const auto vowel = [&](std::size_t at) {
+        return std::string_view("aeiou").find(letters[at]) != std::string_view::npos;
+    };
+    const char consonant = letters[n - 4];
+    if (vowel(n - 4) || consonant == 'n' || consonant == 'y' || consonant == 'w') return true;
+    return !(vowel(n - 5) || letters[n - 5] == consonant);
+}
+
 // The stressed vowel among the first `count` vowels, which `letters` spell.
 int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     // "a compost", "the prelude", "extant": the first syllable, prefix or no
@@ -456,7 +473,8 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     for (const Ending& ending : endings)
         if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
             (!best || ending.letters.size() > best->letters.size()) && !(inside && ending.letters == "ing") &&
-            (ending.letters != "ist" || noun_before_ist(letters)) && !vowel_before(letters, ending))
+            (ending.letters != "ist" || noun_before_ist(letters)) && !vowel_before(letters, ending) &&
+            !weak_ean(letters, ending))
             best = &ending;
     if (!best) return weight_rule(letters, v, count);
     const int start = static_cast<int>(letters.size() - best->letters.size());

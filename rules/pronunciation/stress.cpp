@@ -129,6 +129,7 @@ constexpr Ending endings[] = {
     {"ise", Placement::two_before},
     {"yze", Placement::two_before},
     {"ary", Placement::two_before},
+    {"imony", Placement::before},  // matrimony, parsimony, acrimony
     {"ory", Placement::two_before},
     {"ery", Placement::two_before},
     {"ment", Placement::level},
@@ -647,10 +648,13 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     }
     // The -ary of "dictionary" and "military", and the -ory of "category", keep a secondary stress two
     // syllables or more after the primary; right after it they weaken: "notary", "documentary", "history".
+    // So does the -mony of "matrimony", with the long o of "go".
     const int ending_vowel = v.before(static_cast<int>(letters.size()) - 2) - 1;
     if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel - primary >= 2 &&
-        (letters.ends_with("ary") || letters.ends_with("ory")))
+        (letters.ends_with("ary") || letters.ends_with("ory") || letters.ends_with("imony"))) {
         sounds[v.at[ending_vowel]].stress = 2;
+        if (letters.ends_with("imony")) sounds[v.at[ending_vowel]].name = o;
+    }
     // So do the Greek endings of "telegram", "lithograph", "horoscope", "thermostat" and "hemisphere".
     const bool greek_ending = letters.ends_with("gram") || letters.ends_with("graph") ||
                               letters.ends_with("scope") || letters.ends_with("stat") ||

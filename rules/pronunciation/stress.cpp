@@ -405,11 +405,12 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
                              letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant
     const bool under_over = letters.starts_with("under") || letters.starts_with("over");  // undertow
     // A noun in -y of three syllables stresses its first, however heavy the second: "novelty",
-    // "industry", "ecstasy", "anarchy", "botany"; but "Kentucky" with its ck.
+    // "industry", "ecstasy", "anarchy", "botany"; but "Kentucky" with its ck, and the Slavic names in
+    // -sky, which stress their penult as those in -ski do: "Kandinsky", "Nijinsky".
     const std::size_t size = letters.size();
     if (count == 3 && count == v.count() && size >= 5 && letters[size - 1] == 'y' &&
         std::string_view("aeiouyl").find(letters[size - 2]) == std::string_view::npos &&
-        !letters.ends_with("cky") && letters[size - 2] != letters[size - 3])
+        !letters.ends_with("cky") && !letters.ends_with("sky") && letters[size - 2] != letters[size - 3])
         return 0;
     if (count >= 3 && count == v.count() && open_penult_name(letters)) return count - 2;
     if (count == 3 && count == v.count() && long_last_syllable(letters) && nasal_closed(v, 1) &&

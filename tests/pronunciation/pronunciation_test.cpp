@@ -95,6 +95,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"economist", "`[0I.k1a.n0x.m0Ist]"},
         {"industry", "`[1In.d0x.str0i]"},  // a noun in -y stresses its first of three
         {"botany", "`[b1a.F0x.n0i]"},
+        {"kandinsky", "`[k0An.d1In.sk0i]"},  // but not a name in -sky
         {"sclerosis", "`[skl0I.r1o.s0Is]"},  // -osis and -itis: stressed and long
         {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
         {"passionate", "`[p1A.S0x.n0xt]"},          // the -ate of an adjective is weak

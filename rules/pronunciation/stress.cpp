@@ -316,7 +316,8 @@ bool open_penult_name(std::string_view letters) {
     // A single vowel letter, or the oo of "Chattanooga"; not the ia, ea or au of "Eritrea", "Nicaragua".
     const bool oo = penult == 'o' && letters[n - 4] == 'o';
     if (!consonant(oo ? n - 5 : n - 4)) return false;
-    if (penult == 'o') return before != 'r';  // but "diaspora", "amphora"
+    // But not before r or l: "diaspora", "amphora", "broccoli", "piccolo".
+    if (penult == 'o') return before != 'r' && before != 'l';
     if (penult == 'e') return std::string_view("gdkvsz").find(before) != std::string_view::npos;
     // Only before a last a: "indigo", "vertigo".
     if (penult == 'i')

@@ -83,8 +83,18 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"godiva", "`[g0x.d1i.v0x]"},
         {"silica", "`[s1I.l0I.k0x]"},        // but not before c, l, m, n, r or d
         {"vertigo", "`[v1R.F0I.g0o]"},       // nor an i before a last o
-        {"diaspora", "`[d0Y.1A.sp0x.r0x]"},  // nor an o before r
-        {"reminder", "`[r0I.m1Yn.d0R]"},     // the long i of "mind" before -er
+        {"diaspora", "`[d0Y.1A.sp0x.r0x]"},  // nor an o before r or l
+        {"piccolo", "`[p1I.k0x.l0o]"},
+        {"turpentine", "`[t1R.p0xn.t0In]"},  // a last syllable with a silent e passes a nasal's closure
+        {"clementine", "`[kl1E.m0xn.t0In]"},
+        {"clandestine", "`[kl0An.d1E.st0In]"},  // but not one that other consonants close
+        {"resinous", "`[r1E.z0I.n0xs]"},        // -ous is weighed as in any word, prefix or no
+        {"jacobean", "`[J2A.k0x.b1i.0xn]"},     // -ean after a vowel and a consonant is stressed
+        {"herculean", "`[h2R.ky0u.l1i.0xn]"},
+        {"subterranean", "`[s2Hb.t0E.r1A.n0i.0xn]"},  // but not after n
+        {"matrimony", "`[m1A.tr0I.m2o.n0i]"},         // -imony keeps a long o with a secondary stress
+        {"hegemony", "`[h0I.J1E.m0x.n0i]"},           // but not -emony
+        {"reminder", "`[r0I.m1Yn.d0R]"},              // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
         {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},

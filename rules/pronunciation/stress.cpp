@@ -319,9 +319,10 @@ bool open_penult_name(std::string_view letters) {
     // But not before r or l: "diaspora", "amphora", "broccoli", "piccolo".
     if (penult == 'o') return before != 'r' && before != 'l';
     if (penult == 'e') return std::string_view("gdkvsz").find(before) != std::string_view::npos;
-    // Only before a last a: "indigo", "vertigo".
+    // Only before a last a: "indigo", "vertigo"; and not before k, whose "Erika" and "Monika" spell the
+    // -ica of "Jessica".
     if (penult == 'i')
-        return letters[n - 1] == 'a' && std::string_view("gkvsz").find(before) != std::string_view::npos;
+        return letters[n - 1] == 'a' && std::string_view("gvsz").find(before) != std::string_view::npos;
     return false;
 }
 

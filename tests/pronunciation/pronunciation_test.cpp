@@ -79,7 +79,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"camera", "`[k1A.m0R.0x]"},
         {"pagoda", "`[p0x.g1o.F0x]"},  // a name's open penult spelled o is stressed and long
         {"chattanooga", "`[C2A.F0x.n1u.g0x]"},
-        {"bodega", "`[b0x.d1e.g0x]"},  // and so is an e or i before g, k, v, s or z
+        {"bodega", "`[b0x.d1e.g0x]"},  // and so is an e or i before g, v, s or z
         {"godiva", "`[g0x.d1i.v0x]"},
         {"silica", "`[s1I.l0I.k0x]"},        // but not before c, l, m, n, r or d
         {"vertigo", "`[v1R.F0I.g0o]"},       // nor an i before a last o

@@ -318,6 +318,9 @@ bool open_penult_name(std::string_view letters) {
     if (!consonant(oo ? n - 5 : n - 4)) return false;
     // But not before r or l: "diaspora", "amphora", "broccoli", "piccolo".
     if (penult == 'o') return before != 'r' && before != 'l';
+    // An a before a last i: "Nagasaki", "salami", "Somali"; but before a last a or o, "Canada",
+    // "Panama", "buffalo", only the endings say.
+    if (penult == 'a') return letters[n - 1] == 'i';
     if (penult == 'e') return std::string_view("gdkvsz").find(before) != std::string_view::npos;
     // Only before a last a: "indigo", "vertigo"; and not before k, whose "Erika" and "Monika" spell the
     // -ica of "Jessica".
@@ -640,14 +643,18 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
         if (letters.ends_with("osis")) sounds[v.at[primary]].name = o;
         if (letters.ends_with("itis")) sounds[v.at[primary]].name = Y;
     }
-    // That of a name stressed on its open penult is long too, with the vowels of "see", "say", "go" and
-    // "too": "Godiva", "bodega", "pagoda", "Chattanooga".
+    // That of a name stressed on its open penult is long too, with the vowels of "father", "see", "say",
+    // "go" and "too": "salami", "Godiva", "bodega", "pagoda", "Chattanooga".
     if (v.count() >= 3 && primary == v.count() - 2 && open_penult_name(letters)) {
         const std::size_t at = letters.size() - 3;
         const bool oo = letters[at] == 'o' && letters[at - 1] == 'o';
         Sound& vowel = sounds[v.at[primary]];
         if (vowel.letter == static_cast<int>(oo ? at - 1 : at))
-            vowel.name = letters[at] == 'i' ? i : letters[at] == 'e' ? e : oo ? u : o;
+            vowel.name = letters[at] == 'a'   ? a
+                         : letters[at] == 'i' ? i
+                         : letters[at] == 'e' ? e
+                         : oo                 ? u
+                                              : o;
     }
     // The -ary of "dictionary" and "military", and the -ory of "category", keep a secondary stress two
     // syllables or more after the primary; right after it they weaken: "notary", "documentary", "history".

@@ -85,8 +85,9 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"nagasaki", "`[n2A.g0x.z1a.k0i]"},
         {"silica", "`[s1I.l0I.k0x]"},        // but not before c, l, m, n, r or d
         {"vertigo", "`[v1R.F0I.g0o]"},       // nor an i before a last o
-        {"diaspora", "`[d0Y.1A.sp0x.r0x]"},  // nor an o before r or l
+        {"diaspora", "`[d0Y.1A.sp0x.r0x]"},  // nor an o before l, or the r of a Greek word
         {"piccolo", "`[p1I.k0x.l0o]"},
+        {"fedora", "`[f0I.d1o.r0x]"},        // but an o before r is, outside Greek words
         {"turpentine", "`[t1R.p0xn.t0In]"},  // a last syllable with a silent e passes a nasal's closure
         {"clementine", "`[kl1E.m0xn.t0In]"},
         {"clandestine", "`[kl0An.d1E.st0In]"},  // but not one that other consonants close

@@ -307,7 +307,10 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
 // m, n or r keep the stress further back: "camera", "Florida", "silica", "cinema", "Angela", "Helena".
 bool open_penult_name(std::string_view letters) {
     const std::size_t n = letters.size();
-    if (n < 5 || std::string_view("aoi").find(letters[n - 1]) == std::string_view::npos) return false;
+    // -boro is "borough", unstressed: "Greensboro", "Marlboro".
+    if (n < 5 || std::string_view("aoi").find(letters[n - 1]) == std::string_view::npos ||
+        letters.ends_with("boro"))
+        return false;
     const auto consonant = [&](std::size_t at) {
         return std::string_view("aeiouy").find(letters[at]) == std::string_view::npos;
     };
@@ -457,7 +460,8 @@ bool vowel_before(std::string_view letters, const Ending& ending) {
 }
 
 // -ean takes the stress where the e follows one consonant, or a doubled one, after a vowel: "European",
-// "Jacobean", "Herculean", "Caribbean"; not in "soybean" or the -anean of "subterranean".
+// "Jacobean", "Herculean", "Caribbean"; not in "soybean" or the -anean of "subterranean", and not after
+// r, which leaves the stress on the vowel before it: "Singaporean", "Shakespearean".
 bool weak_ean(std::string_view letters, const Ending& ending) {
     if (ending.letters != "ean") return false;
     const std::size_t n = letters.size();
@@ -466,7 +470,8 @@ bool weak_ean(std::string_view letters, const Ending& ending) {
         return std::string_view("aeiou").find(letters[at]) != std::string_view::npos;
     };
     const char consonant = letters[n - 4];
-    if (vowel(n - 4) || consonant == 'n' || consonant == 'y' || consonant == 'w') return true;
+    if (vowel(n - 4) || consonant == 'n' || consonant == 'r' || consonant == 'y' || consonant == 'w')
+        return true;
     return !(vowel(n - 5) || letters[n - 5] == consonant);
 }
 

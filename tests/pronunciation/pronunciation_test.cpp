@@ -124,6 +124,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"conversant", "`[k0xn.v1R.s0xnt]"},
         {"governance", "`[g1H.v0R.n0xns]"},   // but not with the n of "govern"
         {"alberto", "`[0Al.b1R.F0o]"},        // and before a last vowel
+        {"taverna", "`[t0x.v1R.n0x]"},        // even before n
         {"dispraise", "`[d0I.spr1ez]"},       // the i of ai is no -ise
         {"congruence", "`[k1aG.gr0u.0xns]"},  // a u before a vowel is short
     });

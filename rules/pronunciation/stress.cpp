@@ -651,12 +651,13 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
         if (letters.ends_with("itis")) sounds[v.at[primary]].name = Y;
     }
     // That of a name stressed on its open penult is long too, with the vowels of "father", "see", "say",
-    // "go" and "too": "salami", "Godiva", "bodega", "pagoda", "Chattanooga".
+    // "go" and "too": "salami", "Godiva", "bodega", "pagoda", "Chattanooga"; but an e that the spelling
+    // reads with the vowel of "see" keeps it: "tuxedo", "torpedo".
     if (v.count() >= 3 && primary == v.count() - 2 && open_penult_name(letters)) {
         const std::size_t at = letters.size() - 3;
         const bool oo = letters[at] == 'o' && letters[at - 1] == 'o';
         Sound& vowel = sounds[v.at[primary]];
-        if (vowel.letter == static_cast<int>(oo ? at - 1 : at))
+        if (vowel.letter == static_cast<int>(oo ? at - 1 : at) && vowel.name != i)
             vowel.name = letters[at] == 'a'   ? a
                          : letters[at] == 'i' ? i
                          : letters[at] == 'e' ? e

@@ -81,7 +81,8 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"chattanooga", "`[C2A.F0x.n1u.g0x]"},
         {"bodega", "`[b0x.d1e.g0x]"},  // and so is an e or i before g, v, s or z
         {"godiva", "`[g0x.d1i.v0x]"},
-        {"salami", "`[s0x.l1a.m0i]"},  // an a before a last i, with the vowel of "father"
+        {"tuxedo", "`[t0xk.s1i.F0o]"},  // but an e read as in "see" keeps it
+        {"salami", "`[s0x.l1a.m0i]"},   // an a before a last i, with the vowel of "father"
         {"nagasaki", "`[n2A.g0x.z1a.k0i]"},
         {"silica", "`[s1I.l0I.k0x]"},        // but not before c, l, m, n, r or d
         {"vertigo", "`[v1R.F0I.g0o]"},       // nor an i before a last o

@@ -319,8 +319,8 @@ bool open_penult_name(std::string_view letters) {
     // A single vowel letter, or the oo of "Chattanooga"; not the ia, ea or au of "Eritrea", "Nicaragua".
     const bool oo = penult == 'o' && letters[n - 4] == 'o';
     if (!consonant(oo ? n - 5 : n - 4)) return false;
-    // But not before l, "broccoli", "piccolo"; nor before the r of Greek words after p or ph: "diaspora",
-    // "amphora"; but "fedora", "Pandora".
+    // But not before l, "broccoli", "piccolo"; nor before the r of Greek words after p or ph, "diaspora";
+    // but "fedora", "Pandora".
     if (penult == 'o')
         return before != 'l' && !(before == 'r' && (letters[n - 4] == 'p' || letters[n - 4] == 'h'));
     // An a before a last i: "Nagasaki", "salami", "Somali"; but before a last a or o, "Canada",

@@ -324,9 +324,9 @@ bool open_penult_name(std::string_view letters) {
     // but "fedora", "Pandora".
     if (penult == 'o')
         return before != 'l' && !(before == 'r' && (letters[n - 4] == 'p' || letters[n - 4] == 'h'));
-    // An a before a last i: "Nagasaki", "salami", "Somali"; but before a last a or o, "Canada",
-    // "Panama", "buffalo", only the endings say.
-    if (penult == 'a') return letters[n - 1] == 'i';
+    // An a before a last i, or before the l of -ala: "Nagasaki", "salami", "Somali", "impala"; elsewhere
+    // before a last a or o, "Canada", "Panama", "buffalo", only the endings say.
+    if (penult == 'a') return letters[n - 1] == 'i' || (before == 'l' && letters[n - 1] == 'a');
     if (penult == 'e') return std::string_view("gdkvsz").find(before) != std::string_view::npos;
     // Only before a last a: "indigo", "vertigo"; and not before k, whose "Erika" and "Monika" spell the
     // -ica of "Jessica".

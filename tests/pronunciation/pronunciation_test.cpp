@@ -84,6 +84,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"tuxedo", "`[t0xk.s1i.F0o]"},  // but an e read as in "see" keeps it
         {"salami", "`[s0x.l1a.m0i]"},   // an a before a last i, with the vowel of "father"
         {"nagasaki", "`[n2A.g0x.z1a.k0i]"},
+        {"ocala", "`[0o.k1a.l0x]"},          // and an a before the l of -ala
         {"silica", "`[s1I.l0I.k0x]"},        // but not before c, l, m, n, r or d
         {"vertigo", "`[v1R.F0I.g0o]"},       // nor an i before a last o
         {"diaspora", "`[d0Y.1A.sp0x.r0x]"},  // nor an o before l, or the r of a Greek word

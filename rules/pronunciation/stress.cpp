@@ -331,7 +331,7 @@ bool open_penult_name(std::string_view letters) {
     // Only before a last a: "indigo", "vertigo"; and not before k, whose "Erika" and "Monika" spell the
     // -ica of "Jessica".
     if (penult == 'i')
-        return letters[n - 1] == 'a' && std::string_view("gvsz").find(before) != std::string_view::npos;
+        return letters[n - 1] == 'a' && std::string_view("gvszr").find(before) != std::string_view::npos;
     return false;
 }
 

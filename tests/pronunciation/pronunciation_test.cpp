@@ -79,8 +79,9 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"camera", "`[k1A.m0R.0x]"},
         {"pagoda", "`[p0x.g1o.F0x]"},  // a name's open penult spelled o is stressed and long
         {"chattanooga", "`[C2A.F0x.n1u.g0x]"},
-        {"bodega", "`[b0x.d1e.g0x]"},  // and so is an e or i before g, v, s or z
+        {"bodega", "`[b0x.d1e.g0x]"},  // and so is an e or i before g, v, s, z; an i before r
         {"godiva", "`[g0x.d1i.v0x]"},
+        {"indira", "`[0In.d1i.r0x]"},
         {"tuxedo", "`[t0xk.s1i.F0o]"},  // but an e read as in "see" keeps it
         {"salami", "`[s0x.l1a.m0i]"},   // an a before a last i, with the vowel of "father"
         {"nagasaki", "`[n2A.g0x.z1a.k0i]"},

@@ -304,8 +304,8 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
 // Names and loans that end in a vowel after one consonant stress the syllable before it, light or not,
 // where that is spelled o or oo, "pagoda", "Manitoba", "Tacoma"; or e or i before a consonant of their
 // own shape, "bodega", "Toledo", "Godiva", "Eliza"; or a before a last i, "Nagasaki", "salami". The
-// Latin and Greek ones with e or i before c, l, m, n or r, or i before d, keep the stress further back:
-// "camera", "Florida", "silica", "cinema", "Angela", "Helena".
+// Latin and Greek ones with e before c, l, m, n or r, or i before c, d, l, m or n, keep the stress
+// further back: "camera", "Florida", "silica", "cinema", "Angela", "Helena".
 bool open_penult_name(std::string_view letters) {
     const std::size_t n = letters.size();
     // -boro is "borough", unstressed: "Greensboro", "Marlboro".

@@ -54,6 +54,7 @@ constexpr Ending endings[] = {
     {"ial", Placement::before},
     {"ially", Placement::before},
     {"ian", Placement::before},
+    {"ean", Placement::on},  // European, Jacobean: see `weak_ean`
     {"ious", Placement::before},
     {"eous", Placement::before},
     {"ient", Placement::before},
@@ -129,6 +130,7 @@ constexpr Ending endings[] = {
     {"ise", Placement::two_before},
     {"yze", Placement::two_before},
     {"ary", Placement::two_before},
+    {"imony", Placement::before},  // matrimony, parsimony, acrimony
     {"ory", Placement::two_before},
     {"ery", Placement::two_before},
     {"ment", Placement::level},
@@ -300,6 +302,63 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
     return {};
 }
 
+// Names and loans that end in a vowel after one consonant stress the syllable before it, light or not,
+// where that is spelled o or oo, "pagoda", "Manitoba", "Tacoma"; or e or i before a consonant of their
+// own shape, "bodega", "Toledo", "Godiva", "Eliza"; or a before a last i, "Nagasaki", "salami". The
+// Latin and Greek ones with e before c, l, m, n or r, or i before c, d, l, m or n, keep the stress
+// further back: "camera", "Florida", "silica", "cinema", "Angela", "Helena".
+bool open_penult_name(std::string_view letters) {
+    const std::size_t n = letters.size();
+    // -boro is "borough", unstressed: "Greensboro", "Marlboro".
+    if (n < 5 || std::string_view("aoi").find(letters[n - 1]) == std::string_view::npos ||
+        letters.ends_with("boro"))
+        return false;
+    const auto consonant = [&](std::size_t at) {
+        return std::string_view("aeiouy").find(letters[at]) == std::string_view::npos;
+    };
+    const char before = letters[n - 2], penult = letters[n - 3];
+    if (!consonant(n - 2) || before == 'h' || before == 'w' || before == 'y') return false;
+    // A single vowel letter, or the oo of "Chattanooga"; not the ia, ea or au of "Eritrea", "Nicaragua".
+    const bool oo = penult == 'o' && letters[n - 4] == 'o';
+    if (!consonant(oo ? n - 5 : n - 4)) return false;
+    // But not before l, "broccoli", "piccolo"; nor before the r of Greek words after p or ph, "diaspora";
+    // but "fedora", "Pandora".
+    if (penult == 'o')
+        return before != 'l' && !(before == 'r' && (letters[n - 4] == 'p' || letters[n - 4] == 'h'));
+    // An a before a last i, or before the l of -ala: "Nagasaki", "salami", "Somali", "impala"; elsewhere
+    // before a last a or o, "Canada", "Panama", "buffalo", only the endings say.
+    if (penult == 'a') return letters[n - 1] == 'i' || (before == 'l' && letters[n - 1] == 'a');
+    if (penult == 'e') return std::string_view("gdkvsz").find(before) != std::string_view::npos;
+    // Only before a last a: "indigo", "vertigo"; and not before k, whose "Erika" and "Monika" spell the
+    // -ica of "Jessica".
+    if (penult == 'i')
+        return letters[n - 1] == 'a' && std::string_view("gvszr").find(before) != std::string_view::npos;
+    return false;
+}
+
+// A last syllable spelled with a vowel, one consonant and a silent e, long or not, pushes the stress
+// of three syllables back to the first, over one that a nasal and a consonant close: "turpentine",
+// "serpentine", "Clementine", "Lichtenstein"; but not over other closed ones: "clandestine",
+// "projectile", "dioxide".
+bool nasal_closed(const Vowels& v, int vowel) {
+    const std::size_t at = static_cast<std::size_t>(v.at[vowel]);
+    if (tense(v.sounds[at].name) || at + 2 >= v.sounds.size()) return false;
+    const PhoneName after = v.sounds[at + 1].name;
+    return (after == n || after == m || after == G) && !v.sounds[at + 2].vowel();
+}
+
+bool long_last_syllable(std::string_view letters) {
+    const std::size_t n = letters.size();
+    if (n < 6) return false;
+    const auto vowel = [&](std::size_t at) {
+        return std::string_view("aeiouy").find(letters[at]) != std::string_view::npos;
+    };
+    if (letters.ends_with("stein")) return true;
+    return letters[n - 1] == 'e' &&
+           std::string_view("ntdpmlbsk").find(letters[n - 2]) != std::string_view::npos &&
+           std::string_view("aeiou").find(letters[n - 3]) != std::string_view::npos && !vowel(n - 4);
+}
+
 // The stressed vowel among the first `count`, by syllable weight: penult if heavy, else antepenult.
 int weight_rule(std::string_view letters, const Vowels& v, int count) {
     if (count <= 1) return 0;
@@ -369,13 +428,20 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
                              letters.ends_with("ance") || letters.ends_with("ant");  // confidence, relevant
     const bool under_over = letters.starts_with("under") || letters.starts_with("over");  // undertow
     // A noun in -y of three syllables stresses its first, however heavy the second: "novelty",
-    // "industry", "ecstasy", "anarchy", "botany"; but "Kentucky" with its ck.
+    // "industry", "ecstasy", "anarchy", "botany"; but "Kentucky" with its ck, and the Slavic names in
+    // -sky, which stress their penult as those in -ski do: "Kandinsky", "Nijinsky".
     const std::size_t size = letters.size();
     if (count == 3 && count == v.count() && size >= 5 && letters[size - 1] == 'y' &&
         std::string_view("aeiouyl").find(letters[size - 2]) == std::string_view::npos &&
-        !letters.ends_with("cky") && letters[size - 2] != letters[size - 3])
+        !letters.ends_with("cky") && !letters.ends_with("sky") && letters[size - 2] != letters[size - 3])
         return 0;
-    if (count == 3 && !v.heavy(1) && !noun_ending && !under_over &&
+    if (count >= 3 && count == v.count() && open_penult_name(letters)) return count - 2;
+    if (count == 3 && count == v.count() && long_last_syllable(letters) && nasal_closed(v, 1) &&
+        prefix_of(letters, v, weak_prefixes).empty())
+        return 0;
+    // An adjective in -ous weighs its syllables as any word does: "resinous", "numerous".
+    const bool ous = count == v.count() && letters.ends_with("ous");
+    if (count == 3 && !v.heavy(1) && !noun_ending && !under_over && !ous &&
         !prefix_of(letters, v, long_word_prefixes).empty())
         return 1;
     if (v.heavy(count - 2)) return count - 2;
@@ -386,7 +452,7 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
     const bool vowel_end = count == v.count() && (letters.ends_with('a') || letters.ends_with('o'));
     if ((noun_ending || vowel_end) && v.sounds[penult].name == R &&
         penult + 2 < static_cast<int>(v.sounds.size()) && !v.sounds[penult + 1].vowel() &&
-        v.sounds[penult + 1].name != n && v.sounds[penult + 2].vowel())
+        (v.sounds[penult + 1].name != n || vowel_end) && v.sounds[penult + 2].vowel())
         return count - 2;
     return count - 3;
 }
@@ -406,6 +472,22 @@ bool vowel_before(std::string_view letters, const Ending& ending) {
            std::string_view("aeiou").find(letters[start - 1]) != std::string_view::npos;
 }
 
+// -ean takes the stress where the e follows one consonant, or a doubled one, after a vowel: "European",
+// "Jacobean", "Herculean", "Caribbean"; not in "soybean" or the -anean of "subterranean", and not after
+// r, which leaves the stress on the vowel before it: "Singaporean", "Shakespearean".
+bool weak_ean(std::string_view letters, const Ending& ending) {
+    if (ending.letters != "ean") return false;
+    const std::size_t n = letters.size();
+    if (n < 6) return true;
+    const auto vowel = [&](std::size_t at) {
+        return std::string_view("aeiou").find(letters[at]) != std::string_view::npos;
+    };
+    const char consonant = letters[n - 4];
+    if (vowel(n - 4) || consonant == 'n' || consonant == 'r' || consonant == 'y' || consonant == 'w')
+        return true;
+    return !(vowel(n - 5) || letters[n - 5] == consonant);
+}
+
 // The stressed vowel among the first `count` vowels, which `letters` spell.
 int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     // "a compost", "the prelude", "extant": the first syllable, prefix or no
@@ -418,7 +500,8 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     for (const Ending& ending : endings)
         if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
             (!best || ending.letters.size() > best->letters.size()) && !(inside && ending.letters == "ing") &&
-            (ending.letters != "ist" || noun_before_ist(letters)) && !vowel_before(letters, ending))
+            (ending.letters != "ist" || noun_before_ist(letters)) && !vowel_before(letters, ending) &&
+            !weak_ean(letters, ending))
             best = &ending;
     if (!best) return weight_rule(letters, v, count);
     const int start = static_cast<int>(letters.size() - best->letters.size());
@@ -580,12 +663,29 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
         if (letters.ends_with("osis")) sounds[v.at[primary]].name = o;
         if (letters.ends_with("itis")) sounds[v.at[primary]].name = Y;
     }
+    // That of a name stressed on its open penult is long too, with the vowels of "father", "see", "say",
+    // "go" and "too": "salami", "Godiva", "bodega", "pagoda", "Chattanooga"; but an e that the spelling
+    // reads with the vowel of "see" keeps it: "tuxedo", "torpedo".
+    if (v.count() >= 3 && primary == v.count() - 2 && open_penult_name(letters)) {
+        const std::size_t at = letters.size() - 3;
+        const bool oo = letters[at] == 'o' && letters[at - 1] == 'o';
+        Sound& vowel = sounds[v.at[primary]];
+        if (vowel.letter == static_cast<int>(oo ? at - 1 : at) && vowel.name != i)
+            vowel.name = letters[at] == 'a'   ? a
+                         : letters[at] == 'i' ? i
+                         : letters[at] == 'e' ? e
+                         : oo                 ? u
+                                              : o;
+    }
     // The -ary of "dictionary" and "military", and the -ory of "category", keep a secondary stress two
     // syllables or more after the primary; right after it they weaken: "notary", "documentary", "history".
+    // So does the -mony of "matrimony", with the long o of "go".
     const int ending_vowel = v.before(static_cast<int>(letters.size()) - 2) - 1;
     if (v.count() >= 3 && ending_vowel < v.count() && ending_vowel - primary >= 2 &&
-        (letters.ends_with("ary") || letters.ends_with("ory")))
+        (letters.ends_with("ary") || letters.ends_with("ory") || letters.ends_with("imony"))) {
         sounds[v.at[ending_vowel]].stress = 2;
+        if (letters.ends_with("imony")) sounds[v.at[ending_vowel]].name = o;
+    }
     // So do the Greek endings of "telegram", "lithograph", "horoscope", "thermostat" and "hemisphere".
     const bool greek_ending = letters.ends_with("gram") || letters.ends_with("graph") ||
                               letters.ends_with("scope") || letters.ends_with("stat") ||

@@ -77,7 +77,30 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"tomato", "`[t0x.m1e.F0o]"},  // a vowel before a last a, o or i
         {"christina", "`[kr0I.st1i.n0x]"},
         {"camera", "`[k1A.m0R.0x]"},
-        {"reminder", "`[r0I.m1Yn.d0R]"},  // the long i of "mind" before -er
+        {"pagoda", "`[p0x.g1o.F0x]"},  // a name's open penult spelled o is stressed and long
+        {"chattanooga", "`[C2A.F0x.n1u.g0x]"},
+        {"bodega", "`[b0x.d1e.g0x]"},  // and so is an e or i before g, v, s, z; an i before r
+        {"godiva", "`[g0x.d1i.v0x]"},
+        {"indira", "`[0In.d1i.r0x]"},
+        {"tuxedo", "`[t0xk.s1i.F0o]"},  // but an e read as in "see" keeps it
+        {"salami", "`[s0x.l1a.m0i]"},   // an a before a last i, with the vowel of "father"
+        {"nagasaki", "`[n2A.g0x.z1a.k0i]"},
+        {"ocala", "`[0o.k1a.l0x]"},          // and an a before the l of -ala
+        {"silica", "`[s1I.l0I.k0x]"},        // but not before c, l, m, n, r or d
+        {"vertigo", "`[v1R.F0I.g0o]"},       // nor an i before a last o
+        {"diaspora", "`[d0Y.1A.sp0x.r0x]"},  // nor an o before l, or the r of a Greek word
+        {"piccolo", "`[p1I.k0x.l0o]"},
+        {"fedora", "`[f0I.d1o.r0x]"},        // but an o before r is, outside Greek words
+        {"turpentine", "`[t1R.p0xn.t0In]"},  // a last syllable with a silent e passes a nasal's closure
+        {"clementine", "`[kl1E.m0xn.t0In]"},
+        {"clandestine", "`[kl0An.d1E.st0In]"},  // but not one that other consonants close
+        {"resinous", "`[r1E.z0I.n0xs]"},        // -ous is weighed as in any word, prefix or no
+        {"jacobean", "`[J2A.k0x.b1i.0xn]"},     // -ean after a vowel and a consonant is stressed
+        {"herculean", "`[h2R.ky0u.l1i.0xn]"},
+        {"subterranean", "`[s2Hb.t0E.r1A.n0i.0xn]"},  // but not after n
+        {"matrimony", "`[m1A.tr0I.m2o.n0i]"},         // -imony keeps a long o with a secondary stress
+        {"hegemony", "`[h0I.J1E.m0x.n0i]"},           // but not -emony
+        {"reminder", "`[r0I.m1Yn.d0R]"},              // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
         {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},
@@ -88,6 +111,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"economist", "`[0I.k1a.n0x.m0Ist]"},
         {"industry", "`[1In.d0x.str0i]"},  // a noun in -y stresses its first of three
         {"botany", "`[b1a.F0x.n0i]"},
+        {"kandinsky", "`[k0An.d1In.sk0i]"},  // but not a name in -sky
         {"sclerosis", "`[skl0I.r1o.s0Is]"},  // -osis and -itis: stressed and long
         {"dermatitis", "`[d2R.m0x.t1Y.F0Is]"},
         {"passionate", "`[p1A.S0x.n0xt]"},          // the -ate of an adjective is weak
@@ -103,6 +127,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"conversant", "`[k0xn.v1R.s0xnt]"},
         {"governance", "`[g1H.v0R.n0xns]"},   // but not with the n of "govern"
         {"alberto", "`[0Al.b1R.F0o]"},        // and before a last vowel
+        {"taverna", "`[t0x.v1R.n0x]"},        // even before n
         {"dispraise", "`[d0I.spr1ez]"},       // the i of ai is no -ise
         {"polonaise", "`[p2a.l0x.n1ez]"},     // but -aise is stressed
         {"pregnant", "`[pr1Eg.n0xnt]"},       // nor -ant

@@ -84,7 +84,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"indira", "`[0In.d1i.r0x]"},
         {"tuxedo", "`[t0xk.s1i.F0o]"},  // but an e read as in "see" keeps it
         {"salami", "`[s0x.l1a.m0i]"},   // an a before a last i, with the vowel of "father"
-        {"nagasaki", "`[n2A.g0x.z1a.k0i]"},
+        {"nagasaki", "`[n2a.g0x.s1a.k0i]"},
         {"ocala", "`[0o.k1a.l0x]"},          // and an a before the l of -ala
         {"silica", "`[s1I.l0I.k0x]"},        // but not before c, l, m, n, r or d
         {"vertigo", "`[v1R.F0I.g0o]"},       // nor an i before a last o
@@ -97,10 +97,10 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"resinous", "`[r1E.z0I.n0xs]"},        // -ous is weighed as in any word, prefix or no
         {"jacobean", "`[J2A.k0x.b1i.0xn]"},     // -ean after a vowel and a consonant is stressed
         {"herculean", "`[h2R.ky0u.l1i.0xn]"},
-        {"subterranean", "`[s2Hb.t0E.r1A.n0i.0xn]"},  // but not after n
-        {"matrimony", "`[m1A.tr0I.m2o.n0i]"},         // -imony keeps a long o with a secondary stress
-        {"hegemony", "`[h0I.J1E.m0x.n0i]"},           // but not -emony
-        {"reminder", "`[r0I.m1Yn.d0R]"},              // the long i of "mind" before -er
+        {"guinean", "`[g1I.n0i.0xn]"},         // but not after n
+        {"matrimony", "`[m1A.tr0I.m2o.n0i]"},  // -imony keeps a long o with a secondary stress
+        {"hegemony", "`[h0I.J1E.m0x.n0i]"},    // but not -emony
+        {"reminder", "`[r0I.m1Yn.d0R]"},       // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
         {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},

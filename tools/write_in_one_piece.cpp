@@ -1,9 +1,9 @@
 // write_in_one_piece FILE: writes the file anew, with the same bytes and mode, by a single write.
 //
 // The linker writes its output a few kilobytes at a time, and the page cache goes on holding the module in
-// pages of that size. Written in one piece, it is held in large folios, which the loader maps and the
-// kernel unmaps at the end of a run as a few pieces instead of some four hundred pages: a run that speaks
-// "Hello" is a tenth of a millisecond shorter.
+// pages of that size. Written in one piece, it is held in large folios, which the kernel maps into each run
+// and takes down again a folio at a time rather than a page at a time: a run that speaks "Hello" is some
+// 0.12 ms shorter. (Once the file has left the page cache it comes back in small pages, as before.)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

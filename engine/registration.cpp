@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,12 @@ struct RegistrationRecord {
     std::array<std::int32_t, 5> voice_references{};
 };
 
-// Made when a registration first needs them: few runs register, and loading should not build them.
+// Made when a registration first needs them: few runs register, and loading should not build them. On the
+// heap, where they would otherwise be ten kilobytes of zeros between the variables that every run touches.
 std::array<RegistrationRecord, 14>& records() {
-    static std::array<RegistrationRecord, 14> made;
-    return made;
+    static const std::unique_ptr<std::array<RegistrationRecord, 14>> made =
+        std::make_unique<std::array<RegistrationRecord, 14>>();
+    return *made;
 }
 float registration_code = 0;
 RegistrationRecord* current_record = nullptr;

@@ -69,8 +69,10 @@ WavOutput::WavOutput(const std::string& path, int sample_rate)
     : Output(path, true), sample_rate_(sample_rate), in_place_(can_rewind(file_)) {
     // Unbuffered: the blocks are made here, and in a pipe each frame goes on as it comes.
     std::setvbuf(file_, nullptr, _IONBF, 0);
+    // The room for a block is kept from the start: grown by doubling, the samples of a second would be
+    // copied six times, each time into pages not touched before. (Assigning the header would give it up.)
     held_.reserve(block_size + 4096);
-    held_ = header(in_place_ ? 0 : endless);
+    held_.append(header(in_place_ ? 0 : endless));
     if (!in_place_) write_held();
 }
 

@@ -479,7 +479,18 @@ void Synthesizer::run_cascade(std::span<double> signal, std::span<const bool> gl
 // The glottis keeps its time and the noise its sequence, for the sound that follows.
 void Synthesizer::pass_time(const Ends& ends, std::size_t count, int sample_rate) {
     Sources source = sources_;
-    for (std::size_t n = 0; n < count; ++n) source.keep_time(ends, n, sample_rate);
+    // The phase in a register: only the start of a period reads the rest, and it is out of line, so that
+    // the glottis would otherwise keep its phase in memory from one sample to the next.
+    double phase = source.phase;
+    for (std::size_t n = 0; n < count; ++n) {
+        phase += source.phase_step;
+        if (phase >= 1) {
+            source.phase = phase;
+            source.start_period(ends, n, sample_rate);
+            phase = source.phase;
+        }
+    }
+    source.phase = phase;
     skip_noise(source.noise_state, count);
     source.samples_done += count;
     sources_ = source;

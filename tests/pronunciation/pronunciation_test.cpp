@@ -425,6 +425,24 @@ TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
     });
 }
 
+// A borrowed name keeps the stress of its own language: Japanese on the second-last syllable, with its
+// vowels whole but for a last a; Slavic -ski and -sky on the vowel before them; German -stein and -heim
+// after the stem, keeping their own long i under a lesser stress.
+TEST_F(Transcribing, StressesBorrowedNamesAsTheirLanguagesDo) {
+    expect_transcriptions({
+        {"nagasaki", "`[n2a.g0a.s1a.k0i]"},
+        {"yokohama", "`[y2o.k0o.h1a.m0x]"},
+        {"fukushima", "`[f2u.k0u.S1i.m0x]"},
+        {"zelensky", "`[z0I.l1En.sk0i]"},
+        {"sobieski", "`[s0x.b1i.sk0i]"},
+        {"blumenstein", "`[bl1u.m0xn.st2Yn]"},
+        {"oppenheim", "`[1a.p0xn.h2Ym]"},
+        // English words of the same endings keep the English stress.
+        {"industry", "`[1In.d0x.str0i]"},
+        {"pesky", "`[p1E.sk0i]"},
+    });
+}
+
 // Letters that only look foreign leave an English word to the English rules: -sky after a vowel, k-h across
 // a compound, -eez, and a word of Japanese shape with no syllable that only Japanese spells.
 TEST_F(Transcribing, LeavesEnglishWordsToTheEnglishRules) {

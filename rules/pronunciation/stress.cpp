@@ -604,6 +604,16 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
                               letters.ends_with("scope") || letters.ends_with("stat") ||
                               letters.ends_with("sphere");
     if (greek_ending && v.count() - 1 - primary >= 2) sounds[v.at[v.count() - 1]].stress = 2;
+    // The French -ine two syllables or more after the primary keeps a lesser stress and the vowel of "see"
+    // after t, s, z and m: "nicotine", "guillotine", "magazine", "histamine"; not the -cine of "medicine"
+    // or the -nine of "feminine".
+    const std::size_t n_letters = letters.size();
+    if (n_letters > 5 && letters.ends_with("ine") &&
+        std::string_view("tszm").find(letters[n_letters - 4]) != std::string_view::npos &&
+        v.count() - 1 - primary >= 2 && sounds[v.at[v.count() - 1]].name == Y) {
+        sounds[v.at[v.count() - 1]].stress = 2;
+        sounds[v.at[v.count() - 1]].name = i;
+    }
     // -stein and -heim keep a lesser stress, and their long i, right after the primary: "Bernstein".
     if ((letters.ends_with("stein") || letters.ends_with("heim")) && v.count() - 1 > primary)
         sounds[v.at[v.count() - 1]].stress = 2;

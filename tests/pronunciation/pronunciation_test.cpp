@@ -443,6 +443,18 @@ TEST_F(Transcribing, StressesBorrowedNamesAsTheirLanguagesDo) {
     });
 }
 
+// The -ine of a long word keeps a lesser stress two syllables after the primary, with the vowel of "see"
+// after t, s, z and m; after c and n it weakens as in English.
+TEST_F(Transcribing, KeepsTheLongVowelOfAFrenchIne) {
+    expect_transcriptions({
+        {"melamine", "`[m1E.l0x.m2in]"},
+        {"hydrazine", "`[h1Y.dr0x.z2in]"},
+        {"muscatine", "`[m1H.sk0x.t2in]"},
+        {"medicine", "`[m1E.F0I.s0In]"},
+        {"feminine", "`[f1E.m0I.n0In]"},
+    });
+}
+
 // Letters that only look foreign leave an English word to the English rules: -sky after a vowel, k-h across
 // a compound, -eez, and a word of Japanese shape with no syllable that only Japanese spells.
 TEST_F(Transcribing, LeavesEnglishWordsToTheEnglishRules) {

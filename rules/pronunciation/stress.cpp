@@ -178,6 +178,9 @@ constexpr Ending endings[] = {
     {"ento", Placement::on},
     {"ini", Placement::on},
     {"self", Placement::on},
+    // German names in -stein and -heim take the stress of what comes before: "Blumenstein", "Oppenheim".
+    {"stein", Placement::level},
+    {"heim", Placement::level},
     {"selves", Placement::on},
 };
 
@@ -488,8 +491,18 @@ bool weak_ean(std::string_view letters, const Ending& ending) {
     return !(vowel(n - 5) || letters[n - 5] == consonant);
 }
 
+// Borrowed names keep the stress of their own language, on the second-last syllable: Japanese "Nagasaki",
+// "Yokohama", and the Slavic -ski and -sky of "Zelensky", whose vowel before the ending is stressed.
+bool penult_loan(std::string_view letters, int count) {
+    if (count < 3) return false;
+    const Borrowing borrowing = looks_borrowed(letters);
+    return borrowing == Borrowing::japanese ||
+           (borrowing == Borrowing::loan && (letters.ends_with("ski") || letters.ends_with("sky")));
+}
+
 // The stressed vowel among the first `count` vowels, which `letters` spell.
 int primary_vowel(std::string_view letters, const Vowels& v, int count) {
+    if (count == v.count() && penult_loan(letters, count)) return count - 2;
     // "a compost", "the prelude", "extant": the first syllable, prefix or no
     if (count == v.count() &&
         (in_list(List::prefix_1stress_nouns, letters) || in_list(List::prefix_1stress_other, letters)))
@@ -691,6 +704,19 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
                               letters.ends_with("scope") || letters.ends_with("stat") ||
                               letters.ends_with("sphere");
     if (greek_ending && v.count() - 1 - primary >= 2) sounds[v.at[v.count() - 1]].stress = 2;
+    // The French -ine two syllables or more after the primary keeps a lesser stress and the vowel of "see"
+    // after t, s, z and m: "nicotine", "guillotine", "magazine", "histamine"; not the -cine of "medicine"
+    // or the -nine of "feminine".
+    const std::size_t n_letters = letters.size();
+    if (n_letters > 5 && letters.ends_with("ine") &&
+        std::string_view("tszm").find(letters[n_letters - 4]) != std::string_view::npos &&
+        v.count() - 1 - primary >= 2 && sounds[v.at[v.count() - 1]].name == Y) {
+        sounds[v.at[v.count() - 1]].stress = 2;
+        sounds[v.at[v.count() - 1]].name = i;
+    }
+    // -stein and -heim keep a lesser stress, and their long i, right after the primary: "Bernstein".
+    if ((letters.ends_with("stein") || letters.ends_with("heim")) && v.count() - 1 > primary)
+        sounds[v.at[v.count() - 1]].stress = 2;
     // So does the a of -ator: "indicator", "generator".
     const int ator_vowel = v.before(static_cast<int>(letters.size()) - 3) - 1;
     if (letters.ends_with("ator") && v.count() >= 3 && ator_vowel > primary + 1)
@@ -768,9 +794,12 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
     const auto primary =
         std::ranges::find_if(sounds, [](const Sound& s) { return s.vowel() && s.stress == 1; });
     const std::size_t stressed = static_cast<std::size_t>(primary - sounds.begin());
+    // Japanese keeps its vowels whole, but for a last a: "Yamamoto", "Takahashi"; "Hiroshima".
+    const bool japanese = !letters.empty() && looks_borrowed(letters) == Borrowing::japanese;
     for (std::size_t k = 0; k < sounds.size(); ++k) {
         Sound& s = sounds[k];
         if (s.stress != 0 || s.syllabic) continue;
+        if (japanese && !(s.name == a && k + 1 == sounds.size())) continue;
         const bool first_vowel = std::ranges::none_of(
             sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
         if (!letters.empty() && k < stressed && long_first_o(letters, s, first_vowel)) {

@@ -84,15 +84,15 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"indira", "`[0In.d1i.r0x]"},
         {"tuxedo", "`[t0xk.s1i.F0o]"},  // but an e read as in "see" keeps it
         {"salami", "`[s0x.l1a.m0i]"},   // an a before a last i, with the vowel of "father"
-        {"nagasaki", "`[n2a.g0x.s1a.k0i]"},
+        {"nagasaki", "`[n2a.g0a.s1a.k0i]"},
         {"ocala", "`[0o.k1a.l0x]"},          // and an a before the l of -ala
         {"silica", "`[s1I.l0I.k0x]"},        // but not before c, l, m, n, r or d
         {"vertigo", "`[v1R.F0I.g0o]"},       // nor an i before a last o
         {"diaspora", "`[d0Y.1A.sp0x.r0x]"},  // nor an o before l, or the r of a Greek word
         {"piccolo", "`[p1I.k0x.l0o]"},
         {"fedora", "`[f0I.d1o.r0x]"},        // but an o before r is, outside Greek words
-        {"turpentine", "`[t1R.p0xn.t0In]"},  // a last syllable with a silent e passes a nasal's closure
-        {"clementine", "`[kl1E.m0xn.t0In]"},
+        {"turpentine", "`[t1R.p0xn.t2in]"},  // a last syllable with a silent e passes a nasal's closure
+        {"clementine", "`[kl1E.m0xn.t2in]"},
         {"clandestine", "`[kl0An.d1E.st0In]"},  // but not one that other consonants close
         {"resinous", "`[r1E.z0I.n0xs]"},        // -ous is weighed as in any word, prefix or no
         {"jacobean", "`[J2A.k0x.b1i.0xn]"},     // -ean after a vowel and a consonant is stressed
@@ -447,6 +447,36 @@ TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
         {"dominguez", "`[d0o.m1IG.g0xz]"},
         {"fettuccini", "`[f2E.F0x.C1i.n0i]"},  // Italian cc and zz
         {"mazzini", "`[m0xt.s1i.n0i]"},
+    });
+}
+
+// A borrowed name keeps the stress of its own language: Japanese on the second-last syllable, with its
+// vowels whole but for a last a; Slavic -ski and -sky on the vowel before them; German -stein and -heim
+// after the stem, keeping their own long i under a lesser stress.
+TEST_F(Transcribing, StressesBorrowedNamesAsTheirLanguagesDo) {
+    expect_transcriptions({
+        {"nagasaki", "`[n2a.g0a.s1a.k0i]"},
+        {"yokohama", "`[y2o.k0o.h1a.m0x]"},
+        {"fukushima", "`[f2u.k0u.S1i.m0x]"},
+        {"zelensky", "`[z0I.l1En.sk0i]"},
+        {"sobieski", "`[s0x.b1i.sk0i]"},
+        {"blumenstein", "`[bl1u.m0xn.st2Yn]"},
+        {"oppenheim", "`[1a.p0xn.h2Ym]"},
+        // English words of the same endings keep the English stress.
+        {"industry", "`[1In.d0x.str0i]"},
+        {"pesky", "`[p1E.sk0i]"},
+    });
+}
+
+// The -ine of a long word keeps a lesser stress two syllables after the primary, with the vowel of "see"
+// after t, s, z and m; after c and n it weakens as in English.
+TEST_F(Transcribing, KeepsTheLongVowelOfAFrenchIne) {
+    expect_transcriptions({
+        {"melamine", "`[m1E.l0x.m2in]"},
+        {"hydrazine", "`[h1Y.dr0x.z2in]"},
+        {"muscatine", "`[m1H.sk0x.t2in]"},
+        {"medicine", "`[m1E.F0I.s0In]"},
+        {"feminine", "`[f1E.m0I.n0In]"},
     });
 }
 

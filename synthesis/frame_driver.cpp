@@ -29,6 +29,8 @@ constexpr double tuning_step_ms = 5;
 
 constexpr Param source_tracks[] = {Param::AV,  Param::AH,  Param::AF,  Param::A1F, Param::A2F,
                                    Param::A3F, Param::A4F, Param::A5F, Param::AB};
+bool is_source_level(Param p) { return std::ranges::find(source_tracks, p) != std::end(source_tracks); }
+
 // The sources that are heard at all: the levels of the parallel formants and the bypass need AF.
 constexpr Param heard_sources[] = {Param::AV, Param::AH, Param::AF};
 // What the glottis reads at the start of each period.
@@ -81,7 +83,7 @@ struct Moving {
             const ParamTrack::Stretch s = track(p).stretch(from, to);
             if (s.holds) {
                 frame[p] = s.value;
-            } else if (s.without_points) {
+            } else if (s.without_points && !is_source_level(p)) {
                 values[lines] = s.value;
                 slopes[lines] = s.slope;
                 params[lines++] = p;
@@ -95,7 +97,10 @@ struct Moving {
     void fill(ParamFrame& frame, double time) const {
         const double since = time - from;
         for (std::size_t i = 0; i < lines; ++i) frame[params[i]] = values[i] + slopes[i] * since;
-        for (std::size_t i = lines; i < count; ++i) frame[params[i]] = track(params[i]).value_at(time);
+        for (std::size_t i = lines; i < count; ++i) {
+            const ParamTrack& t = track(params[i]);
+            frame[params[i]] = is_source_level(params[i]) ? t.level_at(time) : t.value_at(time);
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "runtime/errors.h"
+#include "runtime/numbers.h"
 #include "synthesis/frame_driver.h"
 
 namespace tavorin::synthesis {
@@ -33,6 +34,26 @@ void ParamTrack::ramp(double from, double to, int from_value, int to_value) {
     first = points_.insert(first, {{from, from_value}, {to, to_value}});
     points_.insert(first, {from, static_cast<int>(before)});
     forget_stretch();
+}
+
+namespace {
+
+// 60 dB is the unit amplitude of a source; 0 and below are off.
+double amplitude_of(double db) { return db <= 0 ? 0 : runtime::ten_to_the((db - 60) * 0.05); }
+
+// 20 / ln 10: decibels of an amplitude by the natural logarithm.
+constexpr double db_per_neper = 8.685889638065035;
+
+}  // namespace
+
+double ParamTrack::level_at(double time) const {
+    first_after(time);
+    if (line_holds_ || line_slope_ == 0) return line_from_;
+    const double length = stretch_to_ - stretch_from_, w = (time - stretch_from_) / length;
+    const double amplitude =
+        (1 - w) * amplitude_of(line_from_) + w * amplitude_of(line_from_ + line_slope_ * length);
+    // A level just above 0 is still on: the line only reaches silence at its end.
+    return amplitude > 0 ? std::max(60 + db_per_neper * runtime::natural_log(amplitude), 1e-3) : 0;
 }
 
 std::size_t ParamTrack::seek(double time) const {

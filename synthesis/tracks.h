@@ -54,6 +54,9 @@ public:
         if (line_holds_) return line_from_;
         return line_from_ + line_slope_ * (time - stretch_from_);
     }
+    // The same for a source level in decibels, whose amplitude runs on the line between the points: a
+    // voice that dies away over 25 ms before a fricative is half as loud at the middle, not 25 dB down.
+    double level_at(double time) const;
     // Between two times: whether the track has no point there, and whether it holds one value. Without
     // points it is the line through `value` at `from` that rises by `slope` a millisecond.
     struct Stretch {

@@ -243,6 +243,35 @@ TEST_F(Synthesis, BreathDoesNotRingAtTheFirstFormant) {
     }
 }
 
+// A source level that moves between two points runs on a line of amplitude: a voice that dies away before
+// a fricative is half as loud half way down, where a line of decibels had it some 30 dB down, as silent as
+// the closure of a stop ("brass" was heard as "brats").
+TEST_F(Synthesis, SourceLevelsMoveAsAmplitudesBetweenTheirPoints) {
+    struct LevelCase {
+        const char* sound;
+        Param source;
+        int from, to;
+    };
+    constexpr LevelCase cases[] = {
+        {"voice dying away", AV, 60, 0},
+        {"voice setting in", AV, 0, 60},
+        {"frication setting in", AF, 0, 60},
+    };
+    for (const LevelCase& c : cases) {
+        use_rate(11025);
+        steady(400, {{A4F, 60}});
+        put_param_value(c.source, c.from, 0, 100);
+        put_param_ramp(c.source, c.from, c.to, 100, 160);
+        put_param_value(c.source, c.to, 160, 400);
+        synthesize_span(400);
+        const double full = rms(spoken(c.from > 0 ? 40 : 200, c.from > 0 ? 100 : 260));
+        ASSERT_GT(full, 100) << c.sound;
+        const double middle = rms(spoken(120, 140)) / full;
+        EXPECT_GT(middle, 0.35) << c.sound;
+        EXPECT_LT(middle, 0.7) << c.sound;
+    }
+}
+
 TEST_F(Synthesis, PausesDecayToSilence) {
     steady(200, {{AV, 60}, {AF, 60}, {A4F, 60}});
     put_param_value(AV, 0, 200, 600);

@@ -96,6 +96,10 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"outlaw", "out law"},
         {"leftover", "left over*"},  // but "discover" is no "disc" + "over"
         {"makeup", "make up"},       // parts too short for the lists: the compounds lexicon
+        {"offshoot", "off shoot"},   // second parts of many compounds
+        {"flipchart", "flip chart"},
+        {"weedkillers", "weed killer -s"},
+        {"compartment", "compart -ment"},  // but com- is no word: no "com" + "part"
         {"bypass", "by pass"},
         {"outlying", "out lying"},            // not "outl" + "-ying"
         {"storytelling", "story tell -ing"},  // a listed first part
@@ -354,11 +358,14 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"threefold", "`[Tr1i.f2old]"},  // a compound: the second part keeps its vowel and a stress
         {"cutoff", "`[k1H.t2af]"},
         {"landowners", "`[l1An.d2o.n0Rz]"},
-        {"scaffold", "`[sk1A.f0xld]"},  // no "scaf", which would end in ff
-        {"recline", "`[r0I.kl1Yn]"},    // nor "rec", which would end in ck
-        {"o'clock", "`[0x.kl1ak]"},     // nor "o'c"
-        {"withhold", "`[w0IT.h1old]"},  // with- leaves the stress to its verb
-        {"disbar", "`[d0Is.b1ar]"},     // and dis- is no first part: no "dis" + "bar"
+        {"scaffold", "`[sk1A.f0xld]"},      // no "scaf", which would end in ff
+        {"recline", "`[r0I.kl1Yn]"},        // nor "rec", which would end in ck
+        {"o'clock", "`[0x.kl1ak]"},         // nor "o'c"
+        {"withhold", "`[w0IT.h1old]"},      // with- leaves the stress to its verb
+        {"disbar", "`[d0Is.b1ar]"},         // and dis- is no first part: no "dis" + "bar"
+        {"weedkiller", "`[w1id.k2I.l0R]"},  // the second part keeps its full vowel
+        {"wallchart", "`[w1cl.C2art]"},
+        {"compartment", "`[k0xm.p1art.m0xnt]"},
     });
 }
 

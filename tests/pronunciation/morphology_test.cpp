@@ -103,6 +103,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"bypass", "by pass"},
         {"outlying", "out lying"},            // not "outl" + "-ying"
         {"storytelling", "story tell -ing"},  // a listed first part
+        {"moneylender", "money* lender"},
         {"overturned", "over* turn -ed"},     // a stem left by the suffixes may be a compound too
         {"haystack", "hay stack"},            // a listed first part in -ay, but not in "Raymond"
         {"SilverLantern", "silver lantern"},  // at a capital before two small letters

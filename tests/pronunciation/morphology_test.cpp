@@ -99,6 +99,8 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"offshoot", "off shoot"},   // second parts of many compounds
         {"flipchart", "flip chart"},
         {"weedkillers", "weed killer -s"},
+        {"dressmaking", "dress make -ing"},  // the verb of an agent noun that ends compounds
+        {"filmmaking", "film make -ing"},
         {"compartment", "compart -ment"},  // but com- is no word: no "com" + "part"
         {"bypass", "by pass"},
         {"outlying", "out lying"},            // not "outl" + "-ying"
@@ -323,7 +325,8 @@ TEST_F(Morphology, FindsTheVerbOfAnAgentNoun) {
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age"; nor into a
     // first part that no word is, "scaf" + "fold", "o'c" + "lock", "dev" + "out"; nor after the prefix with-,
-    // nor before a capital that only one small letter follows; nor an a- before a rest in -id.
+    // nor before a capital that only one small letter follows; nor an a- before a rest in -id; nor the name
+    // "Russell", no "rus" + "sell".
     for (const char* text :
          {"water",     "forest",   "family",        "reason",     "under",    "uncle",    "need",
           "species",   "proceed",  "seed",          "glass",      "virus",    "sing",     "James",
@@ -332,7 +335,7 @@ TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
           "possibly",  "anomaly",  "domestic",      "forestry",   "camera",   "category", "cemetery",
           "telegraph", "covenant", "juvenile",      "protestant", "comedian", "cohesion", "o'clock",
           "devout",    "discover", "Raymond",       "Crawford",   "earnest",  "worship",  "withstand",
-          "Lawrence",  "HomeOn",   "silverlantern", "whisky",     "aphid"})
+          "Lawrence",  "HomeOn",   "silverlantern", "whisky",     "aphid",    "Russell"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 
@@ -367,6 +370,7 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"weedkiller", "`[w1id.k2I.l0R]"},  // the second part keeps its full vowel
         {"wallchart", "`[w1cl.C2art]"},
         {"compartment", "`[k0xm.p1art.m0xnt]"},
+        {"dressmaking", "`[dr1E.sm2e.k0IG]"},
     });
 }
 

@@ -371,6 +371,7 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"wallchart", "`[w1cl.C2art]"},
         {"compartment", "`[k0xm.p1art.m0xnt]"},
         {"dressmaking", "`[dr1E.sm2e.k0IG]"},
+        {"outcry", "`[1Wt.kr2Y]"},  // the y of a final part keeps its full vowel
     });
 }
 

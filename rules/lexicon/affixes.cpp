@@ -245,9 +245,9 @@ bool undoubled_after_short_vowel(std::string_view part) {
 
 bool compound_first_part(std::string_view part) {
     // A prefix of Latin is no word of its own: "transport" is no "trans" + "port", "confront" no "con" +
-    // "front", "disbar" no "dis" + "bar". Nor is "o'c" of "o'clock". The with- of a verb is a prefix that
-    // leaves the stress to the verb: "withhold", "withstand", as "withdraw".
-    if (part == "trans" || part == "con" || part == "dis" || part == "with" ||
+    // "front", "disbar" no "dis" + "bar", "compartment" no "com" + "part". Nor is "o'c" of "o'clock". The
+    // with- of a verb is a prefix that leaves the stress to the verb: "withhold", "withstand", as "withdraw".
+    if (part == "trans" || part == "con" || part == "com" || part == "dis" || part == "with" ||
         part.find('\'') != std::string_view::npos || undoubled_after_short_vowel(part))
         return false;
     return one_syllable(part) || noun_shaped(part) || in_list(List::initial_compound, part) ||

@@ -92,6 +92,13 @@ bool agent_second_part(std::string_view first, std::string_view part) {
     return compound_second_part(first, stem) || compound_second_part(first, stem + "e");
 }
 
+// The verb of an agent noun that ends compounds ends them too: "sell" of "seller", "make" of "maker",
+// "tell" of "teller", as in "bookselling", "dressmaking", "fortunetelling".
+bool verb_of_final_agent(const std::string& part) {
+    if (part.size() < 4) return false;
+    return in_list(List::final_compound, part + (part.back() == 'e' ? "r" : "er"));
+}
+
 }  // namespace
 
 void split_at_mark(Mark from, Mark left, Mark right, Mark to, Mark split) {
@@ -148,7 +155,10 @@ Rule split_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     Mark split = left;
     for (int k = 0; k < 3 && split; ++k) split = inp.after(split).right();
     for (int first = 3; split && letters - first >= 3; ++first, split = inp.after(split).right()) {
-        if (!in_list(List::final_compound, split, right) || only_consonants(left, split)) continue;
+        if (!(in_list(List::final_compound, split, right) ||
+              verb_of_final_agent(small_letters(split, right))) ||
+            only_consonants(left, split))
+            continue;
         if (!compound_first_part(small_letters(left, split))) continue;
         split_at_mark(from, left, right, to, split);
         return ok;

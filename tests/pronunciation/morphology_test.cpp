@@ -96,9 +96,16 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"outlaw", "out law"},
         {"leftover", "left over*"},  // but "discover" is no "disc" + "over"
         {"makeup", "make up"},       // parts too short for the lists: the compounds lexicon
+        {"offshoot", "off shoot"},   // second parts of many compounds
+        {"flipchart", "flip chart"},
+        {"weedkillers", "weed killer -s"},
+        {"dressmaking", "dress make -ing"},  // the verb of an agent noun that ends compounds
+        {"filmmaking", "film make -ing"},
+        {"compartment", "compart -ment"},  // but com- is no word: no "com" + "part"
         {"bypass", "by pass"},
         {"outlying", "out lying"},            // not "outl" + "-ying"
         {"storytelling", "story tell -ing"},  // a listed first part
+        {"moneylender", "money* lender"},
         {"overturned", "over* turn -ed"},     // a stem left by the suffixes may be a compound too
         {"haystack", "hay stack"},            // a listed first part in -ay, but not in "Raymond"
         {"SilverLantern", "silver lantern"},  // at a capital before two small letters
@@ -318,7 +325,8 @@ TEST_F(Morphology, FindsTheVerbOfAnAgentNoun) {
 TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // Nor into parts that are words only by chance: "sea" + "son", "car" + "pet", "mess" + "age"; nor into a
     // first part that no word is, "scaf" + "fold", "o'c" + "lock", "dev" + "out"; nor after the prefix with-,
-    // nor before a capital that only one small letter follows; nor an a- before a rest in -id.
+    // nor before a capital that only one small letter follows; nor an a- before a rest in -id; nor the name
+    // "Russell", no "rus" + "sell".
     for (const char* text :
          {"water",     "forest",   "family",        "reason",     "under",    "uncle",    "need",
           "species",   "proceed",  "seed",          "glass",      "virus",    "sing",     "James",
@@ -327,7 +335,7 @@ TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
           "possibly",  "anomaly",  "domestic",      "forestry",   "camera",   "category", "cemetery",
           "telegraph", "covenant", "juvenile",      "protestant", "comedian", "cohesion", "o'clock",
           "devout",    "discover", "Raymond",       "Crawford",   "earnest",  "worship",  "withstand",
-          "Lawrence",  "HomeOn",   "silverlantern", "whisky",     "aphid"})
+          "Lawrence",  "HomeOn",   "silverlantern", "whisky",     "aphid",    "Russell"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 
@@ -354,11 +362,16 @@ TEST_F(Morphology, PronouncesEachMorph) {
         {"threefold", "`[Tr1i.f2old]"},  // a compound: the second part keeps its vowel and a stress
         {"cutoff", "`[k1H.t2af]"},
         {"landowners", "`[l1An.d2o.n0Rz]"},
-        {"scaffold", "`[sk1A.f0xld]"},  // no "scaf", which would end in ff
-        {"recline", "`[r0I.kl1Yn]"},    // nor "rec", which would end in ck
-        {"o'clock", "`[0x.kl1ak]"},     // nor "o'c"
-        {"withhold", "`[w0IT.h1old]"},  // with- leaves the stress to its verb
-        {"disbar", "`[d0Is.b1ar]"},     // and dis- is no first part: no "dis" + "bar"
+        {"scaffold", "`[sk1A.f0xld]"},      // no "scaf", which would end in ff
+        {"recline", "`[r0I.kl1Yn]"},        // nor "rec", which would end in ck
+        {"o'clock", "`[0x.kl1ak]"},         // nor "o'c"
+        {"withhold", "`[w0IT.h1old]"},      // with- leaves the stress to its verb
+        {"disbar", "`[d0Is.b1ar]"},         // and dis- is no first part: no "dis" + "bar"
+        {"weedkiller", "`[w1id.k2I.l0R]"},  // the second part keeps its full vowel
+        {"wallchart", "`[w1cl.C2art]"},
+        {"compartment", "`[k0xm.p1art.m0xnt]"},
+        {"dressmaking", "`[dr1E.sm2e.k0IG]"},
+        {"outcry", "`[1Wt.kr2Y]"},  // the y of a final part keeps its full vowel
     });
 }
 

@@ -190,6 +190,8 @@ TEST_F(Transcribing, KeepsTheStemAfterAPrefix) {
         {"biotechnology", "`[b2Y.0o.t0xk.n1a.l0x.J0i]"},
         {"semidetached", "`[s2E.m0i.d0I.t1ACt]"},
         {"antidepressant", "`[2An.t0i.d0I.pr1E.s0xnt]"},
+        {"codefendants", "`[k0o.d0I.f1En.d0xnts]"},  // co- with a stem of its own
+        {"cosponsored", "`[k0o.sp1an.s0Rd]"},
         {"redistribute", "`[r2i.d0I.str1I.by0ut]"},
         {"reconfigure", "`[r2i.k0xn.f1I.gy0R]"},
         {"predetermined", "`[pr2i.d0I.t1R.m0xnd]"},  // a whole word of the lexicons too

@@ -410,7 +410,8 @@ void put_in_chart(Mark left, Mark right, const Sounds& sounds) {
     // The stem after a prefix keeps its phones from its own first letter on, so that the rules of connected
     // speech see it begin: "co-tenant".
     const auto stem = std::ranges::find_if(sounds, &Sound::begins_stem);
-    const Mark stem_left = stem == sounds.end() ? Mark{} : stem_start(left, right, *stem);
+    const Mark stem_left =
+        stem == sounds.end() || stem == sounds.begin() ? Mark{} : stem_start(left, right, *stem);
     if (stem_left && stem_left != left && stem_left != right) {
         const auto split = names.begin() + (stem - sounds.begin());
         phone.insert(left, stem_left, std::span<const PhoneName>(names.begin(), split));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/pronunciation/pronunciation.h"
+#include "rules/shared/characters.h"
 
 namespace tavorin::pronunciation {
 namespace {
@@ -60,10 +61,17 @@ void shift_stress(Word w) {
     own.back()->name = 2;
 }
 
+// The stem after a prefix was given its phones from its own first letter on, where no other phone of a
+// word begins; phones written out in the text stand at letters of their own.
+bool begins_stem(Phone p) {
+    return inp.has(p.left()) && !inp.after(word.around(p.left()).left(), phonetic_input_marker);
+}
+
 // t and d between a vowel (or r) and an unstressed vowel are tapped: water, ladder, get it. One that
-// begins a word keeps its stop after a vowel of the word before: "the totality", "a tomato".
+// begins a word keeps its stop after a vowel of the word before: "the totality", "a tomato"; so does one
+// that begins a stem after a prefix: "co-tenant", "bio-diversity", "re-tighten".
 void flap(Phone p) {
-    if (!p.is(t, d) || p.begins(word)) return;
+    if (!p.is(t, d) || p.begins(word) || begins_stem(p)) return;
     const Phone before = p.prev(), after = p.next();
     if (!(before.vowel() || before.off_glide() || before.is(r)) || !after.vowel()) return;
     if (!syllable_unstressed(after) || after.is(n, m)) return;

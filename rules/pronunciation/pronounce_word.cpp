@@ -119,6 +119,33 @@ void unvoice_stressed_ex(std::string_view letters, Sounds& sounds) {
     sounds[2].name = s;
 }
 
+// re-, de- and pre- before a second prefix are a prefix of their own, with the vowel of "see", and the
+// stem after them begins with a stop of its own: "redistribute", "reconfigure", "predetermined". Not where
+// the rules stress the first syllable, as in "reconcile"; nor before the "pre" of "represent" and
+// "reprehensible", nor in the old loans "recommend" and "reconciliation", whose re- means no "again".
+void mark_prefix_before_prefix(std::string_view letters, Sounds& sounds) {
+    const std::size_t length = letters.starts_with("pre")                               ? 3
+                               : letters.starts_with("re") || letters.starts_with("de") ? 2
+                                                                                        : 0;
+    if (length == 0 || letters.size() < length + 6) return;
+    const std::string_view rest = letters.substr(length);
+    if (rest.starts_with("comm") || rest.starts_with("conc")) return;
+    const bool second_prefix =
+        (rest.starts_with("dis") || rest.starts_with("con") || rest.starts_with("com") ||
+         rest.starts_with("de") || rest.starts_with("pro")) &&
+        std::string_view("aeiouy").find(rest[rest.starts_with("de") ? 2 : 3]) == std::string_view::npos;
+    // The prefix's sounds are its letters': r, d or p r, and a vowel.
+    const std::size_t vowel = length - 1;
+    if (!second_prefix || sounds.size() < length + 2 ||
+        sounds[0].name != (length == 2 ? letters[0] == 'r' ? r : d : p) ||
+        (length == 3 && sounds[1].name != r) || !sounds[vowel].vowel() || sounds[vowel].stress == 1 ||
+        sounds[vowel + 1].vowel())
+        return;
+    sounds[vowel].name = i;
+    sounds[vowel + 1].begins_stem = true;
+    sounds[vowel + 1].letter = static_cast<int>(length);  // a lexicon's phones know no letters
+}
+
 Sounds sounded_out(std::string_view letters) {
     Sounds sounds = spell_out(letters);
     assign_stress(letters, sounds);
@@ -362,11 +389,36 @@ std::vector<Span> syllables_of(const Sounds& sounds) {
     return spans;
 }
 
+// Where the stem after a prefix begins among the word's letters: at its morph, or at the letter that its
+// first sound comes from.
+Mark stem_start(Mark left, Mark right, const Sound& first) {
+    bool after_prefix = false;
+    for (const Morph m : morph.between(left, right)) {
+        if (m.is(MorphName::root) && after_prefix) return m.left();
+        after_prefix = m.is(MorphName::pre);
+    }
+    int letter = 0;
+    for (const Char c : inp.between(left, right))
+        if (++letter == first.letter) return c.right();
+    return {};
+}
+
 void put_in_chart(Mark left, Mark right, const Sounds& sounds) {
     std::vector<PhoneName> names;
     for (const Sound& sound : sounds) names.push_back(sound.name);
     phone.erase(left, right);
-    phone.insert(left, right, names);
+    // The stem after a prefix keeps its phones from its own first letter on, so that the rules of connected
+    // speech see it begin: "co-tenant".
+    const auto stem = std::ranges::find_if(sounds, &Sound::begins_stem);
+    const Mark stem_left =
+        stem == sounds.end() || stem == sounds.begin() ? Mark{} : stem_start(left, right, *stem);
+    if (stem_left && stem_left != left && stem_left != right) {
+        const auto split = names.begin() + (stem - sounds.begin());
+        phone.insert(left, stem_left, std::span<const PhoneName>(names.begin(), split));
+        phone.insert(stem_left, right, std::span<const PhoneName>(split, names.end()));
+    } else {
+        phone.insert(left, right, names);
+    }
     std::vector<Mark> marks{left};
     std::size_t k = 0;
     for (const Phone p : phone.between(left, right)) {
@@ -527,6 +579,8 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
                 part.insert(part.begin(), {g, 0});
         } else if (m.is(MorphName::root)) {
             root_starts.push_back(sounds.size());
+            if (!part.empty() && !prefix_ends.empty() && prefix_ends.back() == sounds.size())
+                part.front().begins_stem = true;
         }
         sounds.insert(sounds.end(), part.begin(), part.end());
         if (!over_root.empty() && over_root_end == 0) over_root_end = sounds.size();
@@ -643,6 +697,7 @@ void pronounce_word(Mark left, Mark right) {
             sounds = analysed(lower_letters(left, right), word.around(left));
             ensure_stressed_vowel(sounds);
         }
+        mark_prefix_before_prefix(lower_letters(left, right), sounds);
         assimilate_prefix_nasal(lower_letters(left, right), sounds);
         glottalise(sounds);
         put_in_chart(left, right, sounds);

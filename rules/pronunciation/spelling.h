@@ -13,8 +13,9 @@ struct Sound {
     PhoneName name;
     int letter = 0;  // the index of the first letter that it comes from
     bool syllabic = false;
-    int stress = 0;        // of a vowel: 1 primary, 2 secondary, 0 none
-    bool doubled = false;  // written double, as in "progressive": it makes the syllable before heavy
+    int stress = 0;            // of a vowel: 1 primary, 2 secondary, 0 none
+    bool doubled = false;      // written double, as in "progressive": it makes the syllable before heavy
+    bool begins_stem = false;  // the first sound of a stem after a prefix: the t of "co-tenant"
 
     bool vowel() const;
 };

@@ -203,8 +203,27 @@ TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
         {"debate", "`[d0I.b1et]"},  // an open de-, re- or pre- is lax right before the stress
         {"revise", "`[r0I.v1Yz]"},
         {"deflate", "`[d0I.fl1et]"},
-        {"redefine", "`[r2i.F0I.f1Yn]"},  // but tense before a weaker syllable
+        {"redefine", "`[r2i.d0I.f1Yn]"},  // but tense before a weaker syllable
         {"reconsider", "`[r2i.k0xn.s1I.F0R]"},
+    });
+}
+
+// A stem after a prefix begins as a word does: its first t or d is no tap, though a vowel comes before it.
+// re-, de- and pre- before a second prefix are tense; not in the old loans, nor under the stress.
+TEST_F(Transcribing, KeepsTheStemAfterAPrefix) {
+    expect_transcriptions({
+        {"biotechnology", "`[b2Y.0o.t0xk.n1a.l0x.J0i]"},
+        {"semidetached", "`[s2E.m0i.d0I.t1ACt]"},
+        {"antidepressant", "`[2An.t0i.d0I.pr1E.s0xnt]"},
+        {"codefendants", "`[k0o.d0I.f1En.d0xnts]"},  // co- with a stem of its own
+        {"cosponsored", "`[k0o.sp1an.s0Rd]"},
+        {"redistribute", "`[r2i.d0I.str1I.by0ut]"},
+        {"reconfigure", "`[r2i.k0xn.f1I.gy0R]"},
+        {"predetermined", "`[pr2i.d0I.t1R.m0xnd]"},  // a whole word of the lexicons too
+        {"recommendation", "`[r2E.k0x.m0xn.d1e.S0xn]"},
+        {"reconcile", "`[r1E.k0xn.s2Yl]"},
+        {"predecessor", "`[pr1E.F0x.s2E.s0R]"},
+        {"water", "`[w1c.F0R]"},  // inside a stem the tap stays
     });
 }
 

@@ -180,7 +180,13 @@ Sounds spell_out(std::string_view word) {
         // x of "tion" to its i; the Y, x and i of "iety" to its i, e and y.
         const std::string_view letters = spelling_text(chosen->letters, chosen->letters_length),
                                phones = spelling_text(chosen->phones, chosen->phones_length);
-        const bool doubled = letters.size() == 2 && letters[0] == letters[1];
+        // A consonant written twice, alone or after the vowel whose rule takes it too, as the rr of "error"
+        // and "carry": it closes the syllable before it.
+        const std::size_t n_letters = letters.size();
+        const bool doubled = n_letters == 2 && letters[0] == letters[1];
+        const bool doubled_after_vowel =
+            n_letters > 2 && letters[n_letters - 1] == letters[n_letters - 2] &&
+            std::string_view("aeiouy").find(letters.back()) == std::string_view::npos;
         std::size_t vowel_letter = letters.find_first_of("aeiouy");
         for (std::size_t k = 0; k < phones.size(); ++k) {
             const auto name = static_cast<PhoneName>(phones[k]);
@@ -190,7 +196,9 @@ Sounds spell_out(std::string_view word) {
                 const std::size_t next = letters.find_first_of("aeiouy", vowel_letter + 1);
                 if (next != std::string_view::npos) vowel_letter = next;
             }
-            sounds.push_back({name, static_cast<int>(at + place), false, 0, doubled});
+            const bool vowel = phone_value(name).class_ == PhoneClass::vow;
+            sounds.push_back(
+                {name, static_cast<int>(at + place), false, 0, doubled || (doubled_after_vowel && !vowel)});
         }
         at += letters.size();
     }

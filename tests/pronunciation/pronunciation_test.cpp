@@ -137,6 +137,14 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
     });
 }
 
+// A doubled r closes the syllable before it, though one spelling rule reads the vowel and the rr together.
+TEST_F(Transcribing, WeighsADoubledRAsTwoConsonants) {
+    expect_transcriptions({
+        {"navarro", "`[n0x.v1A.r0o]"},
+        {"pizarro", "`[p0I.z1A.r0o]"},
+    });
+}
+
 // Which unstressed vowels keep their quality and which weaken to a schwa or an r-coloured one.
 TEST_F(Transcribing, WeakensOnlyTheVowelsThatEnglishWeakens) {
     expect_transcriptions({

@@ -546,6 +546,21 @@ TEST_F(Transcribing, KeepsTheRootsLongVowelBeforeASuffix) {
     });
 }
 
+// The o before ll is long only in the roll, poll and toll family, and keeps that before a consonant; a stem
+// left by a suffix, as the holl- of "holler", or doll and moll keep it short.
+TEST_F(Transcribing, ReadsTheOBeforeDoubleL) {
+    expect_transcriptions({
+        {"knoll", "`[n1ol]"},
+        {"droll", "`[dr1ol]"},
+        {"tollgate", "`[t1ol.g0et]"},
+        {"tollbooth", "`[t1ol.b0uT]"},
+        {"holler", "`[h1a.l0R]"},
+        {"moll", "`[m1al]"},
+        {"loll", "`[l1al]"},
+        {"pollywog", "`[p1a.l0I.w0xg]"},
+    });
+}
+
 // Letters that sound as two vowels where they usually make one: the o a of proactive, the ie of Spanish and
 // Italian words before a final a, the ea of the verbs in -eate, the ue of a final -uet.
 TEST_F(Transcribing, PartsVowelsThatUsuallyMakeOne) {

@@ -546,6 +546,18 @@ TEST_F(Transcribing, KeepsTheRootsLongVowelBeforeASuffix) {
     });
 }
 
+// re-, de- and pre- before con- or com- keep the vowel of "see" under a lesser stress, but not in the Latin
+// words whose prefix is no longer felt.
+TEST_F(Transcribing, KeepsTheLongEOfAPrefixBeforeCon) {
+    expect_transcriptions({
+        {"reconfigure", "`[r2i.k0xn.f1I.gy0R]"},
+        {"deconstruction", "`[d2i.k0xn.str1Hk.S0xn]"},
+        {"decompression", "`[d2i.k0xm.pr1E.S0xn]"},
+        {"recommendation", "`[r2E.k0x.m0xn.d1e.S0xn]"},
+        {"reconciliation", "`[r2E.k0xn.s2I.l0i.1e.S0xn]"},
+    });
+}
+
 // The o before ll is long only in the roll, poll and toll family, and keeps that before a consonant; a stem
 // left by a suffix, as the holl- of "holler", or doll and moll keep it short.
 TEST_F(Transcribing, ReadsTheOBeforeDoubleL) {

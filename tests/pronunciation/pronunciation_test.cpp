@@ -495,7 +495,7 @@ TEST_F(Transcribing, LeavesEnglishWordsToTheEnglishRules) {
 // Vowels that their spelling makes long or weak: a before a consonant and -ey, the i of Spanish and Italian
 // words before a final o, the e of -hedron, the o of -ove after c, r, t and w, oor after b, m and p, ould
 // before -er, eau after b, the o a of zoo- before l, the weak -ile of American English, y before r as in
-// "bird", the o of "front" and "month" and the ea of "break".
+// "bird", the o of "front" and "month", the ea of "break" and the a of paleo-.
 TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
     expect_transcriptions({
         {"stacey", "`[st1e.s0i]"},
@@ -515,6 +515,8 @@ TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
         {"frontage", "`[fr1Hn.t0IJ]"},
         {"monthlong", "`[m1HnT.l0xG]"},
         {"breakneck", "`[br1ek.n0xk]"},
+        {"paleolithic", "`[p2e.l0i.0x.l1I.T0Ik]"},
+        {"paleography", "`[p2e.l0i.1a.gr0x.f0i]"},
     });
 }
 

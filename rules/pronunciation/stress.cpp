@@ -726,6 +726,17 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
                   (!prefix.empty() && std::string_view("aeiouc").find(prefix[0]) != std::string_view::npos) ||
                       open_prefix(letters));
     keep_root_vowel(letters, sounds, v, primary);
+    // re-, de- and pre- before con- and com- make a word of a word, whose first syllable keeps the vowel of
+    // "see" under its lesser stress: "reconsideration", "decompression", "preconditioned"; not in the
+    // Latin words where the prefix is no longer felt: "recommendation", "reconciliation", "recompense".
+    const std::size_t length = letters.starts_with("pre") ? 3 : 2;
+    const std::string_view after_prefix = letters.size() > length ? letters.substr(length) : "";
+    if ((letters.starts_with("re") || letters.starts_with("de") || letters.starts_with("pre")) &&
+        (after_prefix.starts_with("con") || after_prefix.starts_with("com")) &&
+        !after_prefix.starts_with("commend") && !after_prefix.starts_with("concil") &&
+        !after_prefix.starts_with("compens") && letters.size() > length + 5 && sounds[v.at[0]].name == E &&
+        sounds[v.at[0]].stress == 2 && sounds[v.at[0]].letter == static_cast<int>(length) - 1)
+        sounds[v.at[0]].name = i;
     // The letters give -mentary the weak ar of "documentary"; with that secondary stress it has the e and
     // r of "secretary": "fragmentary", "segmentary".
     if (letters.ends_with("ary") && v.count() >= 3 && ending_vowel < v.count() && ending_vowel >= 0) {

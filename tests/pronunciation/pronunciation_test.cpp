@@ -522,7 +522,7 @@ TEST_F(Transcribing, LeavesEnglishWordsToTheEnglishRules) {
 // Vowels that their spelling makes long or weak: a before a consonant and -ey, the i of Spanish and Italian
 // words before a final o, the e of -hedron, the o of -ove after c, r, t and w, oor after b, m and p, ould
 // before -er, eau after b, the o a of zoo- before l, the weak -ile of American English, y before r as in
-// "bird", the o of "front" and "month" and the ea of "break".
+// "bird", the o of "front" and "month", the ea of "break" and the a of paleo-.
 TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
     expect_transcriptions({
         {"stacey", "`[st1e.s0i]"},
@@ -542,6 +542,8 @@ TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
         {"frontage", "`[fr1Hn.t0IJ]"},
         {"monthlong", "`[m1HnT.l0xG]"},
         {"breakneck", "`[br1ek.n0xk]"},
+        {"paleolithic", "`[p2e.l0i.0x.l1I.T0Ik]"},
+        {"paleography", "`[p2e.l0i.1a.gr0x.f0i]"},
     });
 }
 
@@ -570,6 +572,33 @@ TEST_F(Transcribing, KeepsTheRootsLongVowelBeforeASuffix) {
         {"likeable", "`[l1Y.k0x.b0xl]"},
         {"saleable", "`[s1e.l0x.b0xl]"},
         {"agreeable", "`[0x.gr1i.0x.b0xl]"},
+    });
+}
+
+// re-, de- and pre- before con- or com- keep the vowel of "see" under a lesser stress, but not in the Latin
+// words whose prefix is no longer felt.
+TEST_F(Transcribing, KeepsTheLongEOfAPrefixBeforeCon) {
+    expect_transcriptions({
+        {"reconfigure", "`[r2i.k0xn.f1I.gy0R]"},
+        {"deconstruction", "`[d2i.k0xn.str1Hk.S0xn]"},
+        {"decompression", "`[d2i.k0xm.pr1E.S0xn]"},
+        {"recommendation", "`[r2E.k0x.m0xn.d1e.S0xn]"},
+        {"reconciliation", "`[r2E.k0xn.s2I.l0i.1e.S0xn]"},
+    });
+}
+
+// The o before ll is long only in the roll, poll and toll family, and keeps that before a consonant; a stem
+// left by a suffix, as the holl- of "holler", or doll and moll keep it short.
+TEST_F(Transcribing, ReadsTheOBeforeDoubleL) {
+    expect_transcriptions({
+        {"knoll", "`[n1ol]"},
+        {"droll", "`[dr1ol]"},
+        {"tollgate", "`[t1ol.g0et]"},
+        {"tollbooth", "`[t1ol.b0uT]"},
+        {"holler", "`[h1a.l0R]"},
+        {"moll", "`[m1al]"},
+        {"loll", "`[l1al]"},
+        {"pollywog", "`[p1a.l0I.w0xg]"},
     });
 }
 

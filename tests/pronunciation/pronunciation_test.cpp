@@ -522,7 +522,7 @@ TEST_F(Transcribing, LeavesEnglishWordsToTheEnglishRules) {
 // Vowels that their spelling makes long or weak: a before a consonant and -ey, the i of Spanish and Italian
 // words before a final o, the e of -hedron, the o of -ove after c, r, t and w, oor after b, m and p, ould
 // before -er, eau after b, the o a of zoo- before l, the weak -ile of American English, y before r as in
-// "bird", the o of "front" and "month", the ea of "break" and the a of paleo-.
+// "bird", the o of "front" and "month", the ea of "break" and the a of "paleolithic".
 TEST_F(Transcribing, ReadsVowelsByTheirSpelling) {
     expect_transcriptions({
         {"stacey", "`[st1e.s0i]"},

@@ -216,9 +216,10 @@ TEST_F(Transcribing, ConnectedSpeech) {
         {"a cup of tea at noon", "`[0x] `[k1Hp] `[0xv] `[t1i] `[1At] `[n1un]"},  // "at" keeps its vowel
         {"what is it for?", "`[w1Ht] `[1Iz] `[1It] `[f1cr]"},
         {"water", "`[w1c.F0R]"},
-        {"the totality", "`[D0x] `[t0o.t1A.l0x.F0i]"},           // a word's first t is not tapped
-        {"give him his book", "`[g1Iv] `[0Im] `[0Iz] `[b1Uk]"},  // the h goes after a consonant
-        {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},      // not after a vowel
+        {"the totality", "`[D0x] `[t0o.t1A.l0x.F0i]"},  // a word's first t is not tapped
+        // the h of an object pronoun goes after a consonant; that of "his", which leans on its noun, stays
+        {"give him his book", "`[g1Iv] `[0Im] `[h0Iz] `[b1Uk]"},
+        {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},  // not after a vowel
         {"I must have seen it.", "`[1Y] `[m0xst] `[0xv] `[s1in] `[1It]"},
         // a clitic takes a vowel where the host's last sound would swallow it
         {"it'd rain, we'd stay, Mike'd go", "`[1I.F0xd] `[r1en] `[w1id] `[st1e] `[m1Y.k0xd] `[g1o]"},

@@ -25,8 +25,9 @@ void weak_form(Word w) {
         syllable.around(p)->name = 0;
         if (!p.is(x, R, i, I)) p.rename(p.is(u) && w.spelled("to") ? u : x);
     }
-    // After a consonant inside a phrase "him", "his", "her" and "have" lose their h: "tell him", "must
-    // have"; but "saw her", "I have".
+    // After a consonant inside a phrase "him", "her" and "have" lose their h: "tell him", "must have";
+    // but "saw her", "I have". The possessive "his" leans on the noun after it rather than on the word
+    // before, and keeps its h: "lost his way".
     if (!w.in(List::funct_h_delete) || w.begins_phrase() || !w.prev()) return;
     const Phone first = phone.after(w.left());
     if (first.is(h) && first.next().vowel() && phone.before(w.prev().right()).consonant())

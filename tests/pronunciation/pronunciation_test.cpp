@@ -240,11 +240,13 @@ TEST_F(Transcribing, ConnectedSpeech) {
         {"the apple", "`[D0i] `[1A.p0xl]"},
         {"the pear", "`[D0x] `[p1er]"},
         {"bread and jam", "`[br1EF] `[0xnd] `[J1Am]"},
+        {"a cup of tea at noon", "`[0x] `[k1Hp] `[0xv] `[t1i] `[1At] `[n1un]"},  // "at" keeps its vowel
         {"what is it for?", "`[w1Ht] `[1Iz] `[1It] `[f1cr]"},
         {"water", "`[w1c.F0R]"},
-        {"the totality", "`[D0x] `[t0o.t1A.l0x.F0i]"},           // a word's first t is not tapped
-        {"give him his book", "`[g1Iv] `[0Im] `[0Iz] `[b1Uk]"},  // the h goes after a consonant
-        {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},      // not after a vowel
+        {"the totality", "`[D0x] `[t0o.t1A.l0x.F0i]"},  // a word's first t is not tapped
+        // the h of an object pronoun goes after a consonant; that of "his", which leans on its noun, stays
+        {"give him his book", "`[g1Iv] `[0Im] `[h0Iz] `[b1Uk]"},
+        {"I saw her there", "`[1Y] `[s1c] `[h0R] `[D1er]"},  // not after a vowel
         {"I must have seen it.", "`[1Y] `[m0xst] `[0xv] `[s1in] `[1It]"},
         // a clitic takes a vowel where the host's last sound would swallow it
         {"it'd rain, we'd stay, Mike'd go", "`[1I.F0xd] `[r1en] `[w1id] `[st1e] `[m1Y.k0xd] `[g1o]"},
@@ -317,7 +319,7 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"Wind the clock in the wind.", "`[w1Ynd] `[D0x] `[kl1ak] `[1In] `[D0x] `[w1Ind]"},
         {"Close the door.", "`[kl1oz] `[D0x] `[d1cr]"},
         {"A close friend.", "`[0x] `[kl1os] `[fr1End]"},
-        {"At the close of day.", "`[0xt] `[D0x] `[kl1oz] `[0xv] `[d1e]"},
+        {"At the close of day.", "`[1At] `[D0x] `[kl1oz] `[0xv] `[d1e]"},
         {"Wait a minute.", "`[w1eF] `[0x] `[m1I.n0xt]"},
         {"Described minutely.", "`[d0x.skr1Ybd] `[m2Y.n1ut.l0i]"},  // the adjective's adverb
         {"Present the present.", "`[pr0I.z1Ent] `[D0x] `[pr1E.z0xnt]"},

@@ -19,7 +19,7 @@ TEST_F(LetterRuns, SaysSpelledLettersAsOneWordStressedOnTheLast) {
         {"the FBI's", "`[D0i] `[2Ef.b2i.1Yz]"},
         {"U.S.A.", "`[y2u.2E.s1e]"},
         {"I.B.M. is", "`[2Y.b2i.1Em] `[1Iz]"},  // not "eye dot bee em"
-        {"at 3 p.m.", "`[0xt] `[Tr1i] `[p2i.1Em]"},
+        {"at 3 p.m.", "`[1At] `[Tr1i] `[p2i.1Em]"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(transcription_of(text), expected) << text;
 }

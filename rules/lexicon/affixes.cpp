@@ -209,6 +209,8 @@ namespace {
 
 // One vowel group, perhaps with a silent e after a consonant: "rail", "foot", "type", "stones", "year".
 bool one_syllable(std::string_view part) {
+    // The Latin -acle and -icle are two syllables: "nacle" of a word in -nacle, "sicle" of one in -sicle.
+    if (part.size() >= 4 && part.ends_with("cle") && is_vowel(part[part.size() - 4])) return false;
     if (part.size() >= 4 && part.ends_with("es") && !is_vowel(part[part.size() - 3]))
         part.remove_suffix(1);  // "spokes" of "spokeswoman"
     if (part.size() >= 3 && part.back() == 'e' && !is_vowel(part[part.size() - 2])) part.remove_suffix(1);
@@ -250,6 +252,8 @@ bool compound_first_part(std::string_view part) {
     if (part == "trans" || part == "con" || part == "com" || part == "dis" || part == "with" ||
         part.find('\'') != std::string_view::npos || undoubled_after_short_vowel(part))
         return false;
+    // No word ends in the t and c of -tch: "Fletchall" is "fletch" + "all", not "fletc" + "hall".
+    if (part.ends_with("tc")) return false;
     return one_syllable(part) || noun_shaped(part) || in_list(List::initial_compound, part) ||
            known_word(part);
 }

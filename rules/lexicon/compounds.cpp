@@ -184,13 +184,22 @@ Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark
             split_at_mark(from, left, right, to, split);
             return ok;
         }
-        if (!listed &&
+        // codenam(ed), stockbrok(ing): -ed or -ing took the silent e of a second part of one syllable and one
+        // vowel letter, which gets it back; the first part is then a known word or one in a silent e.
+        const std::string inflection = small_letters(right, to);
+        const bool lost_e = (inflection == "ed" || inflection == "ing") && !find_root(second) &&
+                            second.find_first_of("aeiou") == second.find_last_of("aeiou") &&
+                            silent_e_first_part(second + "e");
+        // A ck ends a syllable, so the "stock" of "stockbroking" is a word, though no lexicon lists it.
+        const bool word_first = first.size() >= 4 && (find_root(first) || first.ends_with("ck"));
+        if (!listed && !(lost_e && word_first) &&
             !(silent_e_first_part(first) && !inp.after(split, vowel_letter) && word_like_second_part(second)))
             continue;
         if (!second_part_begins_word(split) ||
             !(compound_second_part(first, second) || agent_second_part(first, second) ||
-              (!listed && short_second_part(second))))
+              (!listed && short_second_part(second)) || lost_e))
             continue;
+        if (lost_e) inp.insert_before(right, "e");
         split_at_mark(from, left, right, to, split);
         return ok;
     }

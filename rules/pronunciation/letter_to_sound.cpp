@@ -98,10 +98,10 @@ bool ends_with_any(std::string_view word, std::string_view endings) {
 }
 
 // The length of the Japanese syllable that begins at `at`, or 0: a vowel after at most one consonant (ch,
-// sh, ts, a consonant and y, or f before u), closed by an n before a consonant or by the first of a double
-// stop or s.
+// sh, ts, a consonant and y, f before u, w before a or o, y before a, u or o), closed by an n before a
+// consonant or by the first of a double stop or s.
 std::size_t japanese_syllable(std::string_view word, std::size_t at) {
-    constexpr std::string_view onsets = "kgsztdnhbpmrjwf", glided = "kgnhbpmr";
+    constexpr std::string_view onsets = "kgsztdnhbpmrjwfy", glided = "kgnhbpmr";
     const auto letter = [&](std::size_t k) { return k < word.size() ? word[k] : '\0'; };
     const std::string_view pair = word.substr(at, 2);
     std::size_t end = at;
@@ -112,7 +112,8 @@ std::size_t japanese_syllable(std::string_view word, std::size_t at) {
         end += 1;
     const char vowel = letter(end);
     if (!vowel_letter(vowel) || (letter(at) == 'f' && vowel != 'u') ||
-        (letter(at) == 'w' && vowel != 'a' && vowel != 'o'))
+        (letter(at) == 'w' && vowel != 'a' && vowel != 'o') ||
+        (letter(at) == 'y' && vowel != 'a' && vowel != 'u' && vowel != 'o'))
         return 0;
     ++end;
     const char next = letter(end), after = letter(end + 1);
@@ -123,8 +124,10 @@ std::size_t japanese_syllable(std::string_view word, std::size_t at) {
 
 // Whether the whole word is romanised Japanese of three syllables or more, ending in a vowel other than e,
 // with a syllable that English and the Romance languages never spell (Hiroshima, Matsushita, Tsunami), and
-// none of the vowel pairs that English spelling joins.
+// none of the vowel pairs that English spelling joins. A last -ewa ends Algonquian and Polish names
+// (Cholewa), not Japanese ones, whose -wa follows a, i, u or o: Ishikawa, Fujisawa.
 bool spelt_as_japanese(std::string_view word) {
+    if (word.ends_with("ewa")) return false;
     int syllables = 0;
     for (std::size_t at = 0; at < word.size(); ++syllables) {
         const std::size_t length = japanese_syllable(word, at);
@@ -140,8 +143,8 @@ bool spelt_as_japanese(std::string_view word) {
 }  // namespace
 
 Borrowing looks_borrowed(std::string_view word) {
-    // Endings of Japanese names: Kawasaki, Yokohama, Yamamoto, Takahashi.
-    if (ends_with_any(word, "saki hama yama moto ashi oshi uchi aji") || spelt_as_japanese(word))
+    // Endings of Japanese names: Kawasaki, Okazaki, Yokohama, Yamamoto, Takahashi.
+    if (ends_with_any(word, "saki zaki hama yama moto ashi oshi uchi aji") || spelt_as_japanese(word))
         return Borrowing::japanese;
     // Endings of Slavic and Romance names and words: Kowalski, Dostoyevsky, Petrovich, Sienkiewicz, Puccini,
     // Rossetti; and the -ez of Lopez, not the -eez of "squeeze".

@@ -181,6 +181,10 @@ constexpr Ending endings[] = {
     // German names in -stein and -heim take the stress of what comes before: "Blumenstein", "Oppenheim".
     {"stein", Placement::level},
     {"heim", Placement::level},
+    // English place names in -ingham are stressed before it: "Framingham", "Rockingham".
+    {"ingham", Placement::before},
+    // -acle leaves the stress before it: "spectacle", "obstacle", "miracle".
+    {"acle", Placement::before},
     {"selves", Placement::on},
 };
 
@@ -716,6 +720,9 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     }
     // -stein and -heim keep a lesser stress, and their long i, right after the primary: "Bernstein".
     if ((letters.ends_with("stein") || letters.ends_with("heim")) && v.count() - 1 > primary)
+        sounds[v.at[v.count() - 1]].stress = 2;
+    // The -ham of a name in -ingham two syllables after the primary keeps its a: "Framingham".
+    if (letters.ends_with("ingham") && v.count() - 1 - primary >= 2 && sounds[v.at[v.count() - 1]].name == A)
         sounds[v.at[v.count() - 1]].stress = 2;
     // So does the a of -ator: "indicator", "generator".
     const int ator_vowel = v.before(static_cast<int>(letters.size()) - 3) - 1;

@@ -101,7 +101,11 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"weedkillers", "weed killer -s"},
         {"dressmaking", "dress make -ing"},  // the verb of an agent noun that ends compounds
         {"filmmaking", "film make -ing"},
-        {"compartment", "compart -ment"},  // but com- is no word: no "com" + "part"
+        {"codenamed", "code name -ed"},        // the silent e of the second part given back
+        {"stockbroking", "stock broke -ing"},  // after a first part in ck
+        {"summoned", "summon -ed"},            // but no "summ" + "one"
+        {"fletchall", "fletchall"},            // no "fletc" + "hall": no word ends in the tc of -tch
+        {"compartment", "compart -ment"},      // but com- is no word: no "com" + "part"
         {"bypass", "by pass"},
         {"outlying", "out lying"},            // not "outl" + "-ying"
         {"storytelling", "story tell -ing"},  // a listed first part

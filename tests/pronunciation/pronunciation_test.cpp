@@ -476,6 +476,49 @@ TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
         {"dominguez", "`[d0o.m1IG.g0xz]"},
         {"fettuccini", "`[f2E.F0x.C1i.n0i]"},  // Italian cc and zz
         {"mazzini", "`[m0xt.s1i.n0i]"},
+        {"yoshida", "`[y0o.S1i.F0x]"},  // y begins a Japanese syllable
+        {"okazaki", "`[2o.k0a.z1a.k0i]"},
+        {"kaliszewski", "`[k2A.l0I.S1Ef.sk0i]"},  // Polish sz, and -ewski as "eff-skee"
+        {"majewski", "`[m0Y.1Ef.sk0i]"},          // aj as in "eye"
+        {"kozlowski", "`[k0xz.l1cf.sk0i]"},       // -owski as "off-skee"
+    });
+}
+
+// German names keep the hard g of -gen before their second element, and its ng before it is that of
+// "finger"; English words of the same letters keep a soft g.
+TEST_F(Transcribing, KeepsTheHardGOfGermanNames) {
+    expect_transcriptions({
+        {"wittgenstein", "`[w1It.g0xn.st2Yn]"},
+        {"guggenheim", "`[g1H.g0xn.h2Ym]"},
+        {"klingenstein", "`[kl1IG.g0xn.st2Yn]"},
+        {"gender", "`[J1En.d0R]"},
+        {"engendered", "`[0xn.J1En.d0Rd]"},
+        {"agenda", "`[0x.J1En.d0x]"},
+    });
+}
+
+// -ingham takes the stress before it and keeps the a of "ham" two syllables after it; right after the first
+// syllable its h is silent. A doubled a is one vowel.
+TEST_F(Transcribing, ReadsNamesInInghamAndDoubledA) {
+    expect_transcriptions({
+        {"framingham", "`[fr1A.m0IG.h2Am]"},
+        {"rockingham", "`[r1a.k0IG.h2Am]"},
+        {"bingham", "`[b1IG.0xm]"},
+        {"hingham", "`[h1IG.0xm]"},
+        {"kraal", "`[kr1al]"},
+        {"afrikaans", "`[1A.fr0I.k0xnz]"},
+    });
+}
+
+// The a before -cle is weak and the stress falls before it; -acle and -icle are two syllables, so no
+// second part of one syllable ends in them ("popsicle" is no "pop" + "sicle").
+TEST_F(Transcribing, ReadsTheWeakAOfCle) {
+    expect_transcriptions({
+        {"spectacle", "`[sp1Ek.t0x.k0xl]"},
+        {"tentacle", "`[t1En.t0x.k0xl]"},
+        {"barnacle", "`[b1ar.n0x.k0xl]"},
+        {"receptacle", "`[r0I.s1Ep.t0x.k0xl]"},
+        {"popsicle", "`[p1ap.s0I.k0xl]"},
     });
 }
 

@@ -147,6 +147,18 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
     return false;
 }
 
+// Two separate vowel letters or more: a stem of two syllables at least, "pilot" but not "met".
+bool two_vowel_groups(Mark left, Mark right) {
+    int groups = 0;
+    bool in_vowel = false;
+    for (const Char c : inp.between(left, right)) {
+        const bool vowel = c.is(vowel_letter) || (c.is('y') && c.left() != left);
+        if (vowel && !in_vowel) ++groups;
+        in_vowel = vowel;
+    }
+    return groups >= 2;
+}
+
 // bio-, geo-, micro- and their like keep their o before a stem of two syllables or more: "biochemical",
 // "geopolitics", "microbiology". Not before the endings that draw the stress onto the o: "biology",
 // "geography", "thermometer", "electrolysis", "microscopy".
@@ -156,15 +168,7 @@ bool combining_form_before_stem(std::string_view spelling, Mark stem, Mark right
     if (!inp.after(stem, vowel_letter) && !stem_onset_check(stem)) return false;
     if (inp.after(stem, one_of("log", "graph", "metr", "nom", "lys", "scop", "path", "phon", "sph")))
         return false;
-    // two vowel groups at least: not "biomass"
-    int groups = 0;
-    bool in_vowel = false;
-    for (const Char c : inp.between(stem, right)) {
-        const bool vowel = c.is(vowel_letter) || (c.is('y') && c.left() != stem);
-        if (vowel && !in_vowel) ++groups;
-        in_vowel = vowel;
-    }
-    return groups >= 2;
+    return two_vowel_groups(stem, right);  // not "biomass"
 }
 
 // in- before a stem known to the lexicons, spelled as its first sound asks: "im" before a lip sound,
@@ -195,18 +199,6 @@ bool negative_before_known_stem(std::string_view spelling, Mark start, Mark stem
     Mark before_ly = right;
     for (int k = 0; k < 2; ++k) before_ly = inp.before(before_ly).left();
     return !known_common_word(start, before_ly);
-}
-
-// Two separate vowel letters or more: a stem of two syllables at least, "pilot" but not "met".
-bool two_vowel_groups(Mark left, Mark right) {
-    int groups = 0;
-    bool in_vowel = false;
-    for (const Char c : inp.between(left, right)) {
-        const bool vowel = c.is(vowel_letter) || (c.is('y') && c.left() != left);
-        if (vowel && !in_vowel) ++groups;
-        in_vowel = vowel;
-    }
-    return groups >= 2;
 }
 
 // Tests of the letters after a prefix, asked by the readings of the prefix lexicon.

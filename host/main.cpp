@@ -22,27 +22,27 @@ struct EventLog {
         const auto* log = static_cast<const EventLog*>(context);
         std::fprintf(stderr, "%llu position +%d\n", static_cast<unsigned long long>(log->samples), advance);
     }
-    // A label is up to four characters, the first in the lowest byte; one outside ASCII is shown as \xNN.
+    // A phone's label is up to four characters, the first in the lowest byte; one outside ASCII is shown as
+    // \xNN. The label of a sentence's end is the byte A4. The program places no markers and never resets,
+    // so no other message comes.
     static void on_message(int32_t value, void* context) {
         const auto* log = static_cast<const EventLog*>(context);
         const auto at = static_cast<unsigned long long>(log->samples);
+        if (value == sentence_label) {
+            std::fprintf(stderr, "%llu sentence\n", at);
+            return;
+        }
         std::string label;
-        bool is_label = value > 0;
-        for (int i = 0; i < 4 && is_label; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const auto c = static_cast<unsigned char>(static_cast<uint32_t>(value) >> 8 * i);
-            if (c == 0) break;
+            if (c <= ' ' || c == 0x7F) break;
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, c >= 0x80 ? "\\x%02X" : "%c", c);
             label += escaped;
-            is_label = c > ' ' && c != 0x7F;
         }
-        if (value == TAVORIN_END_MESSAGE)
-            std::fprintf(stderr, "%llu end\n", at);
-        else if (is_label)
-            std::fprintf(stderr, "%llu phone %s\n", at, label.c_str());
-        else
-            std::fprintf(stderr, "%llu marker %d\n", at, value);
+        if (value > 0 && !label.empty()) std::fprintf(stderr, "%llu phone %s\n", at, label.c_str());
     }
+    static constexpr int32_t sentence_label = 0xA4;
 };
 
 // The user dictionary of the run, current while it lasts.
@@ -92,25 +92,36 @@ void prepare(const Module& module, const Options& options, Dictionary& owned, Ev
 void speak(const Module& module, TextSource& source, const std::string& path, const Options& options,
            EventLog& events) {
     if (source.is_file(path)) throw Failure{"cannot write " + path + ": it is the input"};
+    // The module announces the rate of the samples that follow through the length callback.
     struct Listener {
         const Module& module;
         EventLog& events;
         WavOutput wav;
-    } listener{module, events, WavOutput(path, options.sample_rate)};
-    const TavorinAudioCallback on_audio = [](int32_t count, const int32_t* samples, void* context) {
-        auto& [speaker, log, wav] = *static_cast<Listener*>(context);
-        log.samples += static_cast<std::uint64_t>(count);
-        if (!wav.write_samples({samples, static_cast<std::size_t>(count)}))
-            speaker.call(&Operations::engine_stop);
+        int sample_rate;
+        bool rate_changed = false;
+    } listener{module, events, WavOutput(path, options.sample_rate), options.sample_rate};
+    const TavorinLengthCallback on_lengths = [](int32_t, int32_t samples_a_second, void* context) {
+        static_cast<Listener*>(context)->sample_rate = samples_a_second;
     };
+    const TavorinAudioCallback on_audio = [](int32_t count, const int32_t* samples, void* context) {
+        auto& listener = *static_cast<Listener*>(context);
+        listener.events.samples += static_cast<std::uint64_t>(count);
+        listener.rate_changed = listener.rate_changed || !listener.wav.take_sample_rate(listener.sample_rate);
+        if (listener.rate_changed || !listener.wav.write_samples({samples, static_cast<std::size_t>(count)}))
+            listener.module.call(&Operations::engine_stop);
+    };
+    module.call(&Operations::set_length_callback, on_lengths, &listener);
     module.call(&Operations::set_audio_callback, on_audio, &listener);
 
     for (bool more = true; more;) {
-        const std::string piece = source.next_piece();
-        more = !piece.empty();
-        module.call(more ? &Operations::speak_text : &Operations::speak_all, piece.c_str());
+        const TextSource::Piece piece = source.next_piece();
+        more = !piece.last;
+        module.call(piece.ends_speech ? &Operations::speak_all : &Operations::speak_text, piece.text.c_str());
         module.take_output_text();
         listener.wav.flush();
+        if (listener.rate_changed)
+            throw Failure{"the text changes to " + std::to_string(listener.sample_rate) +
+                          " samples a second midway, and a WAV file has one rate: it ends there"};
         module.check_status();
     }
     listener.wav.finish();
@@ -134,10 +145,12 @@ void transcribe(const Module& module, TextSource& source) {
         blank_owed = blank_owed && line_open;
     };
 
-    for (std::string piece; !(piece = source.next_piece()).empty(); out.flush()) {
-        for (std::size_t start = 0, end = 0; start < piece.size(); start = end + 1) {
-            end = std::min(piece.find('\n', start), piece.size());
-            transcribe_part(piece.substr(start, end - start), end < piece.size());
+    for (TextSource::Piece piece; !piece.last; out.flush()) {
+        piece = source.next_piece();
+        const std::string& text = piece.text;
+        for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+            end = std::min(text.find('\n', start), text.size());
+            transcribe_part(text.substr(start, end - start), end < text.size());
         }
     }
     if (line_open) transcribe_part("", true);

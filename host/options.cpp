@@ -5,14 +5,16 @@
 #include <string_view>
 
 #include "host/failure.h"
+#include "host/voice_pitches.h"
 #include "tavorin/engine.h"
 
 namespace tavorin::host {
 namespace {
 
 constexpr int slowest_rate = 40, fastest_rate = 600;  // words a minute
+constexpr int own_pitch = 50;                         // --pitch that leaves the voice's own
 
-int number_in(const std::string& option, const char* text, int least, int most) {
+int number_in(const std::string& option, const std::string& text, int least, int most) {
     const std::string_view value = text;
     if (value.empty() || value.size() > 6 ||
         !std::ranges::all_of(value, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
@@ -24,8 +26,14 @@ int number_in(const std::string& option, const char* text, int least, int most) 
     return number;
 }
 
-bool is_voice(std::string_view name) {
-    return std::ranges::find(tavorin_voice_names, name) != std::end(tavorin_voice_names);
+// A stored voice by its name, whatever its case.
+std::string voice_named(std::string name) {
+    std::ranges::transform(name, name.begin(),
+                           [](char c) { return std::tolower(static_cast<unsigned char>(c)); });
+    if (std::ranges::find(tavorin_voice_names, name) != std::end(tavorin_voice_names)) return name;
+    std::string names;
+    for (const char* stored : tavorin_voice_names) names += std::string(names.empty() ? "" : ", ") + stored;
+    throw usage_failure("there is no voice " + name + "; the voices are " + names);
 }
 
 }  // namespace
@@ -41,7 +49,8 @@ Speaks English text (UTF-8) from the arguments, a file or standard input.
   --phones             make no audio: print one line of transcription for each line of text
   --voice NAME         speak with a stored voice (see --list-voices)
   --rate WPM           speak so many words a minute (40 to 600; 178 is usual)
-  --pitch 0..100       the pitch of the voice
+  --pitch 0..100       the pitch: 50 is the voice's own, 0 about half an octave lower, 100 half an
+                       octave higher
   --volume 0..100      the loudness of the voice
   --sample-rate RATE   8000 or 11025 samples a second
   --dict VOLUME=FILE   load a user dictionary volume (0, 1 or 2) from FILE; may be repeated
@@ -61,8 +70,16 @@ Options parse_options(int argc, char** argv) {
     bool only_text = false;
     std::optional<Options::Job> lone_job;
     for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const auto value = [&] {
+        std::string argument = argv[i];
+        // "--rate=200" is "--rate 200".
+        std::optional<std::string> joined_value;
+        if (const std::size_t equals = argument.find('=');
+            !only_text && argument.starts_with("--") && equals != std::string::npos) {
+            joined_value = argument.substr(equals + 1);
+            argument.resize(equals);
+        }
+        const auto value = [&]() -> std::string {
+            if (joined_value) return *std::exchange(joined_value, std::nullopt);
             if (++i == argc) throw usage_failure(argument + " needs a value");
             return argv[i];
         };
@@ -81,8 +98,7 @@ Options parse_options(int argc, char** argv) {
         } else if (argument == "--phones") {
             options.job = Options::transcribe;
         } else if (argument == "--voice") {
-            options.voice = value();
-            if (!is_voice(*options.voice)) throw usage_failure("there is no voice " + *options.voice);
+            options.voice = voice_named(value());
         } else if (argument == "--rate") {
             options.rate = number_in(argument, value(), slowest_rate, fastest_rate);
         } else if (argument == "--pitch") {
@@ -113,6 +129,7 @@ Options parse_options(int argc, char** argv) {
         } else {
             throw usage_failure("unknown option " + argument);
         }
+        if (joined_value) throw usage_failure(argument + " takes no value");
     }
     if (lone_job) {
         if (argc != 2) throw usage_failure("--list-voices, --register and --unregister stand alone");
@@ -128,7 +145,14 @@ std::string setting_commands(const Options& options) {
     std::string commands;
     if (options.voice) commands += "`v" + *options.voice + ' ';
     if (options.rate) commands += "`vwpm" + std::to_string(*options.rate) + ' ';
-    if (options.pitch) commands += "`vp" + std::to_string(*options.pitch) + ' ';
+    if (options.pitch && *options.pitch != own_pitch) {
+        // Over the usual range each step of `vp raises the pitch by about 2%, a third of a semitone.
+        const auto voice =
+            std::ranges::find(tavorin_voice_names, options.voice.value_or(tavorin_voice_names[0]));
+        const int voice_pitch = voice_pitches[voice - std::begin(tavorin_voice_names)];
+        const int steps = (*options.pitch - own_pitch) / 3;
+        commands += "`vp" + std::to_string(std::clamp(voice_pitch + steps, 0, 100)) + ' ';
+    }
     if (options.volume) commands += "`vg" + std::to_string(*options.volume) + ' ';
     if (options.sample_rate == 8000) commands += "`ohz0 ";
     return commands;

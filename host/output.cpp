@@ -15,8 +15,6 @@ namespace tavorin::host {
 namespace {
 
 constexpr std::uint32_t endless = 0x7FFFF000;
-// The most the header's sizes can count: the RIFF size includes the 36 bytes of header after it.
-constexpr std::uint64_t largest_data_size = UINT32_MAX - 37;
 constexpr std::uint64_t header_size = 44;
 // Samples are written in blocks of this many bytes, each followed by the header that counts it.
 constexpr std::size_t block_size = 1 << 16;
@@ -65,15 +63,18 @@ void Output::flush() {
     if (error_) throw system_failure("cannot write " + name_);
 }
 
-WavOutput::WavOutput(const std::string& path, int sample_rate)
-    : Output(path, true), sample_rate_(sample_rate), in_place_(can_rewind(file_)) {
+WavOutput::WavOutput(const std::string& path, int sample_rate, std::uint64_t largest_data_size)
+    : Output(path, true),
+      sample_rate_(sample_rate),
+      // Whole samples, and the RIFF size, which counts the 36 bytes of header after it, within 32 bits.
+      largest_data_size_(std::min<std::uint64_t>(largest_data_size, UINT32_MAX - 36) & ~1ULL),
+      in_place_(can_rewind(file_)) {
     // Unbuffered: the blocks are made here, and in a pipe each frame goes on as it comes.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     // The room for a block is kept from the start: grown by doubling, the samples of a second would be
     // copied six times, each time into pages not touched before. (Assigning the header would give it up.)
     held_.reserve(block_size + 4096);
     held_.append(header(in_place_ ? 0 : endless));
-    if (!in_place_) write_held();
 }
 
 WavOutput::~WavOutput() {
@@ -83,7 +84,22 @@ WavOutput::~WavOutput() {
     cut_to_length();
 }
 
+bool WavOutput::take_sample_rate(int sample_rate) {
+    if (sample_rate == sample_rate_) return true;
+    if (!header_held_ || held_.size() > header_size) return false;
+    sample_rate_ = sample_rate;
+    held_ = header(in_place_ ? 0 : endless);
+    return true;
+}
+
 bool WavOutput::write_samples(std::span<const std::int32_t> samples) {
+    if (full_) return false;
+    const std::uint64_t room =
+        (largest_data_size_ - data_size_ - (held_.size() - (header_held_ ? header_size : 0))) / 2;
+    if (in_place_ && samples.size() > room) {
+        samples = samples.first(static_cast<std::size_t>(room));
+        full_ = true;
+    }
     const std::size_t held = held_.size();
     held_.resize(held + 2 * samples.size());
     char* const out = held_.data() + held;
@@ -102,23 +118,33 @@ bool WavOutput::write_samples(std::span<const std::int32_t> samples) {
         out[2 * i] = static_cast<char>(word);
         out[2 * i + 1] = static_cast<char>(word >> 8);
     }
-    if (!in_place_ || held_.size() >= block_size) write_held();
-    return !error_;
+    if (!in_place_ || held_.size() >= block_size || full_) write_held();
+    return !error_ && !full_;
 }
 
 void WavOutput::flush() {
     if (held_.size() > (header_held_ ? header_size : 0)) write_held();
     Output::flush();
+    report_full();
 }
 
 void WavOutput::finish() {
     write_held();
     if (in_place_) cut_to_length();
     Output::flush();
+    report_full();
+}
+
+void WavOutput::report_full() const {
+    if (!full_) return;
+    const auto seconds = data_size_ / 2 / static_cast<std::uint64_t>(sample_rate_);
+    throw Failure{name_ + " is full: a WAV file holds at most 4 GiB, and it ends after " +
+                  std::to_string(seconds / 3600) + " h " + std::to_string(seconds / 60 % 60) +
+                  " min of speech"};
 }
 
 std::string WavOutput::header(std::uint64_t data_size) const {
-    data_size = std::min(data_size, largest_data_size);
+    data_size = std::min(data_size, largest_data_size_);
     const std::string format = little_endian(1, 2) + little_endian(1, 2) +  // PCM, one channel
                                little_endian(sample_rate_, 4) + little_endian(2ULL * sample_rate_, 4) +
                                little_endian(2, 2) + little_endian(16, 2);

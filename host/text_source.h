@@ -16,8 +16,17 @@ public:
     TextSource& operator=(const TextSource&) = delete;
     ~TextSource();
 
-    // The next piece, which ends between two words; empty at the end of the input.
-    std::string next_piece();
+    struct Piece {
+        std::string text;
+        // The input ended, or has been idle since the text handed over: it is to be spoken now, with
+        // its last sentence ended.
+        bool ends_speech = false;
+        bool last = false;
+    };
+    // The next piece, which ends between two words, or after a blank line where a paragraph ends. It holds
+    // back a full stop at its end that may be an abbreviation's until the next line shows whether a sentence
+    // ends there.
+    Piece next_piece();
 
     bool is_file(const std::string& path) const;
 
@@ -25,10 +34,13 @@ private:
     // False at the end of the input.
     bool read_more();
     std::size_t piece_length() const;
+    std::size_t paragraph_length() const;
+    // Waits a moment for more input; false if none came.
+    bool more_comes() const;
 
     std::string name_ = "standard input";
     int descriptor_ = -1;
-    bool ended_ = false, more_is_ready_ = false;
+    bool ended_ = false, regular_file_ = false, said_since_idle_ = false;
     std::string undecoded_, text_;
 };
 

@@ -174,12 +174,17 @@ void render_frame(double from, double to, std::vector<std::int32_t>& samples) {
 void render_until(double end_time) {
     if (end_time <= state.spoken) return;
     const OutputRun run;
-    take_voice_changes();
-    send_lengths(static_cast<std::int32_t>(sample_at(state.spoken)),
-                 static_cast<std::int32_t>(sample_at(end_time)));
+    // Before the samples of a run, and again where the rate changes within it, the host learns how many
+    // samples are to come and how many make a second: the rate of what follows.
+    int announced_rate = 0;
     std::vector<std::int32_t> samples;
     while (state.spoken < end_time && !runtime::stop_flag && !runtime::abort_pending()) {
         take_voice_changes();
+        if (state.settings.sample_rate != announced_rate) {
+            announced_rate = state.settings.sample_rate;
+            send_lengths(static_cast<std::int32_t>(sample_at(end_time) - sample_at(state.spoken)),
+                         static_cast<std::int32_t>(sample_at(1000)));
+        }
         const double frame = std::max(1, state.settings.frame_duration);
         const double frame_end = std::min(end_time, (std::floor(state.spoken / frame + 1e-9) + 1) * frame);
         if (output_file_name().empty()) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "host/voice_pitches.h"
 #include "rules/shared/state.h"
 #include "rules/textnorm/commands.h"
 #include "tests/support/speaker.h"
@@ -129,6 +130,14 @@ TEST_F(Commands, TheHeaderListsTheStoredVoices) {
     ASSERT_EQ(textnorm::stored_voices.size(), std::size(tavorin_voice_names));
     for (std::size_t i = 0; i < std::size(tavorin_voice_names); ++i)
         EXPECT_EQ(textnorm::stored_voices[i].name, std::string("`v") + tavorin_voice_names[i]);
+}
+
+// The program moves a voice's pitch from its own.
+TEST_F(Commands, TheProgramKnowsThePitchOfEachStoredVoice) {
+    for (std::size_t i = 0; i < std::size(tavorin_voice_names); ++i)
+        EXPECT_THAT(std::string(textnorm::stored_voices[i].settings),
+                    ::testing::HasSubstr("`vp" + std::to_string(host::voice_pitches[i]) + ' '))
+            << tavorin_voice_names[i];
 }
 
 // What each command leaves in the settings that words and their voice are made from.

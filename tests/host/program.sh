@@ -2,6 +2,7 @@
 # The tavorin program, as a user runs it.
 set -u
 tavorin=$1
+manual=$(cd "$(dirname "$0")/../../docs" && pwd)/tavorin.1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -89,11 +90,26 @@ samples() { echo $(($(stat -c %s "$1") - 44)); }
 same 'faster at 400 words a minute' 1 $(($(samples fast.wav) < $(samples plain.wav) * 3 / 4))
 "$tavorin" --sample-rate 8000 'A short sentence to time.' -o narrow.wav
 same 'the rate in the header' 8000 "$(od -An -tu4 -j24 -N4 narrow.wav | xargs)"
+# A rate chosen in the text is the header's; one that changes midway ends the file there.
+"$tavorin" '`ohz0 A short sentence to time.' -o chosen.wav
+same 'a rate from the text' '' "$(cmp chosen.wav narrow.wav)"
+"$tavorin" 'Hello. `ohz0 There.' -o mixed.wav 2>error.txt
+status=$?
+same 'a rate changed midway' "1 11025 1 $(($(stat -c %s mixed.wav) - 44))" \
+    "$status $(od -An -tu4 -j24 -N4 mixed.wav | xargs) $(grep -c '8000 samples a second midway' error.txt) $(od -An -tu4 -j40 -N4 mixed.wav | xargs)"
 "$tavorin" --volume 10 --voice lark --pitch 70 'A short sentence to time.' -o quiet.wav
 same 'a quiet voice differs' 1 $(cmp -s -i 44 plain.wav quiet.wav; echo $?)
 same 'voices listed' 12 "$("$tavorin" --list-voices | wc -l)"
+"$tavorin" --voice pip 'Hi.' -o pip.wav
+for options in '--voice pip --pitch 50' '--voice PiP' '--voice pip --rate=178' '--voice=pip'; do
+    # shellcheck disable=SC2086  # the options are several words
+    same "$options is --voice pip" '' "$("$tavorin" $options 'Hi.' -o - | cmp -i 44 - pip.wav 2>&1)"
+done
+"$tavorin" --voice nobody Hello -o kept.wav 2>error.txt
+same 'an unknown voice, with the stored ones' 1 "$(grep -c 'orin, reeve, lark.*dunstan' error.txt)"
 cp plain.wav kept.wav
 fails 2 --voice nobody Hello -o kept.wav
+fails 2 --volume=50 --phones=yes Hello
 fails 2 --pitch 101 Hello -o kept.wav
 fails 2 --rate fast Hello -o kept.wav
 fails 2 --sample-rate 16000 Hello -o kept.wav
@@ -107,11 +123,28 @@ same 'a dictionary word' '`[b0x.n1a.n0x]' "$("$tavorin" --dict 1=words.txt --pho
 "$tavorin" --dict 1=words.txt --phones plover >/dev/null 2>error.txt
 same 'a refused translation, reported' 1 "$(grep -c plover error.txt)"
 
-# Events: positions, phone labels and the end, each after the samples made before it.
-"$tavorin" --events 'Hi there.' -o events.wav 2>events.txt
+# Events: positions, phone labels and sentence ends, each after the samples made before it; the kinds that
+# the manual page lists.
+"$tavorin" --events 'Hi there. Bye.' -o events.wav 2>events.txt
 same 'events in order of their samples' '' "$(cut -d' ' -f1 events.txt | sort -n -c 2>&1)"
 same 'phone labels' 1 $(($(grep -c ' phone ' events.txt) >= 4))
-same 'positions add up' 10 "$(grep ' position ' events.txt | awk '{ s += $3 } END { print s }')"
+same 'sentence ends' 2 "$(grep -c ' sentence$' events.txt)"
+same 'positions add up' 15 "$(grep ' position ' events.txt | awk '{ s += $3 } END { print s }')"
+same 'the events of the manual page' "$(sed -n 's/^\.IB samples " \([a-z]*\).*/\1/p' "$manual" | sort | xargs)" \
+    "$(cut -d' ' -f2 events.txt | sort -u | xargs)"
+
+# Standard input: lines that follow each other fast are one paragraph, and a line without a full stop is
+# spoken once the input pauses. A blank line ends a paragraph.
+spoken_phones() { "$tavorin" --events -o /dev/null 2>&1 | awk '$2 == "phone" { printf "%s", $3 } $2 == "sentence" { printf "|" }'; }
+same 'an abbreviation at the end of a line' 'kcldaktRdZonztxde#|' \
+    "$( (printf 'Call Dr.\n'; sleep 0.03; printf 'Jones today.\n') | spoken_phones)"
+same 'a blank line' 'tSAptRwHn#|Itwxzlet#|' "$(printf 'Chapter One\n \nIt was late.\n' | spoken_phones)"
+(printf 'No full stop here\n'; sleep 3; printf 'end\n') | "$tavorin" -o waiting.wav &
+speaker=$!
+sleep 1.5
+spoken=$(od -An -tu4 -j40 -N4 waiting.wav | xargs)
+wait $speaker
+same 'a line without a full stop, before the input ends' 1 $((spoken > 11025))
 
 # The registry lives beneath TAVORIN_HOME.
 export TAVORIN_HOME=$work/home

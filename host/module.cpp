@@ -33,7 +33,7 @@ void* load_library() {
     if (char current[4096]; !folder.starts_with('/') && getcwd(current, sizeof current))
         folder = std::string(current) + '/' + folder;
     for (const std::string& place : {folder, folder + TAVORIN_LIBRARY_FOLDER "/", std::string()})
-        if (void* library = dlopen((place + "libtavorin.so").c_str(), RTLD_LAZY)) return library;
+        if (void* library = dlopen((place + TAVORIN_LIBRARY).c_str(), RTLD_LAZY)) return library;
     throw Failure{std::string("cannot load the speech module: ") + dlerror()};
 }
 

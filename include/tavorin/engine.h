@@ -45,7 +45,7 @@ typedef void (*TavorinMessageCallback)(int32_t value, void* context);
 
 /* The stored voices. The text chooses one with a backquote, "v" and its name: `vlark. The first is the
  * voice that speech starts with; the first six are the module's presets. */
-static const char* const tavorin_voice_names[] = {"orin", "reeve",  "lark",   "pip",    "corwin", "edda",
+static const char* const tavorin_voice_names[] __attribute__((unused)) = {"orin", "reeve",  "lark",   "pip",    "corwin", "edda",
                                                   "brom", "noelle", "tamsin", "hollis", "wren",   "dunstan"};
 
 typedef struct TavorinEngine TavorinEngine;
@@ -150,6 +150,7 @@ TAVORIN_EXPORT int32_t getObject(int32_t kind, void** out);
 /* Enter the module in the registry, and remove it. They return 0 on success. */
 TAVORIN_EXPORT int32_t DllRegisterServer(void);
 TAVORIN_EXPORT int32_t DllUnregisterServer(void);
+#undef TAVORIN_EXPORT
 
 #ifdef __cplusplus
 }

@@ -110,6 +110,10 @@ TEST_F(Commands, APauseCommandIsSilenceOfItsLength) {
         EXPECT_GE(silence, milliseconds * 0.95) << milliseconds;
         EXPECT_LE(silence, milliseconds + 150.0) << milliseconds;
     }
+    // As the command page says: a length beyond 16 bits makes no pause.
+    call(&Operations::engine_reset);
+    speak("Many people were waiting `p40000 on the old bridge by the river.");
+    EXPECT_LT(longest_silence(samples), sample_rate / 4);
 }
 
 TEST_F(Commands, StoredVoicesDiffer) {

@@ -115,6 +115,14 @@ run_c() { # file, block
     fi
 }
 
+# The public header alone, in C and in C++, with every warning that a host may turn on.
+printf '#include <tavorin/engine.h>\nint main(void) { return 0; }\n' >"$work/header.c"
+for compiler in "cc -std=c99 -pedantic" "c++ -x c++ -std=c++11 -pedantic"; do
+    # shellcheck disable=SC2086  # the compiler and its flags are several words
+    $compiler -Wall -Wextra -Wunused-const-variable -Werror -I "$root/include" -c "$work/header.c" \
+        -o /dev/null 2>"$work/cc.txt" || fail "the header warns in ${compiler%% *}: $(cat "$work/cc.txt")"
+done
+
 for file in "$root/README.md" "$root"/docs/*.md; do
     run_console "$file"
     count=$(blocks c "$file")

@@ -132,6 +132,33 @@ for file in "$root/README.md" "$root"/docs/*.md; do
     done
 done
 
+# A ```cpp block is the rules' own code, so that the build compiles it: its lines, blanks aside, stand in
+# one file of rules/ in that order, a "// ..." line standing for lines left out.
+cpp_found=$(python3 - "$root" <<'PYTHON'
+import pathlib, re, sys
+root = pathlib.Path(sys.argv[1])
+def lines(text):
+    return [line.strip() for line in text.splitlines() if line.strip()]
+sources = {path: lines(path.read_text(errors="replace")) for path in sorted(root.glob("rules/**/*.[ch]*"))}
+def contains(source, parts):
+    start = 0
+    for part in parts:
+        for at in range(start, len(source) - len(part) + 1):
+            if source[at:at + len(part)] == part:
+                start = at + len(part)
+                break
+        else:
+            return False
+    return True
+for page in [root / "README.md", *sorted(root.glob("docs/*.md"))]:
+    for number, block in enumerate(re.findall(r"^```cpp\n(.*?)^```$", page.read_text(), re.M | re.S), 1):
+        parts = [lines(part) for part in re.split(r"^\s*// \.\.\.$", block, flags=re.M)]
+        if not any(contains(source, parts) for source in sources.values()):
+            print(f"{page.relative_to(root)}: C++ block {number} is in no file of rules/")
+PYTHON
+)
+[[ -z $cpp_found ]] || fail "$cpp_found"
+
 # The last cell of each table row of commands.md, and in the table of phones every example.
 commands=$root/docs/commands.md
 # shellcheck disable=SC2016  # the backquotes are the commands' own

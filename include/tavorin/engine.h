@@ -37,6 +37,8 @@ enum { TAVORIN_END_MESSAGE = -92 };
 
 /* Samples lie within 16 bits, 11025 a second unless a command asks for 8000. */
 typedef void (*TavorinAudioCallback)(int32_t count, const int32_t* samples, void* context);
+/* Before a run of samples, and again where their rate changes: how many are to come, and how many make a
+ * second. */
 typedef void (*TavorinLengthCallback)(int32_t first, int32_t second, void* context);
 /* The characters passed since the last report; 0 at the start of each utterance. */
 typedef void (*TavorinPositionCallback)(int32_t advance, void* context);
@@ -45,8 +47,9 @@ typedef void (*TavorinMessageCallback)(int32_t value, void* context);
 
 /* The stored voices. The text chooses one with a backquote, "v" and its name: `vlark. The first is the
  * voice that speech starts with; the first six are the module's presets. */
-static const char* const tavorin_voice_names[] __attribute__((unused)) = {"orin", "reeve",  "lark",   "pip",    "corwin", "edda",
-                                                  "brom", "noelle", "tamsin", "hollis", "wren",   "dunstan"};
+static const char* const tavorin_voice_names[]
+    __attribute__((unused)) = {"orin", "reeve",  "lark",   "pip",    "corwin", "edda",
+                               "brom", "noelle", "tamsin", "hollis", "wren",   "dunstan"};
 
 typedef struct TavorinEngine TavorinEngine;
 typedef struct TavorinModule TavorinModule;

@@ -2,7 +2,8 @@
 # Runs the examples of README.md and docs/, so that none of them goes stale:
 # - in a ```console block, each line "$ COMMAND" is run and must print the lines that follow it;
 # - a ```c block is compiled against the public header and the module, and run (a block without a main
-#   runs as the body of one, after an engine has been made and opened);
+#   runs as the body of one, after an engine has been made and opened); a ```python block is run;
+# - a ```cpp block must be the rules' own code;
 # - each example in a table of docs/commands.md is spoken and must succeed without a message;
 # - each word of phonetic input in a table of docs/commands.md reads back as itself.
 # Build commands (scripts/say, cmake --install) are left to CI and scripts/install-check.
@@ -123,12 +124,27 @@ for compiler in "cc -std=c99 -pedantic" "c++ -x c++ -std=c++11 -pedantic"; do
         -o /dev/null 2>"$work/cc.txt" || fail "the header warns in ${compiler%% *}: $(cat "$work/cc.txt")"
 done
 
+# A python block is a host of its own: it loads the module by its name, from the build folder.
+run_python() { # file, block
+    local preload=""
+    # A module built with sanitizers needs their runtimes loaded first.
+    for runtime in asan ubsan; do
+        [[ ${EXAMPLE_CFLAGS-} == *sanitize* ]] && preload+="$(cc -print-file-name="lib$runtime.so") "
+    done
+    if ! (cd "$work/run" && LD_LIBRARY_PATH="$(dirname "$tavorin")" LD_PRELOAD="$preload" \
+        ASAN_OPTIONS=detect_leaks=0 python3 "$2" >/dev/null 2>"$work/run.txt"); then
+        fail "$1: a Python example fails: $(cat "$work/run.txt")"
+    fi
+}
+
 for file in "$root/README.md" "$root"/docs/*.md; do
     run_console "$file"
-    count=$(blocks c "$file")
-    for ((n = 1; n <= count; ++n)); do
-        rm -rf "$work/run" && mkdir "$work/run"
-        run_c "${file#"$root"/}" "$work/block.$n"
+    for kind in c python; do
+        count=$(blocks "$kind" "$file")
+        for ((n = 1; n <= count; ++n)); do
+            rm -rf "$work/run" && mkdir "$work/run"
+            "run_$kind" "${file#"$root"/}" "$work/block.$n"
+        done
     done
 done
 

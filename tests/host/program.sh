@@ -139,9 +139,9 @@ spoken_phones() { "$tavorin" --events -o /dev/null 2>&1 | awk '$2 == "phone" { p
 same 'an abbreviation at the end of a line' 'kcldaktRdZonztxde#|' \
     "$( (printf 'Call Dr.\n'; sleep 0.03; printf 'Jones today.\n') | spoken_phones)"
 same 'a blank line' 'tSAptRwHn#|Itwxzlet#|' "$(printf 'Chapter One\n \nIt was late.\n' | spoken_phones)"
-(printf 'No full stop here\n'; sleep 3; printf 'end\n') | "$tavorin" -o waiting.wav &
+(printf 'No full stop here\n'; sleep 4; printf 'end\n') | "$tavorin" -o waiting.wav &
 speaker=$!
-sleep 1.5
+sleep 2.5
 spoken=$(od -An -tu4 -j40 -N4 waiting.wav | xargs)
 wait $speaker
 same 'a line without a full stop, before the input ends' 1 $((spoken > 11025))

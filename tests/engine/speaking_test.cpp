@@ -383,6 +383,16 @@ TEST_F(Speaking, WritesTheFramesToTheHostsOutputFile) {
     std::remove(table.c_str());
 }
 
+TEST_F(Speaking, ReportsAnOutputFileThatCannotBeWritten) {
+    for (const std::string table : {"/no/such/folder/frames.txt", "/dev/full"}) {
+        ASSERT_EQ(call(&Operations::set_output_file, table.c_str()), 0);
+        EXPECT_EQ(call(&Operations::speak_all, "Hello there. How are you?"), 1) << table;
+        EXPECT_EQ(status(), TAVORIN_RULES_FAILED) << table;
+        ASSERT_EQ(call(&Operations::set_output_file, nullptr), 0);
+        call(&Operations::engine_reset);
+    }
+}
+
 TEST(SharedUtilities, TakeTheSizeOfASixteenBitDifference) {
     const std::pair<std::int16_t, std::int16_t> cases[] = {
         {-5, 5}, {0, 0}, {7, 7}, {32767, 32767}, {-32767, 32767}, {INT16_MIN, INT16_MIN},

@@ -192,14 +192,14 @@ TEST_F(Speaking, RefusesASecondCallWithoutDisturbingTheFirst) {
     speak("Hello, world.");
     const auto undisturbed = std::exchange(samples, {});
     on_audio = [] { EXPECT_TRUE(call(&Operations::is_busy) && call(&Operations::speak_text, "more")); };
-    EXPECT_EQ(call(&Operations::speak_all, "Hello, world."), 1);
-    EXPECT_EQ(status(), TAVORIN_BUSY);
+    EXPECT_EQ(call(&Operations::speak_all, "Hello, world."), 0) << "the refusal was the inner call's";
+    EXPECT_EQ(status(), TAVORIN_OK);
     EXPECT_EQ(samples.size(), undisturbed.size());
 }
 
-TEST_F(Speaking, KeepsItsStatusUntilAReset) {
+TEST_F(Speaking, StaysStoppedUntilAReset) {
     EXPECT_TRUE(call(&Operations::engine_open) && status() == TAVORIN_OPEN_FAILED);
-    EXPECT_EQ(call(&Operations::speak_all, "Hello"), 1);
+    EXPECT_EQ(call(&Operations::speak_all, "Hello"), 0) << "a speech reports its own status";
     EXPECT_FALSE(samples.empty());
     call(&Operations::engine_stop);
     EXPECT_TRUE(call(&Operations::speak_text, "Hello.") && status() == TAVORIN_RULES_FAILED);

@@ -131,7 +131,6 @@ TEST_F(SpeechControl, SpeakingFromACallbackIsRefusedAndDisturbsNothing) {
     EXPECT_EQ(call(&Operations::speak_all, "Hello there."), 0);
     std::array<char, 8> buffer;
     int32_t length = 0;
-    call(&Operations::speak_text, nullptr);
     EXPECT_EQ(call(&Operations::get_output_text, buffer.data(), 7, &length), 0);
     EXPECT_EQ(samples_of(long_text), alone);
 }

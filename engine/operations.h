@@ -29,10 +29,9 @@ int32_t engine_stop_output();
 bool engine_is_open();
 bool is_speaking();
 
-// For the registration exports: the stream whose characters make names, a rule procedure run on the open
-// engine, and the reset that puts the engine back as it was opened.
+// For the registration exports: the stream whose characters make names, and a rule procedure run on the
+// open engine, which it holds as a speech would. False if the engine was busy or the procedure failed.
 bool select_registration_stream();
 bool run_engine_procedure(bool (*procedure)());
-void reset_after_registration();
 
 }  // namespace tavorin::engine

@@ -46,6 +46,7 @@ std::array<RegistrationRecord, 14>& records() {
 float registration_code = 0;
 RegistrationRecord* current_record = nullptr;
 bool unregistering = false;
+bool unwritten_references = false;
 
 void put_int32(char* at, std::int32_t value) {
     for (int byte = 0; byte < 4; ++byte)
@@ -263,9 +264,11 @@ public:
         char value_name[64];
         std::snprintf(value_name, sizeof value_name, "%03d%02d%05d", static_cast<std::int16_t>(ref2),
                       static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(ref1));
-        if (platform::create_key(RegistryRoot::local_machine, references_key))
-            platform::set_value(RegistryRoot::local_machine, references_key,
-                                {value_name, ValueType::binary, record});
+        // The rules go on with the next declaration; the export reports what was not written.
+        if (!platform::create_key(RegistryRoot::local_machine, references_key) ||
+            !platform::set_value(RegistryRoot::local_machine, references_key,
+                                 {value_name, ValueType::binary, record}))
+            unwritten_references = true;
         return true;
     }
 };
@@ -277,14 +280,15 @@ bool run_register_presets() { return driver::register_presets(registry_writer); 
 }  // namespace
 }  // namespace tavorin::engine
 
+// The procedure takes its names out of the chart again, so text that waits there, and what the text set, stay
+// as they were.
 int32_t DllRegisterServer() {
     using namespace tavorin;
     engine::open_for_registration();
     if (!engine::select_registration_stream()) return 1;
+    engine::unwritten_references = false;
     const bool declared = engine::run_engine_procedure(engine::run_register_presets);
-    // The procedure leaves its names in the chart; the engine goes on as it was opened.
-    engine::reset_after_registration();
-    return declared && engine::write_all_records() ? 0 : 1;
+    return declared && !engine::unwritten_references && engine::write_all_records() ? 0 : 1;
 }
 
 int32_t DllUnregisterServer() {
@@ -293,7 +297,6 @@ int32_t DllUnregisterServer() {
     engine::open_for_registration();
     const bool selected = engine::select_registration_stream();
     if (selected) engine::run_engine_procedure(engine::run_register_presets);
-    engine::reset_after_registration();
     engine::unregistering = false;
     return selected && engine::remove_registration(engine::registration_code) ? 0 : 1;
 }

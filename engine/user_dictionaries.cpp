@@ -1,6 +1,8 @@
 // The host's own dictionaries: three volumes of key and translation each, kept in text files of one entry a
 // line, the key, a tab and the translation.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -41,16 +43,12 @@ TavorinDictionary* current_user_dictionary = nullptr;
 std::optional<StreamId> key_stream;
 std::FILE* trace_file = nullptr;
 
-[[gnu::constructor]] void open_trace_file() {
-    // Only where its folder has been made beneath the data folder.
-    if (const auto path = platform::resolve_drive_path(trace_path))
-        trace_file = std::fopen(path->c_str(), "w");
-}
-
 [[gnu::destructor]] void close_trace_file() {
     if (trace_file) std::fclose(trace_file);
     trace_file = nullptr;
 }
+
+[[gnu::constructor]] void open_trace_file_at_load() { open_trace_file(); }
 
 void trace(const char* line) {
     if (!trace_file) return;
@@ -154,19 +152,25 @@ int load_volume(Volume& volume, const char* path) {
     return user_dict_done_ok;
 }
 
+// As an editor saves: through a link to the file it leads to, and never onto a file that may not be written.
 int save_volume(const Volume& volume, const char* path) {
     const auto resolved = platform::resolve_drive_path(path);
-    if (!resolved) return user_dict_no_file;
+    const auto target = resolved ? platform::follow_links(*resolved) : std::nullopt;
+    if (!target) return user_dict_no_file;
+    struct stat status {};
+    mode_t mode = 0644;
+    if (::stat(target->c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode) || ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+            return user_dict_no_file;
+        // The file stays readable by whoever could read it.
+        mode = (status.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    }
     std::string text;
     if (volume.entries) {
         runtime::HashTable<std::string>::Iterator at;
         while (const auto* entry = volume.entries->next(at)) text += entry->key + '\t' + entry->value + '\n';
     }
-    // The file stays readable by whoever could read it, and becomes writable by its owner.
-    struct stat status {};
-    mode_t mode = 0644;
-    if (::stat(resolved->c_str(), &status) == 0) mode = (status.st_mode & 07777) | S_IRUSR | S_IWUSR;
-    return platform::write_file_atomically(*resolved, text, mode) ? user_dict_done_ok : user_dict_no_file;
+    return platform::write_file_atomically(*target, text, mode) ? user_dict_done_ok : user_dict_no_file;
 }
 
 int add_to_volume(Volume& volume, const char* key, const char* translation) {
@@ -196,6 +200,21 @@ bool key_marks(Mark from, Mark to) {
 }
 
 }  // namespace
+
+void open_trace_file() {
+    close_trace_file();
+    // Only where its folder has been made beneath the data folder, and only into a file of its own: not
+    // through a link, nor into a pipe or a device.
+    const auto path = platform::resolve_drive_path(trace_path);
+    if (!path) return;
+    const int descriptor =
+        ::open(path->c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0) return;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || ::ftruncate(descriptor, 0) != 0 ||
+        !(trace_file = ::fdopen(descriptor, "w")))
+        ::close(descriptor);
+}
 
 int select_key_stream(const char* name) {
     if (!name || !*name) return user_dict_bad_argument;

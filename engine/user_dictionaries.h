@@ -17,6 +17,9 @@ enum UserDictCode {
     user_dict_not_found = 5,
 };
 
+// Opens the trace of the current dictionary afresh, as the module does when it is loaded.
+void open_trace_file();
+
 // The stream whose characters make keys; 0 if it has a name for each of its values.
 int select_key_stream(const char* name);
 

@@ -193,6 +193,20 @@ bool write_file_atomically(const std::string& path, std::string_view bytes, unsi
     return good;
 }
 
+std::optional<std::string> follow_links(const std::string& path) {
+    constexpr int most_links = 40;
+    fs::path at = path;
+    for (int link = 0; link < most_links; ++link) {
+        struct stat status {};
+        if (::lstat(at.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return at.string();
+        std::error_code error;
+        const fs::path to = fs::read_symlink(at, error);
+        if (error) return std::nullopt;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return std::nullopt;
+}
+
 std::string module_file_name() {
     return recorded_module_path[0] == '/' ? resolved_path(recorded_module_path) : recorded_module_path;
 }

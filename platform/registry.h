@@ -40,6 +40,10 @@ std::optional<std::string> resolve_drive_path(std::string_view path);
 // Writes a file through a temporary one beside it, so that the old file stays whole until the new one is.
 bool write_file_atomically(const std::string& path, std::string_view bytes, unsigned mode = 0644);
 
+// The file that a path leads to through its links (which need not exist yet): the path itself when it is
+// no link. Nothing when the links run in a circle.
+std::optional<std::string> follow_links(const std::string& path);
+
 // The file that this code was loaded from, as found at load time (at most 260 characters).
 std::string module_file_name();
 

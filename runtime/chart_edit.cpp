@@ -55,7 +55,10 @@ TokenRecord* insert_token(StreamId stream, Mark left, Mark right, ValueRef value
     } else {
         init_value_area(token->value_area(), stream, value);
     }
-    if (left->link(rightwards, stream) != right.get() && !delete_tokens(stream, left, right)) return nullptr;
+    if (left->link(rightwards, stream) != right.get() && !delete_tokens(stream, left, right)) {
+        free_token(token, stream);
+        return nullptr;
+    }
     join_records(stream, left.get(), token);
     join_records(stream, token, right.get());
     note_insertion();

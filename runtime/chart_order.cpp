@@ -26,14 +26,30 @@ void forget_visits() {
     visited_marks.clear();
 }
 
+// Spreads the numbers out again. A deleted mark that is not yet collected is numbered with the others, at
+// the place its old number gave it, so that a pointer kept to it still compares as it did.
 void renumber_chain() {
-    std::uint64_t count = 0;
+    std::vector<Mark> deleted;
+    for (SyncMark* mark = chart.dangling_marks; mark; mark = mark->next_dangling) deleted.push_back(mark);
+    std::ranges::sort(deleted, {}, [](Mark mark) { return mark->order; });
+    std::uint64_t count = deleted.size();
     for (Mark mark = first_mark(); mark; mark = mark->chain[rightwards]) ++count;
-    std::uint64_t order = 0;
-    for (Mark mark = first_mark(); mark != last_mark(); mark = mark->chain[rightwards]) {
+
+    const std::uint64_t step = UINT64_MAX / count;
+    std::uint64_t order = 0, old_order = 0;
+    auto next_deleted = deleted.begin();
+    const auto renumber = [&](Mark mark) {
+        // Marks of one number keep one number.
+        if (mark->order != old_order) order += step;
+        old_order = mark->order;
         mark->order = order;
-        order += UINT64_MAX / count;
+    };
+    for (Mark mark = first_mark()->chain[rightwards]; mark != last_mark(); mark = mark->chain[rightwards]) {
+        while (next_deleted != deleted.end() && (*next_deleted)->order <= mark->order)
+            renumber(*next_deleted++);
+        renumber(mark);
     }
+    while (next_deleted != deleted.end()) renumber(*next_deleted++);
 }
 
 bool lies_beyond(Mark a, Mark b, Direction direction) {

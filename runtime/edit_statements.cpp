@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "runtime/chart_text.h"
 #include "runtime/file_functions.h"
@@ -12,32 +13,48 @@ namespace {
 RangeEnd& left = registers.left_end;
 RangeEnd& right = registers.right_end;
 
+// The bytes of the list's first element: one name, two bytes of a number, or a real's length and its text.
+std::size_t element_size(ListType type, Bytes list) {
+    if (type == list_of_names) return 1;
+    if (type == list_of_reals) return list.empty() ? 1 : 1 + std::size_t{list[0]};
+    return 2;
+}
+
 // Takes the first element off the list.
 ParsedValue take_element(ListType type, Bytes& list) {
     ParsedValue value{{},
                       type == list_of_names   ? type_enum
                       : type == list_of_reals ? type_double
                                               : type_int16};
-    std::size_t size = 1;
+    const std::size_t size = element_size(type, list);
     if (type == list_of_names) {
         value.ref().write(list[0]);
     } else if (type == list_of_reals) {
-        size += list[0];
         value.ref().write(std::atof(std::string(list.begin() + 1, list.begin() + size).c_str()));
     } else {
-        size = 2;
         value.ref().write(from_sign_and_magnitude(list));
     }
     list = list.subspan(size);
     return value;
 }
 
+// Whether the list holds its elements whole.
+bool whole_elements(ListType type, Bytes list) {
+    while (!list.empty()) {
+        const std::size_t size = element_size(type, list);
+        if (size > list.size()) return false;
+        list = list.subspan(size);
+    }
+    return true;
+}
+
 bool insert_elements(StreamId stream, ListType type, Bytes list, const char* tag) {
     if (list.empty()) return delete_tokens(stream, left.node, right.node);
+    if (!whole_elements(type, list)) return report_error(tag, "The token list ends inside a value");
     for (;;) {
         if (!insert_token(stream, left.node, right.node, take_element(type, list).ref()))
-            return report_error(tag,
-                                type == list_of_names ? "Could not insert token" : "Could not insert tokens");
+            return report_error(tag, std::string_view(tag) == "INS_TOKENS" ? "Could not insert tokens"
+                                                                           : "Could not insert token");
         if (list.empty()) return true;
         range_left_ptr(insert_sync(stream, right.node, leftwards));
         if (!left.node) return report_error(tag, "Could not insert sync");

@@ -18,8 +18,11 @@ namespace {
 // Each record is led by its distance from the start of its block.
 using Header = std::uint32_t;
 
-// Records are carved from the block's end downwards; starting here leaves them aligned.
+// Records are carved from the block's end downwards; starting here leaves them aligned. The header of a
+// record that fills the block takes the room before it, so a block holds `heap_block_size` bytes of records.
 constexpr std::uint32_t initially_used = sizeof(Header);
+constexpr std::size_t record_alignment = 8;
+constexpr std::size_t buffer_size = heap_block_size + record_alignment;
 constexpr int most_spare_blocks = 10;
 
 struct HeapBlock {
@@ -27,14 +30,15 @@ struct HeapBlock {
     HeapBlock* next = nullptr;
     std::uint32_t used = initially_used;
     std::uint32_t live = 0;
-    alignas(8) std::byte buffer[heap_block_size];
+    alignas(record_alignment) std::byte buffer[buffer_size];
 
-    std::byte* position() { return buffer + heap_block_size - used; }
+    std::byte* end() { return buffer + buffer_size; }
+    std::byte* position() { return end() - used; }
     bool holds(const void* record) const {
         return std::less_equal<const void*>()(buffer, record) &&
-               std::less<const void*>()(record, buffer + heap_block_size);
+               std::less<const void*>()(record, buffer + buffer_size);
     }
-    void poison_unused() { ASAN_POISON_MEMORY_REGION(buffer, heap_block_size - used); }
+    void poison_unused() { ASAN_POISON_MEMORY_REGION(buffer, buffer_size - used); }
 };
 
 struct HeapMarker {
@@ -98,9 +102,10 @@ bool heap_reset() {
 }
 
 void* heap_alloc(std::size_t size) {
-    const std::size_t taken = (size + sizeof(Header) + 7) / 8 * 8;
-    if (heap.current->used + taken > heap_block_size) [[unlikely]] {
-        if (initially_used + taken > heap_block_size || !add_block()) {
+    const std::size_t taken =
+        (size + sizeof(Header) + record_alignment - 1) / record_alignment * record_alignment;
+    if (heap.current->used + taken > initially_used + heap_block_size) [[unlikely]] {
+        if (taken > heap_block_size || !add_block()) {
             report_error("HEAP", "Plexa heap can not get memory");
             return nullptr;
         }
@@ -125,6 +130,12 @@ void heap_free(void* record, [[maybe_unused]] std::size_t size) {
     if (block != heap.current) return drop_block(block);
     block->used = initially_used;
     block->poison_unused();
+}
+
+std::size_t heap_live_records() {
+    std::size_t live = 0;
+    for (const HeapBlock* block = heap.current; block; block = block->prev) live += block->live;
+    return live;
 }
 
 bool heap_mark() {
@@ -153,7 +164,7 @@ void heap_release(const void* key, bool free_slot) {
 int record_number(const void* record, std::size_t record_size) {
     for (const HeapBlock* block = heap.current; block; block = block->prev) {
         if (!block->holds(record)) continue;
-        std::size_t number = block->buffer + heap_block_size - static_cast<const std::byte*>(record);
+        std::size_t number = block->buffer + buffer_size - static_cast<const std::byte*>(record);
         number /= record_size;
         while ((block = block->prev)) number += heap_block_size / record_size;
         return static_cast<int>(number);

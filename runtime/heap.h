@@ -17,6 +17,9 @@ bool heap_reset();
 void* heap_alloc(std::size_t size);
 void heap_free(void* record, std::size_t size);
 
+// The records allocated and not yet freed.
+std::size_t heap_live_records();
+
 // Remembers the heap's extent, under the key of the record allocated last.
 bool heap_mark();
 

@@ -96,8 +96,14 @@ void init_value_area(void* area, StreamId stream, ValueRef name) {
     const std::size_t size = described.value_size;
     const ValueRef field = field_ref(area, stream, 0);
     if (described.has_name_features()) {
-        const std::size_t index = name.read<std::uint8_t>();
-        std::memcpy(area, static_cast<const std::byte*>(described.name_features) + index * size, size);
+        // A number names the value of that index; one that names no value leaves the defaults.
+        const double index = name.type == type_enum        ? name.read<std::uint8_t>()
+                             : name.type == type_wide_enum ? name.read<std::uint16_t>()
+                             : is_number(name)             ? number(name)
+                                                           : -1;
+        const bool named = index >= 0 && index < described.name_field().value_name_count;
+        const auto* row = static_cast<const std::byte*>(named ? described.name_features : described.defaults);
+        std::memcpy(area, row + (named ? static_cast<std::size_t>(index) * size : 0), size);
         return;
     }
     std::memcpy(area, described.defaults, size);

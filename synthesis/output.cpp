@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <limits>
 #include <string>
 
 #include "runtime/devices.h"
@@ -29,12 +30,21 @@ bool output_flag_ = false;
 std::atomic<bool> active{false};
 std::deque<Marker> markers;
 double output_time = 0;
+// Set while markers are handed to the host. A marker that the host sends meanwhile joins the queue
+// behind those that are due, and a drain that the host asks for leaves the queue to the one running.
+bool sending = false;
 
-// A marker that cannot be sent (there is no audio sink) stays in the queue.
-bool send_first_marker() {
-    if (!send_message(markers.front().value)) return false;
-    markers.pop_front();
-    return true;
+// Sends the markers due by the time, in their order, each taken from the queue before the host sees it. A
+// marker that cannot be sent (there is no audio sink) stays in the queue.
+void send_markers_due(double time) {
+    if (sending) return;
+    sending = true;
+    while (!markers.empty() && markers.front().time <= time && audio.function) {
+        const Marker marker = markers.front();
+        markers.pop_front();
+        send_message(marker.value);
+    }
+    sending = false;
 }
 
 }  // namespace
@@ -74,7 +84,7 @@ bool send_message(std::int32_t value) {
 }
 
 bool queue_marker(std::int32_t value, double time) {
-    if (time <= output_time) return send_message(value);
+    if (time <= output_time && !sending) return send_message(value);
     // In the order of their times; markers for one time in the order they came.
     const auto later = std::ranges::upper_bound(markers, time, {}, &Marker::time);
     markers.insert(later, {value, time});
@@ -82,8 +92,7 @@ bool queue_marker(std::int32_t value, double time) {
 }
 
 bool drain_markers() {
-    while (!markers.empty() && send_first_marker()) {
-    }
+    send_markers_due(std::numeric_limits<double>::infinity());
     return markers.empty();
 }
 
@@ -109,8 +118,7 @@ void send_samples(std::span<const std::int32_t> samples) {
 
 void set_output_time(double time) {
     output_time = time;
-    while (!markers.empty() && markers.front().time <= time && send_first_marker()) {
-    }
+    send_markers_due(time);
 }
 
 }  // namespace tavorin::synthesis

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "synthesis/output.h"
 
@@ -26,33 +27,42 @@ void ParamFile::write_frame(int utterance_number, double time, const ParamFrame&
     const std::string path = path_for(utterance_number);
     if (path.empty()) return;
     if (path != path_ || !file_) {
-        close();
+        if (!close()) return;
         path_ = path;
         numbered_ = utterance_number != 0;
         file_ = std::fopen(path.c_str(), "w");
-        if (!file_) return;
+        if (!file_) return report_failure();
         std::fputs("time", file_);
         for (const char* name : param_names) std::fprintf(file_, "\t%s", name);
         std::fputc('\n', file_);
     }
-    if (!output_flag()) return;
-    std::fprintf(file_, "%.0f", time);
-    for (const double value : frame.values)
-        std::fprintf(file_, "\t%ld", static_cast<long>(runtime::nearest_whole(value)));
-    std::fputc('\n', file_);
+    if (output_flag()) {
+        std::fprintf(file_, "%.0f", time);
+        for (const double value : frame.values)
+            std::fprintf(file_, "\t%ld", static_cast<long>(runtime::nearest_whole(value)));
+        std::fputc('\n', file_);
+    }
+    if (std::ferror(file_)) report_failure();
 }
 
 void ParamFile::end_utterance() {
     if (numbered_)
         close();
-    else if (file_)
-        std::fflush(file_);
+    else if (file_ && std::fflush(file_) != 0)
+        report_failure();
 }
 
-void ParamFile::close() {
-    if (file_) std::fclose(file_);
+bool ParamFile::close() {
+    const bool written = !file_ || std::fclose(file_) == 0;
     file_ = nullptr;
+    if (!written) report_failure();
     path_.clear();
+    return written;
+}
+
+// The error ends the speech, which then reports that it failed.
+void ParamFile::report_failure() {
+    runtime::report_error("RUNKLATT", "Cannot write the parameter file %s", path_.c_str());
 }
 
 }  // namespace tavorin::synthesis

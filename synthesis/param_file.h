@@ -13,14 +13,18 @@ public:
     ParamFile() = default;
     ParamFile(const ParamFile&) = delete;
     ParamFile& operator=(const ParamFile&) = delete;
-    ~ParamFile() { close(); }
+    ~ParamFile() {
+        if (file_) std::fclose(file_);
+    }
 
     // Utterance 0 goes to the output file itself; any other to "plexa<number>.par" beside it.
     void write_frame(int utterance_number, double time, const ParamFrame& frame);
     void end_utterance();
 
 private:
-    void close();
+    // False, after a report, if what was written could not be kept.
+    bool close();
+    void report_failure();
 
     std::FILE* file_ = nullptr;
     std::string path_;

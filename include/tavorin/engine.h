@@ -19,7 +19,8 @@ extern "C" {
 
 enum TavorinObjectKind { TAVORIN_OBJECT = 1, TAVORIN_ENGINE = 2, TAVORIN_MODULE = 3 };
 
-/* A status stays until another replaces it, or until engine_open, engine_close or engine_reset clears it. */
+/* The status of the last operation that reported one. Each operation's result is its own, so a speech after
+ * a failure can succeed; a stop holds until engine_reset. */
 enum TavorinStatus {
     TAVORIN_OK = 0,
     TAVORIN_NO_LINK = -1, /* not opened, or engine_stop_output has been called */

@@ -122,6 +122,32 @@ TEST_F(Registration, RegisteringLeavesAnOpenEngineAsItWas) {
     EXPECT_EQ(status(), TAVORIN_OK);
     speak("Hello there.");
     EXPECT_EQ(samples, before);
+
+    // Words that wait for the end of their sentence, and the settings that the text made, stay.
+    const auto finish_sentence = [&](int32_t (*registering)()) {
+        call(&Operations::engine_reset);
+        call(&Operations::speak_text, "`ophn1 `vlark `vs150 This is");
+        if (registering) {
+            EXPECT_EQ(registering(), 0);
+        }
+        speak(" a test of the voice.");
+        return std::pair(samples, take_output_text());
+    };
+    const auto unregistered = finish_sentence(nullptr);
+    EXPECT_THAT(unregistered.second, testing::StartsWith("`[D1Is] `[1Iz] `[0x] `[t1Est]"));
+    EXPECT_EQ(finish_sentence(DllRegisterServer), unregistered);
+    EXPECT_EQ(finish_sentence(DllUnregisterServer), unregistered);
+    call(&Operations::speak_all, "`ophn0");
+}
+
+TEST_F(Registration, AValueThatCannotBeWrittenFailsTheRegistration) {
+    // A file where the key of the voice references would go.
+    const fs::path key = home_ / "registry/HKEY_LOCAL_MACHINE/Software/Quenrik/Tavorin 4.0";
+    fs::create_directories(key);
+    std::ofstream(key / "SAPIstandardVoices") << "not a key";
+    EXPECT_EQ(DllRegisterServer(), 1);
+    fs::remove(key / "SAPIstandardVoices");
+    EXPECT_EQ(DllRegisterServer(), 0);
 }
 
 }  // namespace

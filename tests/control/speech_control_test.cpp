@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <numeric>
 #include <thread>
@@ -64,10 +65,44 @@ TEST_F(SpeechControl, StopFromAnotherThreadEndsTheSpeechWithinOneBuffer) {
 
 TEST_F(SpeechControl, AResetDuringSpeechWaitsForTheSpeechToUnwind) {
     const std::vector<int32_t> fresh = samples_of("Hello there.");
-    EXPECT_LE(buffers_after(2, [] { EXPECT_EQ(call(&Operations::engine_reset), 0); }), 1);
-    EXPECT_EQ(status(), TAVORIN_OK) << "the reset came after the speech";
-    EXPECT_EQ(samples_of("Hello there."), fresh);
-    EXPECT_LE(buffers_after(2, [] { call(&Operations::set_pause, 0); }), 1);
+    for (const auto reset :
+         {+[] { return call(&Operations::engine_reset); }, +[] { return call(&Operations::set_pause, 0); }}) {
+        int32_t speech = 0;
+        on_audio = [&, reset, count = 0]() mutable {
+            if (++count == 2) {
+                EXPECT_EQ(reset(), 0);
+            }
+        };
+        speech = call(&Operations::speak_all, long_text);
+        on_audio = nullptr;
+        EXPECT_EQ(speech, 1) << "the speech was cut short";
+        EXPECT_EQ(status(), TAVORIN_RULES_FAILED);
+        EXPECT_EQ(samples_of("Hello there."), fresh) << "the reset came after the speech";
+        EXPECT_EQ(status(), TAVORIN_OK);
+    }
+}
+
+// set_pause may come from another thread at any moment: between two speeches, or during one.
+TEST_F(SpeechControl, LiftingAPauseFromAnotherThreadWaitsForTheSpeech) {
+    const std::vector<int32_t> fresh = samples_of("Hello there.");
+    std::atomic<bool> done{false};
+    std::atomic<int> resets{0};
+    std::thread pauser([&] {
+        while (!done) {
+            call(&Operations::set_pause, 0);
+            ++resets;
+        }
+    });
+    int spoken = 0;
+    for (int speech = 0; speech < 240 || resets < 10; ++speech) {
+        samples.clear();
+        const char* const texts[] = {"Hello there.", "One more sentence", " of the same kind.", ""};
+        spoken += call(speech % 2 ? &Operations::speak_text : &Operations::speak_all, texts[speech % 4]) == 0;
+    }
+    done = true;
+    pauser.join();
+    EXPECT_GT(spoken, 0);
+    call(&Operations::engine_reset);
     EXPECT_EQ(samples_of("Hello there."), fresh);
 }
 
@@ -84,14 +119,57 @@ TEST_F(SpeechControl, AfterAResetTheSameTextGivesTheSameSamples) {
 TEST_F(SpeechControl, SpeakingFromACallbackIsRefusedAndDisturbsNothing) {
     const std::vector<int32_t> alone = samples_of(long_text);
     int32_t refused = 0, status_inside = 0;
+    samples.clear();
     buffers_after(2, [&] {
         refused = call(&Operations::speak_all, "Interruption.");
         status_inside = status();
     });
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(status_inside, TAVORIN_BUSY);
-    call(&Operations::engine_reset);
+    EXPECT_EQ(samples, alone);
+    EXPECT_EQ(status(), TAVORIN_OK) << "the refusal was the inner call's, not the speech's";
+    EXPECT_EQ(call(&Operations::speak_all, "Hello there."), 0);
+    std::array<char, 8> buffer;
+    int32_t length = 0;
+    EXPECT_EQ(call(&Operations::get_output_text, buffer.data(), 7, &length), 0);
     EXPECT_EQ(samples_of(long_text), alone);
+}
+
+// The host may speak, step, reset or mark from its message callback, at every message.
+TEST_F(SpeechControl, AMessageCallbackThatSpeaksIsRefusedAndTheMarkersKeepTheirPlaces) {
+    struct Heard {
+        std::vector<std::pair<int32_t, std::size_t>> messages;
+        const std::vector<int32_t>* samples;
+        bool speak_back = false;
+        std::vector<int32_t> refusals;
+    };
+    const TavorinMessageCallback on_message = [](int32_t value, void* context) {
+        auto* heard = static_cast<Heard*>(context);
+        heard->messages.emplace_back(value, heard->samples->size());
+        if (!heard->speak_back) return;
+        heard->refusals.push_back(call(&Operations::speak_all, "Nested."));
+        heard->refusals.push_back(call(&Operations::speak_step, "Nested."));
+        heard->refusals.push_back(status());
+    };
+    const auto hear = [&](bool speak_back) {
+        Heard heard{{}, &samples, false, {}};
+        call(&Operations::engine_reset);
+        call(&Operations::set_events_enabled, 1);
+        call(&Operations::set_message_callback, on_message, &heard);
+        samples.clear();
+        EXPECT_EQ(call(&Operations::send_marker, 5), 0);  // sent at once: the audio is at its start
+        heard.speak_back = speak_back;
+        EXPECT_EQ(call(&Operations::speak_all, "Nobody spoke. Then a child laughed."), 0);
+        EXPECT_EQ(status(), TAVORIN_OK);
+        call(&Operations::set_message_callback, nullptr, nullptr);
+        call(&Operations::set_events_enabled, 0);
+        for (std::size_t i = 0; i < heard.refusals.size(); ++i)
+            EXPECT_EQ(heard.refusals[i], i % 3 == 2 ? TAVORIN_BUSY : 1) << "refusal " << i;
+        return heard.messages;
+    };
+    const auto alone = hear(false);
+    ASSERT_GE(alone.size(), 10U);
+    EXPECT_EQ(hear(true), alone) << "each message at its place in the audio";
 }
 
 TEST_F(SpeechControl, MarkersPhoneLabelsAndPositionsArriveInOrderAndInStep) {

@@ -1,10 +1,12 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/user_dictionaries.h"
 #include "tests/support/speaker.h"
 
 namespace tavorin::tests {
@@ -148,6 +150,63 @@ TEST_F(UserDictionary, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(call(&Operations::user_dict_save, dictionary, 0, (folder_ / "a folder").c_str()), 1);
     EXPECT_EQ(read(path), "old\tentry\n");
     EXPECT_EQ(fs::directory_iterator(folder_ / "a folder"), fs::directory_iterator()) << "no temporary left";
+}
+
+// A file that its user may not write is left as it was, as an editor would leave it.
+TEST_F(UserDictionary, SavingOntoAFileThatMayNotBeWrittenFails) {
+    ASSERT_EQ(add(0, "new", "entry"), 0);
+    fs::permissions(folder_, fs::perms::all);
+    const auto save_onto_read_only_file = [&] {
+        // The superuser may write any file; whoever runs the test, the save runs as an ordinary user.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
+        const std::string path = file("read-only.txt", "old\tentry\n");
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        const int code = call(&Operations::user_dict_save, dictionary, 0, path.c_str());
+        const bool kept = read(path) == "old\tentry\n" &&
+                          fs::status(path).permissions() == (fs::perms::owner_read | fs::perms::group_read);
+        std::fprintf(stderr, "code %d, %s\n", code, kept ? "kept" : "changed");
+        std::exit(code == 1 && kept ? 0 : 1);
+    };
+    EXPECT_EXIT(save_onto_read_only_file(), testing::ExitedWithCode(0), "code 1, kept");
+}
+
+// A link stays a link, and what it leads to takes the entries.
+TEST_F(UserDictionary, SavingOntoALinkWritesThroughIt) {
+    ASSERT_EQ(add(0, "new", "entry"), 0);
+    fs::create_directory(folder_ / "elsewhere");
+    const std::string target = file("elsewhere/words.txt", "old\tentry\n");
+    fs::create_symlink("elsewhere/words.txt", folder_ / "link.txt");
+    fs::create_symlink(folder_ / "link.txt", folder_ / "link to link.txt");
+    for (const char* name : {"link.txt", "link to link.txt"}) {
+        const fs::path link = folder_ / name;
+        EXPECT_EQ(call(&Operations::user_dict_save, dictionary, 0, link.c_str()), 0) << name;
+        EXPECT_TRUE(fs::is_symlink(link)) << name;
+        EXPECT_EQ(read(target), "new\tentry\n") << name;
+        std::ofstream(target) << "old\tentry\n";
+    }
+    EXPECT_EQ(fs::directory_iterator(folder_ / "elsewhere")->path(), target) << "no temporary left";
+}
+
+// The trace of the current dictionary is written only into a file of its own.
+TEST_F(UserDictionary, TheTraceIsNotWrittenThroughALink) {
+    const auto trace_into = [&](bool linked) {
+        setenv("TAVORIN_HOME", folder_.c_str(), 1);
+        fs::create_directories(folder_ / "c/copy");
+        const std::string victim = file("victim.txt", "keep me\n");
+        const fs::path trace = folder_ / "c/copy/dcttrace.txt";
+        fs::remove(trace);
+        if (linked) fs::create_symlink(victim, trace);
+        engine::open_trace_file();
+        call(&Operations::user_dict_set_current, dictionary);
+        call(&Operations::user_dict_set_current, nullptr);
+        const bool kept = read(victim) == "keep me\n" && fs::is_symlink(trace) == linked;
+        const std::string traced = linked ? "" : read(trace.string());
+        std::fprintf(stderr, "%s, traced '%s'\n", kept ? "kept" : "changed", traced.c_str());
+        std::exit(kept ? 0 : 1);
+    };
+    EXPECT_EXIT(trace_into(true), testing::ExitedWithCode(0), "kept, traced ''");
+    EXPECT_EXIT(trace_into(false), testing::ExitedWithCode(0),
+                "kept, traced 'Current dict getting set to non-null\nCurrent dict getting set to NULL \n'");
 }
 
 TEST_F(UserDictionary, DeletingAnotherDictionaryKeepsTheCurrentOne) {

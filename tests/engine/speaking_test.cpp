@@ -192,14 +192,14 @@ TEST_F(Speaking, RefusesASecondCallWithoutDisturbingTheFirst) {
     speak("Hello, world.");
     const auto undisturbed = std::exchange(samples, {});
     on_audio = [] { EXPECT_TRUE(call(&Operations::is_busy) && call(&Operations::speak_text, "more")); };
-    EXPECT_EQ(call(&Operations::speak_all, "Hello, world."), 1);
-    EXPECT_EQ(status(), TAVORIN_BUSY);
+    EXPECT_EQ(call(&Operations::speak_all, "Hello, world."), 0) << "the refusal was the inner call's";
+    EXPECT_EQ(status(), TAVORIN_OK);
     EXPECT_EQ(samples.size(), undisturbed.size());
 }
 
-TEST_F(Speaking, KeepsItsStatusUntilAReset) {
+TEST_F(Speaking, StaysStoppedUntilAReset) {
     EXPECT_TRUE(call(&Operations::engine_open) && status() == TAVORIN_OPEN_FAILED);
-    EXPECT_EQ(call(&Operations::speak_all, "Hello"), 1);
+    EXPECT_EQ(call(&Operations::speak_all, "Hello"), 0) << "a speech reports its own status";
     EXPECT_FALSE(samples.empty());
     call(&Operations::engine_stop);
     EXPECT_TRUE(call(&Operations::speak_text, "Hello.") && status() == TAVORIN_RULES_FAILED);
@@ -381,6 +381,16 @@ TEST_F(Speaking, WritesTheFramesToTheHostsOutputFile) {
     while (std::getline(frames, row)) ++rows;
     EXPECT_GT(rows, 40) << "a row for each 5 ms of a word";
     std::remove(table.c_str());
+}
+
+TEST_F(Speaking, ReportsAnOutputFileThatCannotBeWritten) {
+    for (const std::string table : {"/no/such/folder/frames.txt", "/dev/full"}) {
+        ASSERT_EQ(call(&Operations::set_output_file, table.c_str()), 0);
+        EXPECT_EQ(call(&Operations::speak_all, "Hello there. How are you?"), 1) << table;
+        EXPECT_EQ(status(), TAVORIN_RULES_FAILED) << table;
+        ASSERT_EQ(call(&Operations::set_output_file, nullptr), 0);
+        call(&Operations::engine_reset);
+    }
 }
 
 TEST(SharedUtilities, TakeTheSizeOfASixteenBitDifference) {

@@ -41,19 +41,6 @@ auto call(Operation Operations::*operation, Arguments... arguments) {
 
 int status() { return call(&Operations::get_status_values, nullptr, nullptr); }
 
-void check_samples(int32_t count, const int32_t* samples, void*) {
-    if (count < 0) fault("a negative sample count");
-    for (int32_t i = 0; i < count; ++i)
-        if (samples[i] < -32768 || samples[i] > 32767) fault("a sample beyond 16 bits");
-}
-
-void check_position(int32_t advance, void*) {
-    if (advance < 0) fault("a position that moves back");
-}
-
-void ignore_message(int32_t, void*) {}
-void ignore_lengths(int32_t, int32_t, void*) {}
-
 // The transcription piles up in the module until the host takes it.
 void drain_output_text() {
     std::array<char, 257> buffer;
@@ -62,8 +49,61 @@ void drain_output_text() {
         if (call(&Operations::get_output_text, buffer.data(), 256, &length) != 0) break;
 }
 
+// What one of the host's callbacks does to the engine, the next `left` times that it is called. A host may
+// speak, reset, stop or mark from any of them.
+enum class Callback : std::uint8_t { audio, lengths, position, message };
+struct CallingBack {
+    Callback from = Callback::audio;
+    std::uint8_t operation = 0;
+    int left = 0;
+    bool stopped_speech = false;  // a callback stopped, paused or reset what was spoken
+} calling_back;
+
+void call_back_into_engine(Callback from) {
+    if (calling_back.left <= 0 || calling_back.from != from) return;
+    --calling_back.left;
+    switch (calling_back.operation % 11) {
+        case 0: call(&Operations::speak_all, "Said inside."); break;
+        case 1: call(&Operations::speak_text, "Said"); break;
+        case 2: call(&Operations::speak_step, "Said. Inside."); break;
+        case 3: call(&Operations::send_marker, 9); break;
+        case 4: call(&Operations::is_busy); break;
+        case 5: drain_output_text(); break;
+        case 6: call(&Operations::run_reset_procedure); break;
+        case 7: call(&Operations::set_events_enabled, 1); break;
+        case 8:
+            call(&Operations::engine_reset);
+            calling_back.stopped_speech = true;
+            break;
+        case 9:
+            call(&Operations::set_pause, calling_back.operation / 11 % 2);
+            calling_back.stopped_speech = true;
+            break;
+        case 10:
+            call(&Operations::engine_stop);
+            calling_back.stopped_speech = true;
+            break;
+    }
+}
+
+void check_samples(int32_t count, const int32_t* samples, void*) {
+    if (count < 0) fault("a negative sample count");
+    for (int32_t i = 0; i < count; ++i)
+        if (samples[i] < -32768 || samples[i] > 32767) fault("a sample beyond 16 bits");
+    call_back_into_engine(Callback::audio);
+}
+
+void check_position(int32_t advance, void*) {
+    if (advance < 0) fault("a position that moves back");
+    call_back_into_engine(Callback::position);
+}
+
+void ignore_message(int32_t, void*) { call_back_into_engine(Callback::message); }
+void ignore_lengths(int32_t, int32_t, void*) { call_back_into_engine(Callback::lengths); }
+
 // Each input starts from the state after engine_open, so that a kept input replays alone.
 void fresh_engine() {
+    calling_back = {};
     call(&Operations::set_events_enabled, 0);
     call(&Operations::engine_reset);
     drain_output_text();
@@ -181,19 +221,20 @@ void run_operations(Bytes bytes) {
         const std::string text = program.text();
         const bool none = program.byte() % 8 == 0;
         call(operation, none ? nullptr : text.c_str());
-        if (!stopped && status() == TAVORIN_RULES_FAILED) fault("the rules failed on text alone");
+        if (!stopped && !calling_back.stopped_speech && status() == TAVORIN_RULES_FAILED)
+            fault("the rules failed on text alone");
     };
     uint32_t extra_references = 0;
     std::array<char, 32> buffer;
     int32_t length = 0;
     for (int step = 0; step < max_operations && program.more(); ++step) {
-        switch (program.byte() % 24) {
+        switch (program.byte() % 25) {
             case 0: speak(&Operations::speak_text); break;
             case 1: speak(&Operations::speak_all); break;
             case 2: speak(&Operations::speak_step); break;
             case 3:
                 call(&Operations::engine_reset);
-                stopped = false;
+                stopped = calling_back.stopped_speech = false;
                 break;
             case 4: call(&Operations::get_output_text, buffer.data(), program.byte() % 31, &length); break;
             case 5: call(&Operations::get_error_text, buffer.data(), program.byte() % 31, &length); break;
@@ -274,8 +315,14 @@ void run_operations(Bytes bytes) {
                 }
                 break;
             case 23: call(&Operations::set_flag_noop, program.byte()); break;
+            case 24:
+                calling_back.from = static_cast<Callback>(program.byte() % 4);
+                calling_back.operation = program.byte();
+                calling_back.left = 1 + program.byte() % 8;
+                break;
         }
     }
+    calling_back = {};
     while (extra_references > 0) --extra_references, call(&Operations::engine_release);
     if (dictionaries_present())
         for (TavorinDictionary* dictionary : dictionaries)

@@ -17,7 +17,8 @@ struct Entry {
 
 // "text": the bytes are spoken. "dictionary": the bytes before the first zero byte are a user-dictionary
 // file, loaded into every volume, and the rest (or the whole, without a zero byte) is spoken through it.
-// "operations": the bytes are a short program of engine operations with small arguments.
+// "operations": the bytes are a short program of engine operations with small arguments, some of them called
+// from inside the host's callbacks.
 const Entry* find_entry(std::string_view name);
 
 }  // namespace tavorin::fuzz

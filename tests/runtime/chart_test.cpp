@@ -55,6 +55,24 @@ void check_invariants() {
     ASSERT_EQ(memberships, 0U) << "a mark is flagged for a stream that does not reach it";
 }
 
+// A deleted mark keeps the place among the others that it had when it left the chain, until it is collected
+// or a mark is carried past it.
+struct DeletedMarks {
+    struct Place {
+        Mark mark, left, right;
+    };
+    std::vector<Place> watched;
+    std::set<SyncMark*> seen;
+
+    void check() {
+        for (SyncMark* mark = chart.dangling_marks; mark; mark = mark->next_dangling)
+            if (seen.insert(mark).second)
+                watched.push_back({mark, mark->chain[leftwards], mark->chain[rightwards]});
+        for (const auto& [mark, left, right] : watched)
+            ASSERT_TRUE(left < mark && mark < right) << "a deleted mark out of its place";
+    }
+};
+
 TEST_F(Charts, KeepTheirInvariantsUnderRandomEdits) {
     constexpr StreamId streams[] = {inp, char_count, phone, word, syllable};
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -63,6 +81,7 @@ TEST_F(Charts, KeepTheirInvariantsUnderRandomEdits) {
         ASSERT_TRUE(runtime_reset());
         constexpr Milliseconds total = 20000;
         Ms.insert(input_ptr, chart_end_ptr, total);
+        DeletedMarks deleted;
 
         for (int step = 0; step < 700; ++step) {
             const StreamId stream = streams[below(std::size(streams))];
@@ -70,7 +89,8 @@ TEST_F(Charts, KeepTheirInvariantsUnderRandomEdits) {
             const std::size_t i = below(marks.size() - 1);
             const Mark left = marks[i], right = marks[std::min(i + 1 + below(3), marks.size() - 1)];
             const Mark time = times[below(times.size() - 1)];
-            switch (below(14)) {
+            const std::size_t kind = below(15);
+            switch (kind) {
                 case 0: insert_token(stream, left, right, var_ref(PhoneName::b)); break;
                 case 1: delete_tokens(stream, left, right); break;
                 case 2:
@@ -94,8 +114,14 @@ TEST_F(Charts, KeepTheirInvariantsUnderRandomEdits) {
                     if (!time->in(stream))
                         project_before(time, nearest_mark(rightwards, time, stream), stream);
                     break;
-                default: collect_dangling_marks();
+                case 13:
+                    // Enough marks at one place to use up the room between two numbers.
+                    for (int i = 0; i < 40; ++i) insert_sync(stream, left, rightwards);
+                    break;
+                default: collect_dangling_marks(); deleted = {};
             }
+            if (std::set{6, 7, 11, 12}.contains(static_cast<int>(kind))) deleted.watched.clear();
+            ASSERT_NO_FATAL_FAILURE(deleted.check()) << "seed " << seed << ", step " << step;
             ASSERT_NO_FATAL_FAILURE(check_invariants()) << "seed " << seed << ", step " << step;
             ASSERT_EQ(duration(input_ptr, chart_end_ptr), total);
             ASSERT_EQ(take_errors(), "") << "seed " << seed << ", step " << step;
@@ -194,6 +220,33 @@ TEST_F(Charts, ResolveTimeValues) {
     EXPECT_EQ(range_dur(Ms), 32767);
 }
 
+TEST_F(Charts, FreeTheTokenOfAFailedInsertion) {
+    const auto marks = write("ab");
+    const std::size_t live = heap_live_records();
+    // Backwards: what lies between cannot be deleted.
+    EXPECT_EQ(insert_token(inp, marks[2], marks[0], var_ref(CharName::GAP)), nullptr);
+    EXPECT_THAT(take_errors(), HasSubstr("fdeldel"));
+    EXPECT_EQ(heap_live_records(), live);
+}
+
+TEST_F(Charts, NameTokensOnlyByNamesOfTheirStream) {
+    const auto row = [](std::size_t name) {
+        return std::string_view(reinterpret_cast<const char*>(&inp_name_features[name]), sizeof(CharValue));
+    };
+    const std::string_view defaults(static_cast<const char*>(descriptor(inp).defaults), sizeof(CharValue));
+    CharValue area{};
+    const auto named = [&](ValueRef name) {
+        init_value_area(&area, inp, name);
+        return std::string_view(reinterpret_cast<const char*>(&area), sizeof area);
+    };
+    const std::size_t names = descriptor(inp).name_field().value_name_count;
+    EXPECT_EQ(named(var_ref(static_cast<CharName>(names - 1))), row(names - 1));
+    EXPECT_EQ(named(var_ref(static_cast<CharName>(names))), defaults) << "past the last name";
+    EXPECT_EQ(named(var_ref(std::int16_t{65})), row(65)) << "a number names the value of its index";
+    EXPECT_EQ(named(var_ref(65.0)), row(65));
+    EXPECT_EQ(named(var_ref(std::int16_t{-1})), defaults);
+}
+
 TEST_F(Charts, TakeTypedTokenLists) {
     const auto marks = write("a");
     const std::uint8_t ints[] = {0x80, 5, 1, 0}, reals[] = {list_of_reals, 3, '2', '.', '9'},
@@ -207,6 +260,21 @@ TEST_F(Charts, TakeTypedTokenLists) {
     EXPECT_TRUE(set_pos(syllable, rightwards) && test_ints(ints) && !test_ints(ints));
     EXPECT_FALSE(ins_tokens(syllable, wrong));
     EXPECT_EQ(take_errors(), "Error: INS_TOKENS: Invalid type.\n");
+    // Lists that end inside an element.
+    const std::uint8_t half_int[] = {list_of_ints, 0x80}, short_real[] = {list_of_reals, 9, '2'};
+    for (const Bytes cut : {Bytes(half_int), Bytes(short_real)}) {
+        const std::string before = show(syllable);
+        EXPECT_FALSE(ins_tokens(syllable, cut));
+        EXPECT_EQ(take_errors(), "Error: INS_TOKENS: The token list ends inside a value.\n");
+        EXPECT_EQ(show(syllable), before);
+    }
+    // Each statement names what it could not insert.
+    range_ptrs(marks[1], marks[0]);
+    const std::uint8_t names[] = {list_of_names, 3}, one_int[] = {0, 7};
+    EXPECT_FALSE(ins_tokens(inp, names));
+    EXPECT_THAT(take_errors(), HasSubstr("INS_TOKENS: Could not insert tokens.\n"));
+    EXPECT_FALSE(ins_tokens_i_stmt(inp, one_int));
+    EXPECT_THAT(take_errors(), HasSubstr("INS_TOKENS_I: Could not insert token.\n"));
     range_ptrs(marks[0], marks[0]);
     EXPECT_FALSE(delete_range(inp));
     EXPECT_THAT(take_errors(), HasSubstr("The range pointers are equal"));
@@ -219,6 +287,13 @@ TEST_F(Charts, TakeTypedTokenLists) {
 TEST_F(Charts, LiveOnAHeapWithLimits) {
     EXPECT_EQ(heap_alloc(4093), nullptr);
     EXPECT_EQ(take_errors(), "Error: HEAP: Plexa heap can not get memory.\n");
+    for (const std::size_t fits : {4085, 4092}) {
+        void* whole_block = heap_alloc(fits);
+        EXPECT_NE(whole_block, nullptr) << fits;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(whole_block) % alignof(SyncMark), 0U);
+        heap_free(whole_block, fits);
+    }
+    EXPECT_EQ(take_errors(), "");
     void* alone_in_its_block = heap_alloc(4000);
     heap_alloc(4000);
     heap_free(alone_in_its_block, 4000);

@@ -103,6 +103,10 @@ Rule extension_recogniser(Mark from) {
         !punct_test(end))
         return fail;
     if (inp.after(end).is('@', '+')) return fail;  // jane.doe@example.org names a person
+    // It ended.The end: a capitalised word that is no extension begins a sentence
+    if (inp.before(from).is(lower_case) && inp.after(point_end, capital >> lower_case) &&
+        !in_list_folded(List::three_letter_extensions, point_end, end))
+        return fail;
     if (modes.rule_mode != rule_mode_default) return fail;
     inp.insert(from, point_end, " dot ");
     // SITE.COM, Boutell.Com: capitals give way to small letters, which the list knows

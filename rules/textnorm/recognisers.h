@@ -80,6 +80,9 @@ void ensure_boundary(Mark mark);
 // The punctuation after the mark ends a sentence.
 bool sentence_initial_test(Mark mark);
 
+// The letters between the marks are an entry of the list when written in small letters: "Com" as "com".
+bool in_list_folded(List list, Mark from, Mark to);
+
 // punctuation.cpp, marks.cpp
 
 Rule punctuation_recogniser(Mark from, Out<Mark> to);

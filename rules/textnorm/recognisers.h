@@ -93,6 +93,10 @@ Rule fallback_recogniser(Mark from, Out<Mark> to);
 
 Mark skip_closers(Mark mark);
 
+// (s)he, (re)start: letters in parentheses and the letters after them are one word. Gives the end of the
+// letters in parentheses.
+Mark letters_in_parentheses_join(Mark from);
+
 // Ends the phrase at the mark, and gives the end of the blank inserted there if one was needed.
 Mark close_with_boundary(Mark mark);
 

@@ -56,6 +56,19 @@ TEST_F(CapitalsAndSentenceEnds, EndsASentenceWhereAFullStopMeetsACapital) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text, true), expected) << text;
 }
 
+TEST_F(CapitalsAndSentenceEnds, JoinsLettersAroundAParenthesisAndSaysOperators) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"(s)he will go", "she will go"},
+        {"(Re)start it", "restart it"},
+        {"items (a) and b)", "items ay and bee"},
+        {"5 \xB1 2; \xB1 3", "five plus or minus two plus or minus three"},
+        {"3 \xD7 4 and 8\xF7"
+         "2",
+         "three times four and eight divided by two"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), expected) << text;
+}
+
 // Text handed over in pieces reads as the same text handed over at once.
 TEST_F(CapitalsAndSentenceEnds, ReadsASentenceGivenInPiecesAsAWhole) {
     const std::vector<std::vector<const char*>> cases = {

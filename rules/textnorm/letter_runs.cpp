@@ -131,16 +131,19 @@ bool follows_no_article(Mark from, Mark to) {
     return std::ranges::find(words, next) != std::ranges::end(words);
 }
 
-// A capital A is the article where a sentence or a title begins with it and a word follows: "A dog barked",
-// "Gone With A Wind". Elsewhere it is the letter: "Plan A failed", "an A in French", "vitamin A".
+// A capital A is the article where a sentence begins with it, or a title or a text in capitals has it
+// between words: "A dog barked", "Gone With A Wind", "THIS IS A TEST". Elsewhere it is the letter: "Plan A
+// failed", "an A in French", "vitamin A", "GOT AN A".
 bool capital_article(Mark from, Mark to) {
     Mark next, next_end;
     if (!inp.after(to, blank >> at(next) >> run_of(letter) >> at(next_end)) ||
         follows_no_article(next, next_end))
         return false;
     const Word before = word.before(word.snap_left(from));
-    return !before || at_phrase_start(from) || inp.before(from).is(opening_mark) ||
-           capitalised_word(before.left());
+    if (!before || at_phrase_start(from) || inp.before(from).is(opening_mark)) return true;
+    if (before.spelled("a", "an", "the") || !inp.after(next).is(capital)) return false;
+    return capitalised_word(before.left()) ||
+           inp.spans(before.left(), before.right(), capital >> some(capital));
 }
 
 Rule single_letter_step(Mark from, InOut<Mark> to) {

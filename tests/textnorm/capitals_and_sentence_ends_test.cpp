@@ -34,6 +34,9 @@ TEST_F(CapitalsAndSentenceEnds, SaysACapitalAAsTheLetterWhereNoArticleCanStand) 
         {"A dog barked", "a dog barked"},
         {"He said: A dog", "he said a dog"},
         {"Gone With A Wind", "gone with a wind"},
+        {"THIS IS A TEST", "this is a test"},
+        {"GOT AN A IN FRENCH", "got an ay in french"},
+        {"take vitamin A Daily", "take vitamin ay daily"},
         {"a cat", "a cat"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text), expected) << text;

@@ -43,14 +43,17 @@ Mark close_with_boundary(Mark mark) {
     return inp.after(mark).is(!blank) ? inp.insert_after(mark, " ") : mark;
 }
 
-// It ended.The end: a sentence ends where a capitalised word follows its full stop with no blank between,
-// but not in a name such as example.Org or Node.Js.
+// It ended.The end, I came."Why?", said so.I left: a sentence ends where a capitalised word follows its full
+// stop with no blank between, but not in a name such as example.Org or Node.Js.
 bool run_on_sentence_end(Mark from, Mark to) {
-    Mark word_end;
-    return inp.after(from).is(chars(".?!")) && inp.before(from).is(lower_case) &&
-           inp.after(to, capital >> lower_case >> some(letter & !apostrophe) >> at(word_end)) &&
+    Mark start, word_end;
+    if (!inp.after(from).is(chars(".?!")) || !inp.before(from).is(lower_case) ||
+        !inp.after(to, many(opening_mark) >> at(start)))
+        return false;
+    if (inp.after(start, 'I' >> (blank | apostrophe))) return true;
+    return inp.after(start, capital >> lower_case >> some(letter & !apostrophe) >> at(word_end)) &&
            punct_test(word_end) && !inp.after(word_end, chars("./@") >> (letter | digit)) &&
-           !in_list_folded(List::three_letter_extensions, to, word_end);
+           !in_list_folded(List::three_letter_extensions, start, word_end);
 }
 
 Rule punctuation_recogniser(Mark from, Out<Mark> to) {

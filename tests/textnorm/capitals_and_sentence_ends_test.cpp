@@ -47,6 +47,8 @@ TEST_F(CapitalsAndSentenceEnds, EndsASentenceWhereAFullStopMeetsACapital) {
         {"It ended.The end", "it ended. the end."},
         {"I came.You saw.", "i came. you saw."},
         {"Really?Yes.", "really? yes."},
+        {"an end.\"The next", "an end. the next."},
+        {"say hi.I am here", "say hi. i am here."},
         // A name and its extension stays one
         {"see Boutell.Com now", "see boutell dot com now."},
         {"see example.org now", "see example dot org now."},

@@ -42,8 +42,10 @@ bool stop_may_continue(Mark end) {
     for (Char c = inp.before(stop); c.is(letter & !apostrophe, '.'); c = c.prev()) start = c.left();
     const std::string written = text_between(start, stop);
     if (written.empty()) return false;
+    // A title or a name's abbreviation is written with a capital; "etc." and "no." end sentences
+    const bool capitalised = std::isupper(static_cast<unsigned char>(written[0]));
     return written.size() == 1 || written.find('.') != std::string::npos ||
-           look_up(Lexicon::eng_abbr, written).has_value();
+           (capitalised && look_up(Lexicon::eng_abbr, written).has_value());
 }
 
 }  // namespace tavorin::textnorm

@@ -11,7 +11,8 @@ void start_utterance();
 void text_normalisation();
 
 // The text before the mark ends with a full stop that the text after it may show to be no sentence's end:
-// after an abbreviation, an initial or letters between full stops ("Dr.", "J.", "U.S.").
+// after an abbreviation written with a capital, an initial or letters between full stops ("Dr.", "J.",
+// "U.S.").
 bool stop_may_continue(Mark end);
 
 }  // namespace tavorin::textnorm

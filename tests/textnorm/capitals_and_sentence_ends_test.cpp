@@ -95,8 +95,10 @@ TEST_F(CapitalsAndSentenceEnds, ReadsASentenceGivenInPiecesAsAWhole) {
         EXPECT_EQ(in_pieces, take_output_text()) << whole;
     }
     // A sentence that cannot go on is spoken at once.
-    EXPECT_EQ(call(&Operations::speak_text, "Spoken at once."), 0);
-    EXPECT_NE(take_output_text(), "");
+    for (const char* text : {"Spoken at once.", "I said no.", "and so on, etc."}) {
+        EXPECT_EQ(call(&Operations::speak_text, text), 0);
+        EXPECT_NE(take_output_text(), "") << text;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "rules/shared/boundaries.h"
 #include "rules/shared/host.h"
 #include "rules/shared/positions.h"
+#include "rules/textnorm/textnorm.h"
 #include "runtime/logical_files.h"
 
 namespace tavorin::driver {
@@ -144,7 +145,13 @@ void read_input() {
         }
     }
     input.text_span_end = input.end_ptr;
-    if (!boundary_char_test(input.end_ptr) && reader.end_marker_met) input.break_ptr = input.end_ptr;
+    // Unless a ^ says that nothing follows, the next call may go on with the sentence: "Call Dr." and then
+    // " Jones today." is one sentence.
+    if (reader.end_marker_met) {
+        input.break_ptr = input.end_ptr;
+    } else if (boundary_char_test(input.end_ptr) && textnorm::stop_may_continue(input.end_ptr)) {
+        input.break_ptr = Mark();
+    }
 }
 
 void reread_char() {

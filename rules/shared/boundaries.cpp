@@ -14,6 +14,8 @@ bool punct_test(Mark mark) {
 
 bool boundary_char_test(Mark mark) {
     if (!inp.before(mark, sentence_final_mark >> many(closing_mark))) return false;
+    // Oh . . . I see: the dots of a spaced ellipsis are read together
+    if (inp.before(mark).is('.') && inp.after(mark, some(blank) >> '.')) return false;
     input.break_ptr = mark;
     return true;
 }

@@ -8,8 +8,9 @@
 namespace tavorin::textnorm {
 namespace {
 
-// The longest stretch that the token dictionary is asked about: "Q&A", "w/o", "24/7".
-constexpr int longest_token_candidate = 40;
+// The longest stretch that the dictionaries are asked about: a key of the host's dictionary may have 128
+// characters, and several words ("New York Stock Exchange").
+constexpr int longest_token_candidate = 128;
 
 // Text up to here is new, and is not looked up again. The limit only moves on.
 void set_resume_limit(Mark mark) {
@@ -103,6 +104,10 @@ Rule extension_recogniser(Mark from) {
         !punct_test(end))
         return fail;
     if (inp.after(end).is('@', '+')) return fail;  // jane.doe@example.org names a person
+    // It ended.The end: a capitalised word that is no extension begins a sentence
+    if (inp.before(from).is(lower_case) && inp.after(point_end, capital >> lower_case) &&
+        !in_list_folded(List::three_letter_extensions, point_end, end))
+        return fail;
     if (modes.rule_mode != rule_mode_default) return fail;
     inp.insert(from, point_end, " dot ");
     // SITE.COM, Boutell.Com: capitals give way to small letters, which the list knows
@@ -222,8 +227,12 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
     } else if (c.is('\x95', '\xB7') && spaced(c.next())) {
         // the bullet sign marks an item wherever it stands, and the middle dot parts items: Home \xB7 About
         pause_before_bullet(from);
+    } else if (c.is('\xB1')) {  // plus or minus, wherever it stands: 5 \xB1 2
+        end_recogniser(from, to);
     } else if (c.is('\x94')) {  // closing quote
         if (blank_before) end_recogniser(from, to);
+    } else if (c.is('\xD7', '\xF7')) {  // times and divided by: 3 \xD7 4
+        end_recogniser(from, to);
     } else if (c.is('"')) {
         if (blank_before && blank_after) end_recogniser(from, to);
     } else {
@@ -233,13 +242,21 @@ Rule context_mark_recogniser(Mark from, Out<Mark> to) {
     return ok;
 }
 
+Mark letters_in_parentheses_join(Mark from) {
+    Mark close;
+    return inp.after(from, '(' >> run_of(letter & !apostrophe) >> at(close) >> ')' >> letter) ? close
+                                                                                              : Mark();
+}
+
 // #hashtag, _name_, ~home, 100 #; signs glued to a word are silent, signs alone are said.
 Rule symbol_run_recogniser(Mark from, Out<Mark> to) {
     Frame frame{to};
     const Char c = inp.after(from);
     to = c.right();
     stretch.token_kind = TokenKind::punctuation;
-    if (c.is('_')) {
+    if (const Mark close = letters_in_parentheses_join(from)) {
+        delete_inp_span(close, inp.after(close).right());  // (s)he as she; the opening one is silent
+    } else if (c.is('_')) {
         // file_name: the underscore is said between letters, and dropped at the edges of a word
         if (c.prev().is(letter, digit) && c.next().is(letter, digit)) end_recogniser(from, to);
     } else if (c.is('#')) {

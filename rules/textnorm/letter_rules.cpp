@@ -1,5 +1,6 @@
 // Runs of letters: acronyms spelled or read as words, letters said as one word, possessives, joined prefixes,
 // accented letters.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,32 +11,42 @@
 namespace tavorin::textnorm {
 namespace {
 
-// Consonant clusters that begin English words: "STOP", "SCUBA", "SPRAY". Any single consonant does.
-constexpr std::array<std::string_view, 44> english_onsets = {
-    "bl",  "br",  "ch", "cl",  "cr", "dr",  "dw",  "fl", "fr",  "gl", "gn", "gr",  "kn", "kl", "kr",
-    "ph",  "pl",  "pr", "ps",  "sc", "sch", "scr", "sh", "shr", "sk", "sl", "sm",  "sn", "sp", "sph",
-    "spl", "spr", "st", "str", "sw", "th",  "thr", "tr", "tw",  "wh", "wr", "squ", "sq", "phr"};
+// Every cluster of consonant letters that begins two or more words of our lexicons or of the 20,000
+// commonest words of English, and those of the Greek loans gnome, pterodactyl and mnemonic: "STOP",
+// "SCHOOL", "RHYME". Any single consonant does. Sorted, for the search.
+constexpr std::string_view english_onsets[] = {
+    "bl",  "br",  "ch", "chl", "chr",  "cl",   "cr",  "cz",  "dh",  "dr", "dw",  "fl", "fr", "gh", "gl",
+    "gn",  "gr",  "kh", "kl",  "kn",   "kr",   "mcc", "mck", "mn",  "ph", "phr", "pl", "pn", "pr", "ps",
+    "pt",  "rh",  "sc", "sch", "schn", "schw", "scr", "sh",  "shr", "sk", "sl",  "sm", "sn", "sp", "sph",
+    "spl", "spr", "sq", "st",  "str",  "sw",   "th",  "thr", "tr",  "ts", "tw",  "wh", "wr", "zh",
+};
 
-// Clusters that end English words: "NASDAQ", "AIDS", "HELP".
-constexpr std::array<std::string_view, 66> english_codas = {
-    "bs",  "ch",  "ck", "cks", "ct",  "cts", "ds",  "ff",  "ft", "fts", "gs",  "ld",  "lds", "lf",
-    "lk",  "ll",  "lm", "lp",  "ls",  "lt",  "lts", "mb",  "mp", "mps", "ms",  "nch", "nd",  "nds",
-    "ng",  "ngs", "nk", "nks", "ns",  "nt",  "nth", "nts", "ps", "pt",  "rb",  "rc",  "rch", "rd",
-    "rds", "rf",  "rg", "rk",  "rks", "rl",  "rm",  "rn",  "rp", "rs",  "rst", "rt",  "rts", "sh",
-    "sk",  "sp",  "ss", "st",  "sts", "th",  "ts",  "tch", "wn", "ws"};
+// Every cluster of consonant letters that ends a word of our lexicons or of the 20,000 commonest words of
+// English, the initialisms among them left out: "WORLD", "NIGHT", "HEALTH", "TEXTS". Sorted, for the search.
+constexpr std::string_view english_codas[] = {
+    "bb",   "bbs",  "bs",   "bt",   "bts",  "ch",  "chs",  "cht",  "ck",   "cks",  "cs",   "ct",    "cts",
+    "dd",   "dds",  "dh",   "dhg",  "dn",   "ds",  "dst",  "dt",   "dth",  "dths", "dz",   "ff",    "ffs",
+    "fs",   "ft",   "fth",  "fths", "fts",  "gg",  "ggs",  "gh",   "ghs",  "ght",  "ghth", "ghts",  "gm",
+    "gms",  "gn",   "gns",  "gs",   "hm",   "hn",  "hns",  "kh",   "khs",  "ks",   "lb",   "lbs",   "ld",
+    "lds",  "ldt",  "lf",   "lff",  "lfth", "lk",  "lks",  "ll",   "lls",  "lm",   "lms",  "ln",    "lp",
+    "lph",  "lps",  "ls",   "lsh",  "lst",  "lt",  "lth",  "lts",  "ltz",  "mb",   "mblr", "mbs",   "mh",
+    "ml",   "mm",   "mn",   "mns",  "mp",   "mph", "mphs", "mps",  "mpt",  "mpts", "ms",   "nc",    "nch",
+    "ncs",  "nct",  "ncts", "nd",   "nds",  "ndt", "ng",   "ngh",  "ngs",  "ngst", "ngth", "ngths", "nk",
+    "nks",  "nn",   "nns",  "ns",   "nsk",  "nst", "nt",   "nth",  "nths", "nts",  "nx",   "nz",    "pf",
+    "ph",   "phs",  "pp",   "pps",  "ps",   "pt",  "pth",  "pths", "pts",  "rb",   "rbnb", "rbs",   "rc",
+    "rch",  "rchs", "rck",  "rcs",  "rd",   "rds", "rf",   "rg",   "rgh",  "rk",   "rks",  "rl",    "rld",
+    "rlds", "rls",  "rm",   "rms",  "rmth", "rn",  "rns",  "rnst", "rnt",  "rp",   "rps",  "rpt",   "rpts",
+    "rr",   "rs",   "rsh",  "rst",  "rsts", "rt",  "rth",  "rths", "rts",  "rtz",  "rx",   "rz",    "sc",
+    "sch",  "scs",  "sh",   "sk",   "sks",  "sm",  "sms",  "sp",   "sql",  "ss",   "st",   "sts",   "szt",
+    "tch",  "th",   "thm",  "thms", "ths",  "ts",  "tt",   "tts",  "tz",   "wd",   "wds",  "wk",    "wks",
+    "wl",   "wls",  "wn",   "wns",  "ws",   "wth", "wths", "xt",   "xth",  "xts",  "zz",
+};
 
 // Letter pairs that no English word has: "AAA", "WWF".
 constexpr std::array<std::string_view, 10> foreign_pairs = {"aa", "ii", "uu", "hh", "jj",
                                                             "kk", "qq", "vv", "ww", "xx"};
 
 bool is_consonant(Char c) { return c.is(LetterType::con); }
-
-template <std::size_t n>
-bool listed(const std::array<std::string_view, n>& list, std::string_view cluster) {
-    for (const std::string_view entry : list)
-        if (entry == cluster) return true;
-    return false;
-}
 
 std::string consonants_from(Mark from, Mark to) {
     std::string cluster;
@@ -57,12 +68,12 @@ std::string consonants_before(Mark from, Mark to) {
 
 bool acronym_onset_test(Mark from, Mark to) {
     const std::string cluster = consonants_from(from, to);
-    return cluster.size() <= 1 || listed(english_onsets, cluster);
+    return cluster.size() <= 1 || std::ranges::binary_search(english_onsets, cluster);
 }
 
 bool acronym_coda_test(Mark from, Mark to) {
     const std::string cluster = consonants_before(from, to);
-    return cluster.size() <= 1 || listed(english_codas, cluster);
+    return cluster.size() <= 1 || std::ranges::binary_search(english_codas, cluster);
 }
 
 struct Join {

@@ -1,6 +1,9 @@
 // Decides what a run of letters is: a word, an abbreviation, an acronym, or letters to be spelled.
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
+#include "rules/shared/words.h"
 #include "rules/textnorm/number_words.h"
 #include "rules/textnorm/recognisers.h"
 
@@ -118,10 +121,37 @@ Rule acronym_step(Mark from, Mark to, Mark possessive_end) {
 // drive C:
 bool disk_word_before(Mark from) { return word.before(word.snap_left(from)).in(List::eng_disk_words); }
 
+// Words that never follow the article: "A and B", "type A or B".
+bool follows_no_article(Mark from, Mark to) {
+    constexpr std::string_view words[] = {"and", "or", "nor",  "but",  "is",  "was",  "are",   "were",  "to",
+                                          "of",  "in", "on",   "at",   "for", "from", "with",  "by",    "the",
+                                          "an",  "as", "than", "then", "if",  "plus", "minus", "versus"};
+    std::string next = text_between(from, to);
+    for (char& c : next) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return std::ranges::find(words, next) != std::ranges::end(words);
+}
+
+// A capital A is the article where a sentence begins with it, or a title or a text in capitals has it
+// between words: "A dog barked", "Gone With A Wind", "THIS IS A TEST". Elsewhere it is the letter: "Plan A
+// failed", "an A in French", "vitamin A", "GOT AN A".
+bool capital_article(Mark from, Mark to) {
+    Mark next, next_end;
+    if (!inp.after(to, blank >> at(next) >> run_of(letter) >> at(next_end)) ||
+        follows_no_article(next, next_end))
+        return false;
+    const Word before = word.before(word.snap_left(from));
+    if (!before || at_phrase_start(from) || inp.before(from).is(opening_mark)) return true;
+    if (before.spelled("a", "an", "the") || !inp.after(next).is(capital)) return false;
+    return capitalised_word(before.left()) ||
+           inp.spans(before.left(), before.right(), capital >> some(capital));
+}
+
 Rule single_letter_step(Mark from, InOut<Mark> to) {
     if (!inp.spans(from, to, any_char)) return fail;
     // "I" and "a" are words, but "A." is an initial and "(a)" a label.
-    if (switches.spell_mode == SpellMode::off && inp.after(from, 'i' | 'a' >> no(chars(".:)")))) return ok;
+    if (switches.spell_mode == SpellMode::off && inp.after(from, 'i' | 'a' >> no(chars(".:)"))) &&
+        (!inp.after(from).is(as_test('a') & capital) || capital_article(from, to)))
+        return ok;
 
     stretch.last_letter_run = LetterRun::single_letter;
     const bool small = inp.after(from).is(lower_case);

@@ -8,7 +8,7 @@ constexpr char em_dash = '\x97', en_dash = '\x96';
 constexpr auto dash = chars("-\x97\x96\xAD");
 constexpr auto silent_character = chars("\xA0\x81\x9D\xA1\xBF'\"\x93\x94\xAB\xBB[]{}");
 constexpr auto currency_sign = chars("$\xA3\x80");
-constexpr auto symbol_said_alone = boundary_character | chars("\xA2\xA4\xA5\xA7\xB1\xB6\xD7\xF7");
+constexpr auto symbol_said_alone = boundary_character | chars("\xA2\xA4\xA5");
 
 void opening_parenthesis(Mark from, InOut<Mark> to) {
     if (telephone_number(from, to)) {
@@ -27,7 +27,8 @@ void closing_parenthesis(Mark from, InOut<Mark> to) {
         return end_recogniser(from, to);
     to = skip_closers(to);
     if (!inp.before(from).is(!blank)) return end_recogniser(from, to);
-    if (inp.after(to).is(!punct)) boundary.boundary_class = BoundaryClass::comma;
+    if (inp.after(to).is(!punct) && !sentence_initial_test(to))
+        boundary.boundary_class = BoundaryClass::comma;
 }
 
 // then--nothing; but --verbose is said
@@ -100,7 +101,7 @@ Currency currency_of(Char sign) {
 }  // namespace
 
 Rule digit_punct_recogniser(Mark from, Out<Mark> to) {
-    if (!inp.after(from).is('(', ')')) return fail;
+    if (!inp.after(from).is('(', ')') || letters_in_parentheses_join(from)) return fail;
     if (inp.after(from, run_of('(') >> at(to))) {
         opening_parenthesis(from, to);
     } else {

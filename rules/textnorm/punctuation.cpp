@@ -43,9 +43,23 @@ Mark close_with_boundary(Mark mark) {
     return inp.after(mark).is(!blank) ? inp.insert_after(mark, " ") : mark;
 }
 
+// It ended.The end, I came."Why?", said so.I left: a sentence ends where a capitalised word follows its full
+// stop with no blank between, but not in a name such as example.Org or Node.Js.
+bool run_on_sentence_end(Mark from, Mark to) {
+    Mark start, word_end;
+    if (!inp.after(from).is(chars(".?!")) || !inp.before(from).is(lower_case) ||
+        !inp.after(to, many(opening_mark) >> at(start)))
+        return false;
+    if (inp.after(start, 'I' >> (blank | apostrophe))) return true;
+    return inp.after(start, capital >> lower_case >> some(letter & !apostrophe) >> at(word_end)) &&
+           punct_test(word_end) && !inp.after(word_end, chars("./@") >> (letter | digit)) &&
+           !in_list_folded(List::three_letter_extensions, start, word_end);
+}
+
 Rule punctuation_recogniser(Mark from, Out<Mark> to) {
     if (!inp.after(from, punct >> at(to))) return fail;
     stretch.token_kind = TokenKind::punctuation;
+    if (run_on_sentence_end(from, to)) inp.insert_after(to, " ");
 
     // .5
     if (switches.spell_mode == SpellMode::off && inp.after(from, '.' >> digit) &&
@@ -79,11 +93,15 @@ Rule punctuation_recogniser(Mark from, Out<Mark> to) {
     return ok;
 }
 
-// Well... perhaps
+// Well... perhaps; Oh . . . I see
 Rule prefixed_run_recogniser(Mark from, Out<Mark> to) {
     if (!inp.after(from).is('.', ellipsis_character) || switches.spell_mode == SpellMode::all_characters)
         return fail;
-    if (!inp.after(from, (".." >> many('.') | some(ellipsis_character)) >> at(to))) return fail;
+    constexpr auto spaced_dot = some(blank) >> '.';
+    if (!inp.after(from, (".." >> many('.') | '.' >> spaced_dot >> spaced_dot >> many(spaced_dot) |
+                          some(ellipsis_character)) >>
+                             at(to)))
+        return fail;
     if (inp.after(from, ".." >> chars("/\\"))) return fail;  // ../lib is a path
     stretch.token_kind = TokenKind::ellipsis;
     if (at_phrase_start(from)) return ok;

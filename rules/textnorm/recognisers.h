@@ -80,6 +80,9 @@ void ensure_boundary(Mark mark);
 // The punctuation after the mark ends a sentence.
 bool sentence_initial_test(Mark mark);
 
+// The letters between the marks are an entry of the list when written in small letters: "Com" as "com".
+bool in_list_folded(List list, Mark from, Mark to);
+
 // punctuation.cpp, marks.cpp
 
 Rule punctuation_recogniser(Mark from, Out<Mark> to);
@@ -89,6 +92,10 @@ Rule mark_run_recogniser(Mark from, Out<Mark> to);
 Rule fallback_recogniser(Mark from, Out<Mark> to);
 
 Mark skip_closers(Mark mark);
+
+// (s)he, (re)start: letters in parentheses and the letters after them are one word. Gives the end of the
+// letters in parentheses.
+Mark letters_in_parentheses_join(Mark from);
 
 // Ends the phrase at the mark, and gives the end of the blank inserted there if one was needed.
 Mark close_with_boundary(Mark mark);

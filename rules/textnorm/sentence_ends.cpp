@@ -1,4 +1,9 @@
+#include <cctype>
+#include <string>
+
+#include "rules/notation/lexicon.h"
 #include "rules/textnorm/recognisers.h"
+#include "rules/textnorm/textnorm.h"
 
 namespace tavorin::textnorm {
 
@@ -22,6 +27,25 @@ bool sentence_initial_test(Mark mark) {
                           stretch.abbrev_context_flag == AbbreviationContext::sentence_may_go_on;
     return !doubtful || (inp.after(start, run_of(letter) >> check(punct_test) >> at(word_end)) &&
                          in_list(List::eng_sent_initial_words, start, word_end));
+}
+
+bool in_list_folded(List list, Mark from, Mark to) {
+    std::string text = text_between(from, to);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return in_list(list, text);
+}
+
+bool stop_may_continue(Mark end) {
+    if (!inp.before(end).is('.')) return false;
+    const Mark stop = inp.before(end).left();
+    Mark start = stop;
+    for (Char c = inp.before(stop); c.is(letter & !apostrophe, '.'); c = c.prev()) start = c.left();
+    const std::string written = text_between(start, stop);
+    if (written.empty()) return false;
+    // A title or a name's abbreviation is written with a capital; "etc." and "no." end sentences
+    const bool capitalised = std::isupper(static_cast<unsigned char>(written[0]));
+    return written.size() == 1 || written.find('.') != std::string::npos ||
+           (capitalised && look_up(Lexicon::eng_abbr, written).has_value());
 }
 
 }  // namespace tavorin::textnorm

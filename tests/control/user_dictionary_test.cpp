@@ -247,6 +247,18 @@ TEST_F(UserDictionary, VolumesChangeThePronunciation) {
     EXPECT_EQ(transcription_of("banana"), plain);
 }
 
+// A stretch of text is looked up whole, however many words it has, up to the longest key.
+TEST_F(UserDictionary, AStretchOfTextMatchesAKeyOfAnyLength) {
+    call(&Operations::engine_reset);
+    call(&Operations::user_dict_set_current, dictionary);
+    const std::string key =
+        "Office of the Deputy Assistant Secretary of Defense for Nuclear Matters and the National Nuclear "
+        "Security Administration in Ohio";
+    ASSERT_EQ(key.size(), 128U);
+    ASSERT_EQ(add(0, key.c_str(), "the office"), 0);
+    EXPECT_EQ(transcription_of("Ask the " + key + " now."), transcription_of("Ask the the office now."));
+}
+
 TEST_F(UserDictionary, ARejectedTranslationIsReportedAndTheWordReadAsWritten) {
     call(&Operations::user_dict_set_current, dictionary);
     const std::string plain = transcription_of("pebble");

@@ -59,9 +59,9 @@ TEST_F(Speaking, KeepsEachRunModesPromiseOverRepeatedCalls) {
         int words;
     };
     const Call calls[] = {
-        {sentences, "Dr.", 1},  // the end of what was given may end a sentence
+        {sentences, "Dr.", 0},  // what follows may show that no sentence ends after an abbreviation
         {sentences, "one two", 0},
-        {sentences, "three. four", 3},
+        {sentences, "three. four", 4},
         {step, "five. six. seven", 2},
         {step, nullptr, 1},
         {step, nullptr, 0},

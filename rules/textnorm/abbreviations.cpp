@@ -77,24 +77,13 @@ bool name_follows(Mark to) {
     return !sentence_initial_test(to);
 }
 
-// "N. Main St.", "W Elm Ave": one to three names, then the kind of street. Where a full stop leaves the rest
-// of the text unread, a name after a word that leads to a street will do: "along N. Main".
+// "123 N. Main St.", "along W Elm Ave": a name after a house number or after a word that leads to a street.
+// The kind of street after the name is not looked for: a full stop leaves the rest of the text unread.
 bool street_follows(Mark from, Mark to) {
-    if (prev_word_is(from, {"on", "onto", "along", "down", "up", "off", "via", "near"}) && name_follows(to))
-        return true;
-    constexpr int longest_name = 3;
-    Mark start = to, end;
-    if (!inp.after(to, maybe('.') >> some(blank) >> capital >> run_of(letter & !apostrophe) >> at(start)))
-        return false;
-    for (int names = 1; names <= longest_name; ++names) {
-        Mark kind;
-        if (!inp.after(start, some(blank) >> at(kind) >> capital >> run_of(letter & !apostrophe) >> at(end)))
-            return false;
-        if (in_list(List::street_kinds, kind, end) && inp.after(end, maybe('.') >> check(punct_test)))
-            return true;
-        start = end;
-    }
-    return false;
+    const bool leads_to_street =
+        walk.prev_token_kind == TokenKind::number ||
+        prev_word_is(from, {"on", "onto", "along", "down", "up", "off", "via", "near"});
+    return leads_to_street && name_follows(to);
 }
 
 // "2 x 4", "210 x 297 mm", "2 ft x 3 ft": between two numbers or measures. Glued to its digits it is an
@@ -124,9 +113,8 @@ bool measure_before_number(Mark from) {
 }
 
 // Where "in" after a number is the unit: "6 ft 2 in", "2 in x 4 in", "5 in long", "5in", "5 in."; but
-// "3 in 10 people", "5 in the box", "2-in-1".
+// "3 in 10 people", "5 in the box".
 bool beside_measure(Mark from, Mark to) {
-    if (repeat_char_test(to)) return false;
     if (stretch.glued_unit || unit_ends_phrase(to)) return true;
     if (inp.after(to, many(blank) >> chars("xX") >> many(blank) >> digit)) return true;
     Mark left, right;
@@ -169,7 +157,6 @@ public:
             case LexiconTest::after_name_or_number: return after_name_or_number(from_);
             case LexiconTest::digits_follow: return digit_follows(to_);
             case LexiconTest::unit_may_end: return unit_may_end(to_);
-            case LexiconTest::unit_ends_phrase: return unit_ends_phrase(to_);
             case LexiconTest::alone: return stands_alone(from_, to_);
             case LexiconTest::period_follows: return inp.after(to_).is('.');  // Gen. Lee, but Gen Z
             case LexiconTest::singular: return abbr_count_context(from_);

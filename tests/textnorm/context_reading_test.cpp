@@ -63,6 +63,7 @@ TEST_F(ContextReading, ReadsTheChoiceFormsOfTheList) {
             // a literal before the run: "per", or the city before the district
             {"$15 per hr", "fifteen dollars per hour."},
             {"Washington, D.C., has", "washington dee see, has."},
+            {"Smith et al. found it", "smith et al found it."},
             // a word after the run that forbids it
             {"Ave Maria; 5th Ave.", "ave maria; fifth avenue."},
             // the first word of a two-part unit counts

@@ -99,7 +99,7 @@ TEST_F(ContextReading, ReadsAmountsAndNumbersAsSaid) {
         {"1,020th; 1,100th", "one thousand twentieth one thousand one hundredth"},
         {"1,001st; 2,000,004th", "one thousand and first two million and fourth"},
         // a year of two zeros; a time on the minute
-        {"1/1/00", "one one oh oh"},
+        {"1/1/00; 3-4-00", "one one oh oh three four oh oh"},
         {"12:00:00 pm; 15:30:00", "twelve pee em fifteen thirty"},
         {"01:00:23", "one oh oh twenty three"},
     });

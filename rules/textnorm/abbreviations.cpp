@@ -8,23 +8,6 @@
 namespace tavorin::textnorm {
 namespace {
 
-// 5 kg, 1 kg, a kg, per kg, twenty one kg: the unit is singular after one of these, unless a number
-// word comes before "one".
-bool abbr_count_context(Mark position) {
-    if (stretch.token_kind == TokenKind::number) return stretch.digit_string_state != 0;
-    if (walk.prev_token_kind == TokenKind::per_unit) return true;
-    if (inp.before(position, '/' >> many(blank))) return true;
-    Mark left, right;
-    if (!prev_word_span(position, left, right)) return false;
-    if (text_is(left, right, "square") || text_is(left, right, "cubic"))
-        return abbr_count_context(left);  // 1 sq mi
-    if (text_is(left, right, "a") || text_is(left, right, "per")) return true;
-    if (!text_is(left, right, "an") && !text_is(left, right, "one")) return false;
-    Mark before_left, before_right;
-    return !prev_word_span(left, before_left, before_right) ||
-           !in_list(List::numbers, before_left, before_right);
-}
-
 // ", TX 78712": a place, then a postal code.
 Rule abbr_number_context(Mark from, Mark to, Out<Mark> end) {
     Frame frame{end};
@@ -54,21 +37,89 @@ bool abbr_word_context(Mark position) {
 // "Dr. Smith", "Mt. Everest"
 bool abbr_capital_follows(Mark position) { return inp.after(position, maybe('.') >> many(blank) >> capital); }
 
-// "Sat., June 5", "Sun 10:00"
+// "5 in." and "5 in," but not "3 in Vol. 2"
+bool unit_ends_phrase(Mark to) { return inp.after(to, '.' | no(many(blank) >> (letter | digit))); }
+
+// "Mon., Tue. and Wed.": the last day of a list, where the days before it have been read.
+bool in_list_of_days(Mark from) {
+    Mark left, right;
+    if (!prev_word_span(from, left, right)) return false;
+    if (in_list(List::days_of_the_week, left, right)) return true;
+    if (!prev_word_is(from, {"and", "or", "to", "through", "thru"})) return false;
+    Mark before_left, before_right;
+    return prev_word_span(left, before_left, before_right) &&
+           in_list(List::days_of_the_week, before_left, before_right);
+}
+
+// "Sat., June 5", "Sun 10:00", "open until Sat.", "Mon., Tue. and Wed."
 bool abbr_day_context(Mark from, Mark to) {
     if (inp.after(to, maybe('.') >> maybe(',') >> many(blank) >> digit)) return true;
     if (!inp.after(to).is('.', ',')) return false;
     if (!sentence_initial_test(to)) return true;
     Mark left, right;
-    return prev_word_span(from, left, right) && in_list(List::day_of_week_trigger, left, right);
+    return (prev_word_span(from, left, right) && in_list(List::day_of_week_trigger, left, right)) ||
+           in_list_of_days(from);
 }
 
-// "Main St." against "St. Louis": a street follows a name or a number.
+// "Main St." against "St. Louis": a street follows a name or a number. A function word's capital proves no
+// name: "In St. Louis", "The Dr. said".
 bool after_name_or_number(Mark from) {
     Mark left, right;
     if (!prev_word_span(from, left, right) || !word.adjacent(right, word.snap_left(from))) return false;
     if (walk.prev_token_kind == TokenKind::number) return true;  // 5th St.
-    return inp.after(left).is(capital) && !at_phrase_start(from);
+    return inp.after(left).is(capital) && !look_up(Lexicon::eng_funct_words, left, right);
+}
+
+// "St. Louis", "Dr Jones": a name follows, not the first word of the next sentence ("Main St. The end").
+bool name_follows(Mark to) {
+    if (!abbr_capital_follows(to)) return false;
+    const Temporarily doubtful{stretch.abbrev_context_flag, AbbreviationContext::sentence_may_go_on};
+    return !sentence_initial_test(to);
+}
+
+// "123 N. Main St.", "along W Elm Ave": a name after a house number or after a word that leads to a street.
+// The kind of street after the name is not looked for: a full stop leaves the rest of the text unread.
+bool street_follows(Mark from, Mark to) {
+    const bool leads_to_street =
+        walk.prev_token_kind == TokenKind::number ||
+        prev_word_is(from, {"on", "onto", "along", "down", "up", "off", "via", "near"});
+    return leads_to_street && name_follows(to);
+}
+
+// "2 x 4", "210 x 297 mm", "2 ft x 3 ft": between two numbers or measures. Glued to its digits it is an
+// extension: "x22".
+bool between_numbers(Mark from, Mark to) {
+    Mark end, left, right;
+    const bool after_measure = prev_word_span(from, left, right) &&
+                               in_list(List::eng_measure_words, left, right) &&
+                               prev_word_span(left, left, right) && in_list(List::numbers, left, right);
+    return (stretch.token_kind == TokenKind::number || walk.prev_token_kind == TokenKind::number ||
+            after_measure) &&
+           inp.after(to).is(blank) && digits_after(to, end);
+}
+
+// "6 ft 2 in", "2 by 4 in": a measure or "by" before the number that the unit follows.
+bool measure_before_number(Mark from) {
+    Mark left, right, position = from;
+    bool number = false;
+    while (prev_word_span(position, left, right) && in_list(List::numbers, left, right)) {
+        number = true;
+        position = left;
+    }
+    if (!number || !prev_word_span(position, left, right)) return false;
+    if (in_list(List::eng_measure_words, left, right)) return true;
+    return text_is(left, right, "by") && prev_word_span(left, left, right) &&
+           in_list(List::numbers, left, right);
+}
+
+// Where "in" after a number is the unit: "6 ft 2 in", "2 in x 4 in", "5 in long", "5in", "5 in."; but
+// "3 in 10 people", "5 in the box".
+bool beside_measure(Mark from, Mark to) {
+    if (stretch.glued_unit || unit_ends_phrase(to)) return true;
+    if (inp.after(to, many(blank) >> chars("xX") >> many(blank) >> digit)) return true;
+    Mark left, right;
+    if (next_word_span(to, left, right) && in_list(List::dimension_words, left, right)) return true;
+    return measure_before_number(from);
 }
 
 // "5 in." and "100m in 9.58s", but not "5 in the box"
@@ -77,9 +128,6 @@ bool unit_may_end(Mark to) {
     return stretch.glued_unit || !inp.after(to, some(blank) >> lower_case);
 }
 
-// "5 in." and "5 in," but not "3 in Vol. 2"
-bool unit_ends_phrase(Mark to) { return inp.after(to, '.' | no(many(blank) >> (letter | digit))); }
-
 // "Feb" or "lbs" as a heading: nothing else in the phrase.
 bool stands_alone(Mark from, Mark to) { return at_phrase_start(from) && unit_ends_phrase(to); }
 
@@ -87,7 +135,7 @@ class AbbreviationContextTests final : public LexiconTests {
 public:
     AbbreviationContextTests(Mark from, Mark to) : from_(from), to_(to) {}
 
-    bool holds(LexiconTest test, Argument) const override {
+    bool holds(LexiconTest test, Argument argument) const override {
         switch (test) {
             case LexiconTest::abbr_number_context: {
                 Mark end;
@@ -109,10 +157,18 @@ public:
             case LexiconTest::after_name_or_number: return after_name_or_number(from_);
             case LexiconTest::digits_follow: return digit_follows(to_);
             case LexiconTest::unit_may_end: return unit_may_end(to_);
-            case LexiconTest::unit_ends_phrase: return unit_ends_phrase(to_);
             case LexiconTest::alone: return stands_alone(from_, to_);
             case LexiconTest::period_follows: return inp.after(to_).is('.');  // Gen. Lee, but Gen Z
             case LexiconTest::singular: return abbr_count_context(from_);
+            case LexiconTest::abbr_end_test: return abbr_end_test(to_);
+            case LexiconTest::repeat_char_test: return repeat_char_test(to_);
+            case LexiconTest::between_numbers: return between_numbers(from_, to_);
+            case LexiconTest::preceded_by: return inp.before(from_, argument.text());
+            case LexiconTest::word_follows:
+                return inp.after(to_, maybe('.') >> some(blank) >> argument.text() >> check(punct_test));
+            case LexiconTest::name_follows: return name_follows(to_);
+            case LexiconTest::street_follows: return street_follows(from_, to_);
+            case LexiconTest::beside_measure: return beside_measure(from_, to_);
             default: return false;
         }
     }
@@ -144,6 +200,12 @@ Rule abbreviations(Mark from, InOut<Mark> to) {
     if (const auto flag = (*reading)[Attribute::abbr_flag])
         stretch.abbrev_context_flag = static_cast<AbbreviationContext>(flag->number);
     std::string expansion(reading->text());
+    if ((*reading)[Attribute::abbr_two_part]) {
+        // "mph": the first word counts: "one mile per hour", "sixty miles per hour".
+        if (!abbr_count_context(from)) expansion.insert(expansion.find(' '), "s");
+        inp.insert(from, to, expansion);
+        return ok;
+    }
     if ((*reading)[Attribute::abbr_plural] && !abbr_count_context(from)) expansion += 's';
     const bool letters = std::erase(expansion, '.') > 0;  // u.s.a: the letters said by their names
     inp.insert(from, to, expansion);

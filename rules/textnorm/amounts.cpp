@@ -12,6 +12,7 @@ constexpr Unit money[] = {
     {Currency::dollar, "dollar", "dollars", "cent", "cents"},
     {Currency::pound, "pound", "pounds", "penny", "pence"},
     {Currency::euro, "euro", "euros", "cent", "cents"},
+    {Currency::yen, "yen", "yen", "sen", "sen"},
 };
 
 const Unit* unit_of(Currency currency) {
@@ -40,6 +41,13 @@ std::string unit_word(std::string_view amount_words, std::string_view one, std::
     return std::string(amount_words == "one" || stretch.singular_flag ? one : many);
 }
 
+// ".506" -> "point five zero six"
+std::string decimal_words(Mark point, Mark end) {
+    std::string words = "point";
+    for (const char c : digits_between(point, end)) words += " " + cardinal_words(std::string(1, c));
+    return words;
+}
+
 Rule scaled_amount(Mark from, Out<Mark> to, const Unit& unit) {
     Frame frame{to};
     Mark integer_end, point, fraction_end, scale_start, scale_end;
@@ -55,11 +63,7 @@ Rule scaled_amount(Mark from, Out<Mark> to, const Unit& unit) {
 
     singular_context(from, scale_end);
     std::string words = integer_end == from ? "" : cardinal_words(digits_between(from, integer_end));
-    if (point) {
-        words += words.empty() ? "point" : " point";
-        for (const char c : digits_between(point, fraction_end))
-            words += " " + cardinal_words(std::string(1, c));
-    }
+    if (point) words += (words.empty() ? "" : " ") + decimal_words(point, fraction_end);
     words += " " + std::string(scale->word) + " " + std::string(stretch.singular_flag ? unit.one : unit.many);
     say(from, scale_end, words);
     to = scale_end;
@@ -75,6 +79,14 @@ Rule amount_with_subunit(Mark from, Out<Mark> to, const Unit& unit) {
         return fail;
     end = integer_end;
     if (inp.after(integer_end, '.' >> at(cents) >> digit >> digit >> at(end) >> no(digit))) {
+    } else if (inp.after(integer_end, '.' >> at(cents) >> run_of(digit) >> at(end))) {
+        // $4.5, $3.499, $.506: no cents, but a decimal amount of the unit
+        if (!punct_test(end) || digits_between(from, integer_end).size() > 15) return fail;
+        const std::string integer = digits_between(from, integer_end);
+        std::string words = integer.empty() ? "" : cardinal_words(integer) + " ";
+        say(from, end, words + decimal_words(cents, end) + " " + std::string(unit.many));
+        to = end;
+        return ok;
     } else {
         cents = Mark();
     }

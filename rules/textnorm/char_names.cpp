@@ -1,6 +1,6 @@
 // Characters said by their names: letters of acronyms, digits of telephone numbers, symbols said alone.
 #include "rules/notation/lexicon.h"
-#include "rules/textnorm/recognisers.h"
+#include "rules/textnorm/number_words.h"
 
 namespace tavorin::textnorm {
 namespace {
@@ -16,7 +16,8 @@ public:
             case LexiconTest::negative_number: return stretch.number_state == NumberState::negative;
             case LexiconTest::digit_group:
                 return modes.aux_mode == aux_mode_default && stretch.number_state >= NumberState::telephone;
-            case LexiconTest::before_digit: return c_.next().is(digit);  // #5
+            case LexiconTest::before_digit: return c_.next().is(digit);        // #5
+            case LexiconTest::singular: return abbr_count_context(c_.left());  // 1\xB0C
             case LexiconTest::before_alnum:  // also ./configure and ../lib, which are paths
                 return c_.next().is(letter & !apostrophe, digit) ||
                        (c_.is('.') && inp.after(c_.right(), maybe('.') >> '/'));

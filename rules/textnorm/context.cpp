@@ -26,6 +26,23 @@ bool prev_word_is(Mark position, std::initializer_list<std::string_view> spellin
     return false;
 }
 
+// 5 kg, 1 kg, a kg, per kg, twenty one kg: the unit is singular after one of these, unless a number
+// word comes before "one".
+bool abbr_count_context(Mark position) {
+    if (stretch.token_kind == TokenKind::number) return stretch.digit_string_state != 0;
+    if (walk.prev_token_kind == TokenKind::per_unit) return true;
+    if (inp.before(position, '/' >> many(blank))) return true;
+    Mark left, right;
+    if (!prev_word_span(position, left, right)) return false;
+    if (text_is(left, right, "square") || text_is(left, right, "cubic"))
+        return abbr_count_context(left);  // 1 sq mi
+    if (text_is(left, right, "a") || text_is(left, right, "per")) return true;
+    if (!text_is(left, right, "an") && !text_is(left, right, "one")) return false;
+    Mark before_left, before_right;
+    return !prev_word_span(left, before_left, before_right) ||
+           !in_list(List::numbers, before_left, before_right);
+}
+
 Rule next_word_span(Mark position, Out<Mark> left, Out<Mark> right) {
     Frame frame{left, right};
     Mark start, end;

@@ -33,7 +33,7 @@ Rule numeric_date(Mark from, Out<Mark> to) {
     if (year.size() == 4) {
         words += year_words(year);
     } else if (year[0] == '0') {
-        words += "oh " + cardinal_words(year.substr(1));  // 3-4-05
+        words += year == "00" ? "oh oh" : "oh " + cardinal_words(year.substr(1));  // 3-4-05, 1/1/00
     } else {
         words += cardinal_words(year);
     }
@@ -82,8 +82,11 @@ Rule clock_time(Mark from, Out<Mark> to) {
     const std::string hours = small_number(from, hours_end);
     const std::string minute_digits = digits_between(minutes, minutes_end);
     std::string words = hours;
-    Mark seconds, seconds_end;
-    if (inp.after(minutes_end, ':' >> at(seconds) >> digit >> digit >> at(seconds_end) >> no(digit))) {
+    Mark seconds, seconds_end, end = minutes_end;
+    if (inp.after(minutes_end, ':' >> at(seconds) >> digit >> digit >> at(seconds_end) >> no(digit)) &&
+        digits_between(seconds, seconds_end) == "00") {
+        end = seconds_end;  // 12:00:00 pm, 15:30:00: on the minute, the seconds go unsaid
+    } else if (inp.after(minutes_end, ':' >> at(seconds) >> digit >> digit >> at(seconds_end) >> no(digit))) {
         // 09:36:09 and 01:00:23, as a time stamp is read
         const auto pair_of = [](const std::string& two) {
             return two == "00" ? std::string("oh oh") : pair_words(two);
@@ -96,14 +99,14 @@ Rule clock_time(Mark from, Out<Mark> to) {
     if (minute_digits == "00") {
         if (twenty_four_hours) {
             words += " hundred hours";
-        } else if (!inp.after(minutes_end, many(blank) >> am_pm >> check(punct_test))) {
+        } else if (!inp.after(end, many(blank) >> am_pm >> check(punct_test))) {
             words += " o'clock";
         }
     } else {
         words += " " + pair_words(minute_digits);
     }
-    say(from, minutes_end, words);
-    to = minutes_end;
+    say(from, end, words);
+    to = end;
     return ok;
 }
 

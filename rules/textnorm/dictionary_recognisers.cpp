@@ -19,7 +19,7 @@ void set_resume_limit(Mark mark) {
 
 class TokenContext final : public LexiconTests {
 public:
-    explicit TokenContext(Mark to) : to_(to) {}
+    TokenContext(Mark from, Mark to) : from_(from), to_(to) {}
 
     bool holds(LexiconTest test, Argument) const override {
         switch (test) {
@@ -27,18 +27,19 @@ public:
             case LexiconTest::default_dialect: return modes.aux_mode == aux_mode_default;
             // "viz. the", but not "viz.," whose comma is there already, nor a full stop that ends the text
             case LexiconTest::period_follows: return inp.after(to_, '.' >> some(blank) >> (letter | digit));
+            case LexiconTest::singular: return abbr_count_context(from_);  // 1 mph
             default: return false;
         }
     }
 
 private:
-    Mark to_;
+    Mark from_, to_;
 };
 
 Rule token_dictionary(Mark from, Mark to) {
     const auto entry = look_up(Lexicon::eng_tok_dict, from, to);
     if (!entry) return fail;
-    const TokenContext context(to);
+    const TokenContext context(from, to);
     const auto reading = entry->reading(Word(), &context);
     if (!reading) return fail;
     inp.insert(from, to, reading->text());

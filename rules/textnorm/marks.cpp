@@ -95,6 +95,7 @@ Currency currency_of(Char sign) {
     return sign.is('$')      ? Currency::dollar
            : sign.is('\xA3') ? Currency::pound
            : sign.is('\x80') ? Currency::euro
+           : sign.is('\xA5') ? Currency::yen
                              : Currency::none;
 }
 

@@ -58,6 +58,8 @@ Rule next_word_span(Mark position, Out<Mark> left, Out<Mark> right);
 Rule digits_after(Mark position, Out<Mark> end);
 bool digit_follows(Mark position);
 bool abbr_end_test(Mark position);
+// A unit after the position is singular: "1 kg", "a kg", "per kg", but "21 kg".
+bool abbr_count_context(Mark position);
 bool repeat_char_test(Mark position);
 void drop_phrase_mark(Mark position);
 Rule number_mark_digits(Mark from, InOut<Mark> to);

@@ -121,9 +121,10 @@ std::string ordinal_words(std::string_view cardinal) {
                                        {"twelve", "twelfth"}, {"zero", "zeroth"}};
     const std::string_view last = last_word(cardinal);
     std::string text(cardinal.substr(0, cardinal.size() - last.size()));
-    // 1,001st: "one thousand and first"
+    // 1,001st: "one thousand and first", but 1,020th: "one thousand twentieth"
     const bool after_scale = text.ends_with("thousand ") || text.ends_with("illion ");
-    if (after_scale && last != "hundred" && last != "thousand" && !last.ends_with("illion")) text += "and ";
+    const bool unit = std::find(units.begin() + 1, units.begin() + 10, last) != units.begin() + 10;
+    if (after_scale && unit) text += "and ";
     for (const Irregular& row : irregular)
         if (last == row.word) return text + std::string(row.ordinal);
     if (last.ends_with('y')) return text + std::string(last.substr(0, last.size() - 1)) + "ieth";

@@ -37,7 +37,7 @@ enum class NumberState {
     code = 13,
     three_two_four = 14,
 };
-enum class Currency { none = 0, dollar = 1, pound = 4, euro = 7 };
+enum class Currency { none = 0, dollar = 1, pound = 4, euro = 7, yen = 10 };
 
 // What has been learnt of the stretch in hand. It is made anew at each position.
 struct StretchState {

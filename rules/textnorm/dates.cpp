@@ -83,18 +83,18 @@ Rule clock_time(Mark from, Out<Mark> to) {
     const std::string minute_digits = digits_between(minutes, minutes_end);
     std::string words = hours;
     Mark seconds, seconds_end, end = minutes_end;
-    if (inp.after(minutes_end, ':' >> at(seconds) >> digit >> digit >> at(seconds_end) >> no(digit)) &&
-        digits_between(seconds, seconds_end) == "00") {
+    if (inp.after(minutes_end, ':' >> at(seconds) >> digit >> digit >> at(seconds_end) >> no(digit))) {
+        if (digits_between(seconds, seconds_end) != "00") {
+            // 09:36:09 and 01:00:23, as a time stamp is read
+            const auto pair_of = [](const std::string& two) {
+                return two == "00" ? std::string("oh oh") : pair_words(two);
+            };
+            words += " " + pair_of(minute_digits) + " " + pair_of(digits_between(seconds, seconds_end));
+            say(from, seconds_end, words);
+            to = seconds_end;
+            return ok;
+        }
         end = seconds_end;  // 12:00:00 pm, 15:30:00: on the minute, the seconds go unsaid
-    } else if (inp.after(minutes_end, ':' >> at(seconds) >> digit >> digit >> at(seconds_end) >> no(digit))) {
-        // 09:36:09 and 01:00:23, as a time stamp is read
-        const auto pair_of = [](const std::string& two) {
-            return two == "00" ? std::string("oh oh") : pair_words(two);
-        };
-        words += " " + pair_of(minute_digits) + " " + pair_of(digits_between(seconds, seconds_end));
-        say(from, seconds_end, words);
-        to = seconds_end;
-        return ok;
     }
     if (minute_digits == "00") {
         if (twenty_four_hours) {

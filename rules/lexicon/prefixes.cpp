@@ -118,7 +118,9 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
         case Shape::negative:
             // unimpeded and uninformed, but not unit, union or unique; not under or uneasy's "eas"
             if (first.is('i')) return inp.after(stem, 'i' >> chars("nm"));  // unimaginable, uninformed
-            return !inp.after(stem, lit("der")) && (vowel_first || stem_onset_check(stem));
+            // a y before a vowel is a consonant: "unyielding"
+            return !inp.after(stem, lit("der")) &&
+                   (vowel_first || stem_onset_check(stem) || inp.after(stem, 'y' >> vowel_letter));
         case Shape::again:
             // reign, reigned: the g of "eign" is silent, and no prefix comes before it
             if (inp.spans(stem, right, one_of("ign", "igns", "igned", "igning"))) return false;

@@ -270,62 +270,10 @@ void stress_arily(std::string_view letters, Sounds& sounds) {
     ar->stress = 1;
 }
 
-// un- and non- before a root of their own: "unable", "unimpeded", "nonsmoking"; not "under", "unique",
-// "uncle" or "none". Gives the prefix's length, or 0.
-std::size_t negative_prefix(std::string_view letters) {
-    const std::size_t length = letters.starts_with("un") ? 2 : letters.starts_with("non") ? 3 : 0;
-    if (length == 0 || letters.size() < length + 4 || lexicon::find_root(letters)) return 0;
-    const std::string_view rest = letters.substr(length);
-    const bool in_or_im = rest.size() > 2 && (rest[1] == 'n' || rest[1] == 'm') &&
-                          std::string_view("aeiouy").find(rest[2]) == std::string_view::npos;
-    if ((rest[0] == 'i' && !in_or_im) || rest.starts_with("der")) return 0;
-    return rest.find_first_of("aeiouy") != std::string_view::npos ? length : 0;
-}
-
-// re- before a root that begins with a vowel and two consonants: "reappear", "readmit", "react".
-bool again_prefix(std::string_view letters) {
-    constexpr std::string_view vowel_letters = "aeiou";
-    if (!letters.starts_with("re") || letters.size() < 7 || lexicon::find_root(letters)) return false;
-    const bool digraph = letters[4] == 'h';  // reach, rephrase
-    return vowel_letters.find(letters[2]) != std::string_view::npos &&
-           vowel_letters.find(letters[3]) == std::string_view::npos && letters[3] != 'y' &&
-           vowel_letters.find(letters[4]) == std::string_view::npos && !digraph;
-}
-
 Sounds analysed(std::string_view letters, Word w, Mark root_right = {});
-
-// under- and over- before a participle keep a secondary stress and leave the primary to the root:
-// "underlying", "overwhelming", "overlooked", "undertaken". Gives the prefix's length, or 0.
-std::size_t participle_prefix(std::string_view letters) {
-    const std::size_t length = letters.starts_with("under") ? 5 : letters.starts_with("over") ? 4 : 0;
-    if (length == 0 || lexicon::find_root(letters)) return 0;
-    const bool participle = letters.ends_with("ing") || letters.ends_with("ed") || letters.ends_with("en");
-    const std::string_view rest = letters.substr(length);
-    if (!participle || rest.size() < 4 || rest.find_first_of("aeiouy") == std::string_view::npos) return 0;
-    return rest.find_first_of("aeiouy") + 3 < rest.size() ? length : 0;  // not "overed" or "undering"
-}
 
 // The root from its entry or its letters, then the suffixes.
 Sounds analysed(std::string_view letters, Word w, Mark root_right) {
-    if (const std::size_t length = negative_prefix(letters)) {
-        Sounds sounds = length == 2 ? Sounds{{x, 0}, {n, 1}} : Sounds{{n, 0}, {a, 1, false, 2}, {n, 2}};
-        const Sounds rest = analysed(letters.substr(length), w, root_right);
-        sounds.insert(sounds.end(), rest.begin(), rest.end());
-        return sounds;
-    }
-    if (const std::size_t length = participle_prefix(letters)) {
-        Sounds sounds = length == 5 ? Sounds{{H, 0, false, 2}, {n, 1}, {d, 2}, {R, 3}}
-                                    : Sounds{{o, 0, false, 2}, {v, 1}, {R, 2}};
-        const Sounds rest = analysed(letters.substr(length), w);
-        sounds.insert(sounds.end(), rest.begin(), rest.end());
-        return sounds;
-    }
-    if (again_prefix(letters)) {
-        Sounds sounds{{r, 0}, {i, 1}};
-        const Sounds rest = analysed(letters.substr(2), w, root_right);
-        sounds.insert(sounds.end(), rest.begin(), rest.end());
-        return sounds;
-    }
     const lexicon::Parse parse = lexicon::cut_suffixes(letters);
     Sounds sounds;
     const auto compound = parse.entry ? std::nullopt : lexicon::split_compound(parse.root);

@@ -58,6 +58,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"reuse", "re- use*"},                 // though it has the shape of one syllable
         {"relived", "re- live* -ed"},          // listed: a short rest
         {"unidentified", "un- identify -ed"},  // listed: un- before i, unlike "unit"
+        {"unclean", "un- clean"},              // not the "uncl" of "uncle"
+        {"uncles", "uncle -s"},
+        {"unyielding", "un- yield -ing"},  // a y before a vowel begins the stem
         {"misled", "mis- led"},
         {"mishap", "mis- hap"},             // the s and h stay apart
         {"geopolitics", "geo- politics*"},  // a combining form before a stem

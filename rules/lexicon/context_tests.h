@@ -10,6 +10,7 @@ namespace tavorin::lexicon {
 
 // The word's letters in small letters: "Lead" is "lead".
 std::string lower_text(Word w);
+std::string lower_text(Mark left, Mark right);
 
 // A determiner, quantifier, preposition or the like comes before: "the record", "to some extent".
 bool det_context_test(Word w);

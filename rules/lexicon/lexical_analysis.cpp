@@ -47,7 +47,8 @@ void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     if (const Char last = inp.before(to); right == to && last.is(apostrophe)) inp.erase(last.left(), to);
     if (english_words_lexicon(from, right) || lookup_word(left, right, from, to)) return;
 
-    if (vowel_letter_tests(left, right)) {
+    // "going", "cried": a vowel of the stem and one of the ending, not one syllable
+    if (vowel_letter_tests(left, right) && !inp.before(right, one_of("ing", "ings", "ied"))) {
         plural_analysis(from, left, right, to);
         mark_unknown_root(left, right);
         stem_found();

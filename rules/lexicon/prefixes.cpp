@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/steps.h"
 
 namespace tavorin::lexicon {
@@ -73,12 +74,6 @@ constexpr SecondClass second_class[] = {
     {"in", Learned::negative},       {"im", Learned::negative},      {"il", Learned::negative},
     {"ir", Learned::negative},
 };
-
-std::string lower_text(Mark left, Mark right) {
-    std::string text = text_between(left, right);
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // Some letter after the first is no consonant: not the "s" of "ins" nor the "ct" of "inct".
 bool vowel_after_first(Mark stem, Mark right) {

@@ -15,7 +15,6 @@ namespace tavorin::pronunciation {
 namespace {
 
 using enum PhoneName;
-using lexicon::Suffix;
 
 constexpr int syllabic_bit = 0x80;
 
@@ -32,66 +31,6 @@ bool sibilant(PhoneName p) { return p == s || p == z || p == S || p == Z || p ==
 bool voiceless(PhoneName name) {
     return name == p || name == t || name == k || name == f || name == T || name == s || name == S ||
            name == C;
-}
-
-// -s and -ed take their voicing from the root: cats, dogs, roses; stopped, begged, wanted.
-void add_suffix(Sounds& sounds, Suffix suffix) {
-    const PhoneName last = sounds.empty() ? x : sounds.back().name;
-    const auto add = [&](std::initializer_list<PhoneName> names) {
-        for (const PhoneName name : names) sounds.push_back({name, 0});
-    };
-    switch (suffix) {
-        case Suffix::s:
-            if (sibilant(last))
-                add({X, z});
-            else if (voiceless(last))
-                add({s});
-            else
-                add({z});
-            break;
-        case Suffix::ed:
-            if (last == t || last == d)
-                add({X, d});
-            else if (voiceless(last))
-                add({t});
-            else
-                add({d});
-            break;
-        case Suffix::ing: add({I, G}); break;
-        case Suffix::ly:  // especially, fully: one l
-            // The -al of "logically" and "basically" is silent before -ly.
-            if (sounds.size() >= 3 && last == l && sounds[sounds.size() - 2].name == x &&
-                sounds[sounds.size() - 3].name == k)
-                sounds.erase(sounds.end() - 2);
-            last == l ? add({i}) : add({l, i});
-            break;
-        case Suffix::ness: add({n, x, s}); break;
-        case Suffix::less: add({l, x, s}); break;
-        case Suffix::ment: add({m, x, n, t}); break;
-        case Suffix::ful: add({f, x, l}); break;
-        case Suffix::ship: add({S, I, p}); break;
-        case Suffix::hood: add({h, U, d}); break;
-        case Suffix::al: add({x, l}); break;
-        case Suffix::will:  // that'll, she'll
-            phone_value(last).class_ == PhoneClass::vow ? add({l}) : add({x, l});
-            break;
-        case Suffix::would:  // it'd, that'd, Mike'd: no d after t, d or a voiceless sound without a vowel
-            last == t || last == d || voiceless(last) ? add({x, d}) : add({d});
-            break;
-        case Suffix::have:  // could've, might've; I've, we've
-            phone_value(last).class_ == PhoneClass::vow ? add({v}) : add({x, v});
-            break;
-        case Suffix::are: add({R}); break;
-        case Suffix::not_:
-            sounds.push_back({n, 0, true});
-            add({t});
-            break;        // mustn't: a syllabic n
-        case Suffix::er:  // younger, longer: the g comes back
-            last == G ? add({g, R}) : add({R});
-            break;
-        case Suffix::est: last == G ? add({g, x, s, t}) : add({x, s, t}); break;
-        case Suffix::y: add({i}); break;
-    }
 }
 
 std::string lower_letters(Mark left, Mark right) {
@@ -228,13 +167,6 @@ Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Wor
     return sounds;
 }
 
-// The second part of a compound keeps its vowels but yields its stress to the first: "blackboard".
-void append_second_part(Sounds& sounds, Sounds second, bool weak) {
-    for (Sound& sound : second) sound.stress = sound.stress == 1 && !weak ? 2 : 0;
-    if (weak) reduce_vowels(second);
-    sounds.insert(sounds.end(), second.begin(), second.end());
-}
-
 // A verb in -ment or -ate keeps the full vowel of its last syllable before -ed, -ing and -er, where the
 // noun or adjective weakens it: "implemented", "documenting", "experimenter", "intimated", "approximating";
 // but "an implement", "a document", "intimate". `sounds` end with those of the root.
@@ -270,24 +202,14 @@ void stress_arily(std::string_view letters, Sounds& sounds) {
     ar->stress = 1;
 }
 
-Sounds analysed(std::string_view letters, Word w, Mark root_right = {});
-
-// The root from its entry or its letters, then the suffixes.
-Sounds analysed(std::string_view letters, Word w, Mark root_right) {
-    const lexicon::Parse parse = lexicon::cut_suffixes(letters);
-    Sounds sounds;
-    const auto compound = parse.entry ? std::nullopt : lexicon::split_compound(parse.root);
-    if (compound) {
-        sounds = root_sounds(compound->first, lexicon::find_root(compound->first), w);
-        append_second_part(sounds, root_sounds(compound->second, lexicon::find_root(compound->second), w),
-                           compound->weak_second);
-    } else {
-        sounds = root_sounds(parse.root, parse.entry, w, root_right);
-        const Suffix next = parse.suffixes.empty() ? Suffix::s : parse.suffixes.front();
-        keep_verb_vowel(parse.root, next == Suffix::ed || next == Suffix::ing || next == Suffix::er, sounds);
-    }
-    for (const Suffix suffix : parse.suffixes) add_suffix(sounds, suffix);
-    stress_arily(letters, sounds);
+// A root that no lexicon pronounced, from its letters, with a stress that a lexicon may give it.
+Sounds analysed(std::string_view letters, Word w, Mark root_right = {}) {
+    auto entry = lexicon::find_root(letters);
+    // The American form of a British spelling, "armour", "favourite", sounded out if no lexicon has it.
+    const std::string american = entry ? std::string(letters) : lexicon::american_spelling(letters);
+    if (!entry) entry = lexicon::find_root(american);
+    Sounds sounds = root_sounds(american, entry, w, root_right);
+    stress_arily(american, sounds);
     return sounds;
 }
 
@@ -521,11 +443,21 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
                  letters == "ity") &&
                 previous_letters.ends_with("ic") && last == k)
                 sounds.back().name = s;
+            // An auxiliary written onto its host loses its vowel after a vowel, "they've", "who'll",
+            // "we'd", and that of 'd after any sound but t, d and the voiceless ones: "it'd", "Mike'd",
+            // but "Ann'd".
+            if (part.size() == 2 && part[0].name == x && letters.starts_with('\'') && !sounds.empty() &&
+                (phone_value(last).class_ == PhoneClass::vow ||
+                 (letters == "'d" && last != t && last != d && !voiceless(last))))
+                part.erase(part.begin());
             // younger, longest: the g comes back
             if (!part.empty() && last == G && (part.front().name == R || part.front().name == x) &&
                 inp.spans(m.left(), m.right(), one_of("er", "est")))
                 part.insert(part.begin(), {g, 0});
         } else if (m.is(MorphName::root)) {
+            // A suffix before a further root ends the first part of a compound: the s of "salesperson".
+            first_suffix = std::string::npos;
+            stem_right = right;
             root_starts.push_back(sounds.size());
             if (!part.empty() && !prefix_ends.empty() && prefix_ends.back() == sounds.size())
                 part.front().begins_stem = true;
@@ -596,7 +528,8 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
 // The n of in-, en-, un- and con- before a k or g sound is n where the prefix is weak, "conglomerate",
 // "engrossed", and before the qu of in-, "inquisition"; that of in- is ng under the word's stress,
 // "INcrement", "INcubator", unless its rest is a word of its own: "income".
-void assimilate_prefix_nasal(std::string_view letters, Sounds& sounds) {
+// `stem_letters` are the word's letters before its suffixes.
+void assimilate_prefix_nasal(std::string_view letters, std::string_view stem_letters, Sounds& sounds) {
     const std::size_t length =
         letters.starts_with("con")                                                            ? 3
         : letters.starts_with("in") || letters.starts_with("en") || letters.starts_with("un") ? 2
@@ -614,7 +547,7 @@ void assimilate_prefix_nasal(std::string_view letters, Sounds& sounds) {
     if (sounds[nasal - 1].stress == 0 || next == 'q') {
         n_sound.name = n;
     } else if (sounds[nasal - 1].stress == 1 && length == 2 && next != 'q' &&
-               !lexicon::cut_suffixes(letters.substr(length)).entry) {
+               !lexicon::find_root(stem_letters.substr(length))) {
         n_sound.name = G;  // but "income", whose rest is a word of its own
     }
 }
@@ -646,7 +579,10 @@ void pronounce_word(Mark left, Mark right) {
             ensure_stressed_vowel(sounds);
         }
         mark_prefix_before_prefix(lower_letters(left, right), sounds);
-        assimilate_prefix_nasal(lower_letters(left, right), sounds);
+        Mark stem_right = right;
+        for (const Morph m : morph.between(left, right))
+            if (m.is(MorphName::suf) && stem_right == right) stem_right = m.left();
+        assimilate_prefix_nasal(lower_letters(left, right), lower_letters(left, stem_right), sounds);
         glottalise(sounds);
         put_in_chart(left, right, sounds);
     }

@@ -148,9 +148,9 @@ Rule split_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     if (analysis.lexicon_entry_used) return ok;
     // fireman, Englishman: the -man of a listed stem, or of a name, is left to the suffixes.
     if (Mark edge; inp.before(right, at(edge) >> 'm' >> chars("ae") >> 'n') && from < edge &&
-                   (in_list(List::man_suffix, from, edge) || inp.after(from, capital)))
+                   (in_list(List::man_suffix, from, edge) || name_capital(from)))
         return fail;
-    if (Mark edge; inp.before(right, at(edge) >> "woman") && inp.after(from, capital)) return fail;
+    if (Mark edge; inp.before(right, at(edge) >> "woman") && name_capital(from)) return fail;
     if (Mark edge;
         inp.before(right, at(edge) >> "land") && from < edge && in_list(List::land_suffix, from, edge))
         return fail;

@@ -8,6 +8,8 @@ namespace tavorin::lexicon {
 
 std::string lower_text(Word w) { return lower_text(w.left(), w.right()); }
 
+bool name_capital(Mark letter) { return inp.after(letter, capital) && !word.around(letter).begins(sentence); }
+
 std::string lower_text(Mark left, Mark right) {
     std::string text = text_between(left, right);
     for (char& c : text)

@@ -12,6 +12,10 @@ namespace tavorin::lexicon {
 std::string lower_text(Word w);
 std::string lower_text(Mark left, Mark right);
 
+// The letter at the mark is a capital, and the word it is in does not begin its sentence: the capital is
+// a name's. "Los" of "Losing is hard" is no name, nor is "Areas" or "Human" a name in -as or -man.
+bool name_capital(Mark letter);
+
 // A determiner, quantifier, preposition or the like comes before: "the record", "to some extent".
 bool det_context_test(Word w);
 // A neighbour is an adjective, or one of a few words that go with them: "very", "so", "more".

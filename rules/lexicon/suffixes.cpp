@@ -52,7 +52,7 @@ bool known(Mark left, Mark right) {
 bool known_as_spelled(Mark left, Mark right) {
     const std::string stem = lower_text(left, right);
     if (!find_root(stem)) return false;
-    if (inp.after(left, capital)) return true;
+    if (name_capital(left)) return true;
     for (const Lexicon lexicon : {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2,
                                   Lexicon::roots3, Lexicon::roots4, Lexicon::roots5})
         if (look_up(lexicon, stem)) return true;
@@ -564,7 +564,7 @@ Rule strip_suffix_1(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) 
         Mark edge;
         if (!inp.before(end, at(edge) >> ending) || !(left < edge)) continue;
         const List stems = ending == "land" ? List::land_suffix : List::man_suffix;
-        const bool capital = ending != "land" && inp.after(from, Letcase::upper);
+        const bool capital = ending != "land" && name_capital(from);
         if (!in_list(stems, from, edge) && !capital) continue;
         Mark stem_right = edge, suffix_end = end;
         if (!restore_stem_spelling(left, stem_right, suffix_end, to, {})) return fail;

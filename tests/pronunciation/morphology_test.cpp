@@ -183,6 +183,23 @@ TEST_F(Morphology, CutsWhatASecondAnalysisOnceCut) {
     });
 }
 
+// A capital at the start of a sentence is no name's: the words read as they do inside one. Further in,
+// the capital of an unknown word in -as is a name's, whose s is no plural.
+TEST_F(Morphology, ReadsACapitalThatBeginsASentenceAsNoName) {
+    for (const char* text : {"Areas of study", "Ideas matter", "Commas matter", "Losing is hard",
+                             "Human rights", "Specimens vary", "Dramas end"}) {
+        std::string lower = text;
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+        EXPECT_EQ(transcription_of(text), transcription_of(lower)) << text;
+    }
+    expect_transcriptions({
+        {"Areas of study", "`[1e.r0i.0xz] `[0xv] `[st1H.F0i]"},
+        {"Losing is hard", "`[l1u.z0IG] `[1Iz] `[h1ard]"},
+        {"I saw the Comas", "`[1Y] `[s1c] `[D0x] `[k1o.m0xs]"},
+        {"I saw the comas", "`[1Y] `[s1c] `[D0x] `[k1o.m0xz]"},
+    });
+}
+
 TEST_F(Morphology, CutsTyAndItyOnlyWhereTheRootKeepsItsStress) {
     const std::pair<const char*, const char*> cases[] = {
         {"novelty", "novel* -ty"},    {"admiralty", "admiral* -ty"},

@@ -687,8 +687,10 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"The streets were full of refuse.", 5, "`[r1E.fy0us]"},
         {"They refuse the new offer.", 1, "`[r0I.fy1uz]"},
         {"Refuse it.", 0, "`[r0I.fy1uz]"},
-        {"Refuse collection is on Monday.", 0, "`[r1E.fy0us]"},  // a listed compound, even first
-        {"It drew to a close.", 4, "`[kl1oz]"},                  // the end, not the adjective after "a"
+        {"Refuse collection is on Monday.", 0, "`[r1E.fy0us]"},     // a listed compound, even first
+        {"The refuse of the city was burned.", 1, "`[r1E.fy0us]"},  // the noun, though "of" follows
+        {"I refuse to go.", 1, "`[r0I.fy1uz]"},
+        {"It drew to a close.", 4, "`[kl1oz]"},  // the end, not the adjective after "a"
         {"They came close.", 2, "`[kl1os]"},
         {"Close down the shop.", 0, "`[kl1oz]"},
         {"A commanding lead.", 2, "`[l1id]"},
@@ -713,6 +715,17 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"It was used to cut bread.", 2, "`[y1uzd]"},  // the passive of the verb
         {"It is widely used.", 3, "`[y1uzd]"},
         {"An august body.", 1, "`[0c.g1Hst]"},
+        // The root keeps the reading its ending asks for, whatever the class of the whole word:
+        // "recorder" is a noun of the verb "record".
+        {"The recorder broke.", 1, "`[r0I.k1cr.F0R]"},
+        {"They heard a recording.", 3, "`[r0I.k1cr.F0IG]"},
+        {"Ask the producer.", 2, "`[pr0x.d1u.s0R]"},
+        {"The presenters left.", 1, "`[pr0I.z1En.t0Rz]"},
+        {"The projector hums.", 1, "`[pr0x.J1Ek.t0R]"},
+        {"The sergeant was an objector.", 4, "`[0xb.J1Ek.t0R]"},
+        {"They rerecord it.", 1, "`[r2i.r0I.k1crd]"},
+        {"Go to the presentation.", 3, "`[pr2E.z0xn.t1e.S0xn]"},  // -ation follows the noun
+        {"It was a record.", 3, "`[r1E.k0Rd]"},
     };
     for (const HomographCase& c : cases) {
         const std::string all = transcription_of(c.sentence);

@@ -724,6 +724,7 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"The projector hums.", 1, "`[pr0x.J1Ek.t0R]"},
         {"The sergeant was an objector.", 4, "`[0xb.J1Ek.t0R]"},
         {"They rerecord it.", 1, "`[r2i.r0I.k1crd]"},
+        {"The refusals came.", 1, "`[r0I.fy1u.z0xlz]"},
         {"Go to the presentation.", 3, "`[pr2E.z0xn.t1e.S0xn]"},  // -ation follows the noun
         {"It was a record.", 3, "`[r1E.k0Rd]"},
     };

@@ -16,7 +16,9 @@ namespace {
 enum class Shape {
     rest_of_three,   // under, anti: any rest of three letters or more
     consonant_rest,  // over, inter, super: a rest that begins with a consonant
-    vowel_rest,      // dis, pre: disagree, preexisting
+    vowel_rest,      // pre: preexisting
+    apart,           // dis: disagree, distrust; not distance or discard
+    undoing,         // de: deactivate, defrost, decode; not decide or delay
     negative,        // un, non: unable, nonprofit; not unique, under, uncle
     again,           // re: reappear, readjust; not reach, reason
     misdeed,         // mis: misplace, misuse; not mission, misery
@@ -44,12 +46,13 @@ constexpr Prefix first_class[] = {
     {"over", Shape::consonant_rest, 3},
     {"non", Shape::negative, 4},
     {"mis", Shape::misdeed, 3},
-    {"dis", Shape::vowel_rest, 4},
+    {"dis", Shape::apart, 4},
     {"post", Shape::later, 4},
     {"sub", Shape::listed, 3},
     {"fore", Shape::beforehand, 3},
     {"for", Shape::listed, 3},
     {"pre", Shape::vowel_rest, 4},
+    {"de", Shape::undoing, 4},
     {"un", Shape::negative, 4},
     {"re", Shape::again, 5},
     {"mac", Shape::clan, 4},
@@ -74,6 +77,11 @@ constexpr SecondClass second_class[] = {
     {"in", Learned::negative},       {"im", Learned::negative},      {"il", Learned::negative},
     {"ir", Learned::negative},
 };
+
+// A word of the word lexicon, however short, or of a root lexicon: "tie" of "untie", "do" of "overdo".
+bool known_short_word(Mark stem, Mark right) {
+    return look_up(Lexicon::english_words, stem, right) || known_common_word(stem, right);
+}
 
 // Some letter after the first is no consonant: not the "s" of "ins" nor the "ct" of "inct".
 bool vowel_after_first(Mark stem, Mark right) {
@@ -106,6 +114,11 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             return !inp.before(right).is('s') ||
                    !in_list(List::final_compound, stem, inp.before(right).left());
         case Shape::vowel_rest: return vowel_first;
+        // dis- before a vowel, "disagree", "disorder"; before a consonant, and de- anywhere, only before a
+        // word of its own that a lexicon holds, "displease", "deform", or in the words listed to be cut,
+        // "distrust", "defrost", "deactivate": "distant", "deserve" and "deadline" are no such words.
+        case Shape::apart: return vowel_first || (stem_onset_check(stem) && known_common_word(stem, right));
+        case Shape::undoing: return !vowel_first && stem_onset_check(stem) && known_common_word(stem, right);
         case Shape::listed: return false;
         case Shape::beforehand:  // but the noun of "foreground"
             return in_list(List::past_tense_verbs, stem, right) &&
@@ -279,8 +292,12 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
             if (spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
             if (begins_with_listed(List::no_prefix1_strip, start, right, 4)) break;
             // A listed word is cut whatever the length of its rest: "misuse", "reset".
+            // A shorter rest is cut where it is a word of its own: "untie", "overdo", "redo".
+            const bool short_word = inp.count(stem, right) >= 2 && inp.contains(stem, right, vowel_letter) &&
+                                    known_short_word(stem, right);
             if (!begins_with_listed(List::strip_prefix1, start, right, 5) &&
-                (inp.count(stem, right) < prefix.shortest_rest || !shape_allows(prefix, stem, right)))
+                ((inp.count(stem, right) < prefix.shortest_rest && !short_word) ||
+                 !shape_allows(prefix, stem, right)))
                 break;
             Mark cut = stem;
             prefix_morph_step(from, start, cut, right);
@@ -428,7 +445,10 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
                                                                                           {"bi", bi_phones}};
     for (const auto& [spelling, phones] : numbers) {
         Mark stem;
-        if (!inp.after(left, spelling >> at(stem)) || !in_list(List::lex_pre_strip, left, right)) continue;
+        // the whole word is listed, though an ending has been cut: "biweekly"
+        if (!inp.after(left, spelling >> at(stem)) ||
+            !(in_list(List::lex_pre_strip, left, right) || in_list(List::lex_pre_strip, left, to)))
+            continue;
         morph.insert(left, stem, MorphName::pre);
         ++analysis.prefixes_stripped;
         analysis.stem_lookup_pending = true;

@@ -461,6 +461,24 @@ TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
     });
 }
 
+// de- and dis- before a consonant only before a word of their own, listed or known; un-, over- and re-
+// before a short word.
+TEST_F(Morphology, CutsDeAndDisBeforeAWordAndPrefixesBeforeAShortOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"deactivate", "de- activate"}, {"defrost", "de- frost"}, {"decoded", "de- code -ed"},
+        {"deform", "deform"},  // known whole
+        {"deadline", "dead line"},      {"deserve", "deserve"},   {"distrust", "dis- trust"},
+        {"displease", "dis- please*"},  {"distant", "distant"},   {"disown", "dis- own"},
+        {"untie", "un- tie"},           {"overdo", "over- do*"},  {"overly", "over* -ly"},
+        {"biweekly", "bi- week -ly"},  // listed whole, though -ly was cut first
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"overdo", "`[2o.v0R.d1u]"},  // the root keeps the stress
+        {"untie", "`[0xn.t1Y]"},
+    });
+}
+
 // bi- and tri- before a listed stem keep their own phones (they once pointed at phones that had gone).
 TEST_F(Morphology, SaysTheNumberPrefixesBiAndTri) {
     expect_transcriptions({

@@ -9,10 +9,7 @@ namespace tavorin::lexicon {
 namespace {
 
 // Letter-to-sound will pronounce it.
-void unknown_part(Mark left, Mark right) {
-    morph.insert(left, right, MorphName::root);
-    ++analysis.lexicon_hits;
-}
+void unknown_part(Mark left, Mark right) { morph.insert(left, right, MorphName::root); }
 
 bool only_consonants(Mark left, Mark right) { return !inp.contains(left, right, !consonant_letter); }
 

@@ -36,13 +36,11 @@ bool several_syllables(Mark left, Mark right) {
 }  // namespace
 
 Rule plural_exception(Mark left, Mark right) {
-    analysis.plural_test_active = true;
     // Dallas, Thomas, Texas: a name of the lexicons, or a capitalised word in -as
     const bool name_in_as = name_capital(left) && inp.before(right, lit("as"));
     const bool exception = name_in_as || in_list(List::no_plural, left, right) ||
                            in_list(List::latin_es_plural, left, right) ||
                            look_up(Lexicon::pnames, left, right) || look_up(Lexicon::places, left, right);
-    analysis.plural_test_active = false;
     return exception;
 }
 

@@ -366,9 +366,8 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
     if (Char c; inp.spans(left, right, the(c) >> maybe(same(c)))) return fail;
     if (in_list(List::no_prefix2_strip, left, right) || in_list(List::lex_prefix, left, right)) return fail;
 
-    const auto own_prefix = [&](Mark stem, std::initializer_list<PhoneName> phones, bool seen) {
+    const auto own_prefix = [&](Mark stem, std::initializer_list<PhoneName> phones) {
         morph.insert(left, stem, MorphName::pre);
-        if (seen) analysis.lex_prefix_seen = true;
         ++analysis.prefixes_stripped;
         phone.insert(left, stem, phones);
         give_stress(left, stem, "");
@@ -401,7 +400,7 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
                     !inp.before(right, one_of("er", "or", "en", "el", "ism")) &&
                     !inp.before(right, lit("id")) &&
                     (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(onset, right)))
-        return own_prefix(onset, {x}, true);
+        return own_prefix(onset, {x});
     // en- and em- make verbs of a syllable, which keeps the stress and is looked up as a verb's root:
     // "enlist", "enrich", "entrust", "embark", "employ", "enclose"; em- stands before a lip sound. Not
     // before a weak syllable, as in "ember", nor before -ant ("enchant" keeps the stress
@@ -415,7 +414,7 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         if (lip == (text[1] == 'm') && !weak_end && inp.after(stem).is(consonant_letter) &&
             stem_onset_check(stem) &&
             (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(stem, right))) {
-            own_prefix(stem, {E, lip ? m : n}, true);
+            own_prefix(stem, {E, lip ? m : n});
             analysis.stem_lookup_pending = true;
             return ok;
         }
@@ -429,12 +428,12 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         const bool own_vowel =
             text.size() >= 6 && (text[2] == 'e' || (text[2] == 'a' && !vowel(text[3]) && vowel(text[4])) ||
                                  (text[2] == 'i' && text[3] == 'n' && !vowel(text[4]) && text.size() >= 7));
-        if (own_vowel || in_list(List::lex_pre_strip, left, right)) return own_prefix(stem, {k, o}, true);
+        if (own_vowel || in_list(List::lex_pre_strip, left, right)) return own_prefix(stem, {k, o});
         // and before a word of two syllables or more that the lexicons know: "covariance"; not "cover",
         // "comet"
         if (inp.after(stem).is(consonant_letter) && stem_onset_check(stem) &&
             known_common_word(stem, right) && two_vowel_groups(stem, right)) {
-            own_prefix(stem, {k, o}, true);
+            own_prefix(stem, {k, o});
             analysis.stem_lookup_pending = true;
             return ok;
         }

@@ -27,7 +27,6 @@ struct SuffixCase {
     std::string_view spelling;
     Repairs repairs;
     Condition condition = nullptr;
-    bool syllable = false;  // bears on the division of syllables: "ion", "ing"
 };
 
 bool is_vowel(char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; }
@@ -364,7 +363,7 @@ constexpr SuffixCase inflections[] = {
     {"'ve", {}},
     {"'re", {}},
     {"'d", {}},
-    {"ing", {true, true, true}, nullptr, true},
+    {"ing", {true, true, true}},
     {"est", {true, true, true}, comparative},
     {"ed", {true, true, true}, past_ending},
     {"er", {true, true, true}, agent_or_comparative},
@@ -489,7 +488,6 @@ Rule restore_silent_e(Mark left, Mark right, bool e_of_listed_word) {
     if (!restores_silent_e(left, right) && !(e_of_listed_word && find_root(lower_text(left, right) + "e")))
         return fail;
     // sty(l)ist: a consonant and y before the e
-    if (inp.before(right, consonant_letter >> 'y' >> consonant_letter)) analysis.restored_e_flag = true;
     put_e();
     return ok;
 }
@@ -528,7 +526,6 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
         if (suffix.condition && !suffix.condition(left, edge, end)) continue;
         Mark stem_right = edge, suffix_end = end;
         if (!restore_stem_spelling(left, stem_right, suffix_end, to, suffix.repairs)) return fail;
-        if (suffix.syllable && stem_right != end) analysis.suffix_syllable_flag = true;
         // "who'd", "who'll": before an auxiliary the host is a whole word, however short.
         if (suffix.spelling.find('\'') != std::string_view::npos && stem_right != end &&
             !analysis.stem_found && english_words_lexicon(left, stem_right))

@@ -475,7 +475,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             if (sounds[k].vowel() && sounds[k].stress == 1) sounds[k].stress = 2;
     }
     // A suffix that takes the stress: "Japanese", "readability".
-    if (first_suffix != std::string::npos &&
+    if (lexicon::analysis.suffix_stress_flag && first_suffix != std::string::npos &&
         std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(first_suffix), sounds.end(),
                     [](const Sound& s) { return is_stressed_vowel(s, 1); }))
         for (std::size_t k = 0; k < first_suffix; ++k)

@@ -177,6 +177,24 @@ bool compound_second_part(std::string_view first, std::string_view part) {
            !(is_vowel(first.back()) && part.front() == 'r') && !look_up(Lexicon::suffixes, part);
 }
 
+bool stem_onset_check(std::string_view letters) {
+    constexpr std::string_view consonant_letters = "bcdfghjklmnpqrstvwxz";
+    std::size_t run = 0;
+    while (run < letters.size() && consonant_letters.find(letters[run]) != std::string_view::npos) ++run;
+    if (run == 0 || run == letters.size()) return false;
+    if (run == 1) return true;
+    const std::string_view cluster = letters.substr(0, run);
+    // A stop or f before r or l, but not "tl" or "dl"; s before l; a consonant and h; s before a stop or a
+    // nasal; and a few more: "price", "clean", "thin", "when", "step", "smile", "twin", "knee", "gnaw".
+    constexpr std::string_view two[] = {"pr", "br", "tr", "dr", "kr", "cr", "gr", "fr", "pl", "bl", "kl",
+                                        "cl", "gl", "fl", "sl", "th", "sh", "ch", "wh", "ph", "sc", "sk",
+                                        "sm", "sn", "sp", "st", "sw", "sq", "tw", "dw", "gn", "kn", "wr"};
+    // s, a stop and r or l, and the like: "strong", "spring", "splash", "scream", "three", "christen".
+    constexpr std::string_view three[] = {"str", "spr", "scr", "spl", "thr", "shr", "sch", "chr", "phr"};
+    if (run == 2) return std::ranges::find(two, cluster) != std::end(two);
+    return run == 3 && std::ranges::find(three, cluster) != std::end(three);
+}
+
 std::string american_spelling(std::string_view root) {
     for (std::size_t at = root.find("our", 2); at != std::string_view::npos; at = root.find("our", at + 1)) {
         std::string american = std::string(root.substr(0, at)) + "or" + std::string(root.substr(at + 3));

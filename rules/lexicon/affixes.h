@@ -28,6 +28,10 @@ StressedVowel stressed_vowel(const Entry& entry);
 bool compound_first_part(std::string_view part);
 bool compound_second_part(std::string_view first, std::string_view part);
 
+// The consonants that begin the letters can begin an English stem, and a vowel or y follows them: the
+// "str" of "restructure", the "th" of "rethink"; not the "ct" of "react" nor the "tl" of "atlas".
+bool stem_onset_check(std::string_view letters);
+
 // The American form of a British spelling: colour -> color, favourite -> favorite.
 std::string american_spelling(std::string_view root);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "rules/lexicon/affixes.h"
 #include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/steps.h"
 
@@ -251,25 +252,7 @@ Rule prefix_morph_step(Mark from, Mark start, InOut<Mark> stem, Mark right) {
     return ok;
 }
 
-bool stem_onset_check(Mark stem) {
-    Mark vowel;
-    if (!inp.after(stem, some(consonant_letter) >> at(vowel) >> (vowel_letter | 'y'))) return false;
-    const std::string run = text_between(stem, vowel);
-    if (run.size() == 1) return true;
-    // A stop or f before r or l, but not "tl" or "dl", which begin no English stem: "atlas", "Adler".
-    if (run.size() == 2 && run[1] == 'r' &&
-        std::string_view("pbtdkcgf").find(run[0]) != std::string_view::npos)
-        return true;
-    if (run.size() == 2 && run[1] == 'l' &&
-        std::string_view("pbkcgfs").find(run[0]) != std::string_view::npos)
-        return true;
-    for (const std::string_view cluster : {"ch", "sh", "th", "wh", "ph", "qu", "sc", "sk", "sm", "sn", "sp",
-                                           "st", "sw", "tw", "dw", "gn", "kn", "wr"})
-        if (run == cluster) return true;
-    for (const std::string_view cluster : {"str", "spr", "scr", "spl", "thr", "shr", "squ", "sch"})
-        if (run == cluster) return true;
-    return false;
-}
+bool stem_onset_check(Mark stem) { return stem_onset_check(lower_text(stem, word.around(stem).right())); }
 
 Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     Frame frame{left, right};

@@ -136,7 +136,7 @@ Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pat
                                : letters.starts_with("re") || letters.starts_with("de") ? 2
                                                                                         : 0;
     if (*pattern == "10" && prefix != 0 && first != sounds.end() && first->name == E &&
-        first->letter == static_cast<int>(prefix) - 1 && stem_onset_check(letters.substr(prefix)))
+        first->letter == static_cast<int>(prefix) - 1 && lexicon::stem_onset_check(letters.substr(prefix)))
         first->name = i;
     reduce_vowels(sounds, letters);
     make_syllabic_n(sounds);

@@ -708,10 +708,14 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"Refuse collection is on Monday.", 0, "`[r1E.fy0us]"},     // a listed compound, even first
         {"The refuse of the city was burned.", 1, "`[r1E.fy0us]"},  // the noun, though "of" follows
         {"I refuse to go.", 1, "`[r0I.fy1uz]"},
-        {"We close at noon.", 1, "`[kl1oz]"},        // the verb, unless the adjective's neighbours show
-        {"They bewitch us.", 1, "`[b0I.w1IC]"},      // be- before a rest of its list
-        {"Socrates spoke.", 0, "`[s1a.kr0x.t2iz]"},  // a Greek -es, no plural
-        {"It drew to a close.", 4, "`[kl1oz]"},      // the end, not the adjective after "a"
+        {"We close at noon.", 1, "`[kl1oz]"},          // the verb, unless the adjective's neighbours show
+        {"They bewitch us.", 1, "`[b0I.w1IC]"},        // be- before a rest of its list
+        {"Socrates spoke.", 0, "`[s1a.kr0x.t2iz]"},    // a Greek -es, no plural
+        {"They live in Concord.", 3, "`[k1aG.k0Rd]"},  // a town by its capital inside the sentence
+        {"They live in concord.", 3, "`[k1an.k2crd]"},
+        {"They flew to Lima.", 3, "`[l1i.m0x]"},
+        {"Lima beans.", 0, "`[l1Y.m0x]"},
+        {"It drew to a close.", 4, "`[kl1oz]"},  // the end, not the adjective after "a"
         {"They came close.", 2, "`[kl1os]"},
         {"Close down the shop.", 0, "`[kl1oz]"},
         {"A commanding lead.", 2, "`[l1id]"},

@@ -715,7 +715,9 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"They live in concord.", 3, "`[k1an.k2crd]"},
         {"They flew to Lima.", 3, "`[l1i.m0x]"},
         {"Lima beans.", 0, "`[l1Y.m0x]"},
-        {"It drew to a close.", 4, "`[kl1oz]"},  // the end, not the adjective after "a"
+        {"They hold the lead in the race.", 3, "`[l1id]"},
+        {"The converter failed.", 1, "`[k0xn.v1R.F0R]"},  // the verb's stress under -er
+        {"It drew to a close.", 4, "`[kl1oz]"},           // the end, not the adjective after "a"
         {"They came close.", 2, "`[kl1os]"},
         {"Close down the shop.", 0, "`[kl1oz]"},
         {"A commanding lead.", 2, "`[l1id]"},

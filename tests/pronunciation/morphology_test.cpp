@@ -177,7 +177,10 @@ TEST_F(Morphology, CutsWhatASecondAnalysisOnceCut) {
         {"tradesmen", "`[tr1edz.m0xn]"},
         {"youngest", "`[y1HG.g0xst]"},
         {"salesperson", "`[s1elz.p2R.s0xn]"},  // the first part keeps the stress past its s
-        {"armour", "`[1ar.m0R]"},              // sounded out as spelled in America
+        {"pineapple", "`[p1Y.n2A.p0xl]"},      // two words of the compound lists
+        {"rosebud", "`[r1oz.b2Hd]"},
+        {"bodyguard", "`[b1a.F0i.g2ard]"},
+        {"armour", "`[1ar.m0R]"},  // sounded out as spelled in America
         {"they've", "`[D1ev]"},
         {"Ann'd", "`[1And]"},
     });

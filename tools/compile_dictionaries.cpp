@@ -28,6 +28,12 @@ struct Dictionary {
 
     void add(const Line& line, const std::string& key, const EntryResult& result = {}) {
         if (key.size() > longest_key) line.fail("the key is too long");
+        // A split parts the key into two pieces, neither of them empty.
+        for (std::size_t k = 0; k < 2; ++k)
+            if (const int advance = result.advance[k];
+                advance != 255 && (advance == 0 || static_cast<std::size_t>(advance) >= key.size()))
+                line.fail((k == 0 ? "split=" : "split2=") + std::to_string(advance) +
+                          " lies outside the key " + key);
         const auto [entry, fresh] = entries.try_emplace(inp_names(line, key), Entry{line, result});
         if (!fresh)
             line.fail("duplicate key, first given in line " + std::to_string(entry->second.line.number));

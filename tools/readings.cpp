@@ -144,7 +144,19 @@ void Readings::add(Words& words, bool phones, bool continues_entry, EntryResult&
     reading.text = add_text(words.line, text);
 
     std::string run;
+    pattern_.clear();
     for (words.take(";"); !words.at_end();) run += parse_setting(words, result);
+    // A pattern gives the vowels of the phones their stress in turn, the syllabic nasals included; the
+    // vowels after its last digit are unstressed, and a digit past the last vowel may only be a 0.
+    if (phones && !text.empty() && !pattern_.empty()) {
+        const auto vowels = static_cast<std::size_t>(std::ranges::count_if(text, [](char code) {
+            const auto byte = static_cast<unsigned char>(code);
+            return (byte & syllabic_bit) != 0 || phone_name_features[byte].class_ == PhoneClass::vow;
+        }));
+        if (pattern_.find_first_not_of('0', vowels) != std::string::npos)
+            words.line.fail("the stress pattern " + pattern_ + " stresses a vowel past the " +
+                            std::to_string(vowels) + " of the phones");
+    }
     run += "{Setting::end, 0, 0},";
     const auto [known, fresh] = setting_runs_.try_emplace(run, setting_count_);
     if (fresh) {
@@ -240,6 +252,13 @@ int Readings::parse_declared_value(Words& words, const Declaration& declaration)
     if (declaration.values[0] == "number") return words.take_number();
     const std::string value = words.take_word();
     if (declaration.values[0] == "text") return add_text(words.line, value);
+    if (declaration.values[0] == "pattern") {
+        if (value.empty() || value.find_first_not_of("012") != std::string::npos)
+            words.line.fail(declaration.name + "=" + value +
+                            " is no stress pattern: a digit 0, 1 or 2 a vowel");
+        pattern_ = value;
+        return add_text(words.line, value);
+    }
     if (index_of(declaration.values, value) < 0)
         words.line.fail(value + " is no value of " + declaration.name);
     return index_of(symbols_, value);

@@ -43,7 +43,8 @@ class Readings {
 public:
     explicit Readings(std::vector<std::string> list_names);
 
-    // "@test NAME ..." or "@setting NAME ...", followed by `number`, `text` or the symbols it takes.
+    // "@test NAME ..." or "@setting NAME ...", followed by `number`, `text`, `pattern` (a stress
+    // pattern: a digit 0, 1 or 2 for each vowel of the phones) or the symbols it takes.
     void declare(const Line& line);
 
     // Parses the rest of a line as one more reading.
@@ -76,6 +77,7 @@ private:
     std::vector<Reading> readings_;
     std::string texts_, settings_;
     int setting_count_ = 0;
+    std::string pattern_;  // the stress pattern of the reading being parsed
     std::map<std::string, int> text_offsets_, setting_runs_;
 };
 

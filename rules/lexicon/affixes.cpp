@@ -1,4 +1,4 @@
-// Inflectional and level suffixes, and the repairs of the root's spelling that they call for.
+// The roots of the lexicons by their spelling, and the spelling tests that the affix rules share.
 #include "rules/lexicon/affixes.h"
 
 #include <algorithm>
@@ -13,9 +13,6 @@ constexpr Lexicon root_lexicons[] = {Lexicon::GAroots, Lexicon::roots1a, Lexicon
 constexpr std::string_view vowels = "aeiou";
 
 bool is_vowel(char c) { return vowels.find(c) != std::string_view::npos; }
-bool has_vowel(std::string_view s) {
-    return std::ranges::any_of(s, [](char c) { return is_vowel(c) || c == 'y'; });
-}
 // A y is a vowel after a consonant, and a consonant before a vowel: "layer" has two groups.
 int vowel_groups(std::string_view s) {
     const auto vowel = [&](std::size_t k) {
@@ -92,93 +89,6 @@ bool silent_e_dropped(std::string_view stem) {
         if (stem.ends_with(ending)) return ending != "ot" || !(stem[n - 3] == 'l' || stem[n - 3] == 'i');
     return false;
 }
-
-namespace {
-
-bool restores_e(std::string_view stem) { return silent_e_dropped(stem); }
-
-// The root that a suffix beginning with a vowel leaves: stopp -> stop, hop -> hope, carr(i) -> carry.
-std::string repair(std::string stem, bool vowel_suffix) {
-    if (stem.size() >= 3 && stem[stem.size() - 1] == stem[stem.size() - 2] && !is_vowel(stem.back()) &&
-        std::string_view("lsfz").find(stem.back()) == std::string_view::npos) {
-        stem.pop_back();
-        return stem;
-    }
-    if (find_root(stem)) return stem;
-    if (vowel_suffix && (restores_e(stem) || find_root(stem + "e"))) return stem + "e";
-    return stem;
-}
-
-struct Cut {
-    std::string_view ending;
-    Suffix suffix;
-    std::string_view replacement;  // put back in the root's place of the ending
-    bool vowel_initial;
-};
-
-// Longest first.
-constexpr Cut cuts[] = {
-    {"iness", Suffix::ness, "y", false}, {"iless", Suffix::less, "y", false},
-    {"iment", Suffix::ment, "y", false}, {"iful", Suffix::ful, "y", false},
-    {"ily", Suffix::ly, "y", false},     {"ness", Suffix::ness, "", false},
-    {"less", Suffix::less, "", false},   {"ment", Suffix::ment, "", false},
-    {"ful", Suffix::ful, "", false},     {"ship", Suffix::ship, "", false},
-    {"hood", Suffix::hood, "", false},   {"al", Suffix::al, "", true},
-    {"ies", Suffix::s, "y", false},      {"ied", Suffix::ed, "y", false},
-    {"ier", Suffix::er, "y", false},     {"iest", Suffix::est, "y", false},
-    {"ing", Suffix::ing, "", true},      {"est", Suffix::est, "", true},
-    {"ed", Suffix::ed, "", true},        {"er", Suffix::er, "", true},
-    {"ly", Suffix::ly, "", false},       {"n't", Suffix::not_, "", false},
-    {"'ll", Suffix::will, "", false},    {"'ve", Suffix::have, "", false},
-    {"'re", Suffix::are, "", false},     {"'d", Suffix::would, "", false},
-    {"'s", Suffix::s, "", false},        {"s'", Suffix::s, "", false},
-    {"es", Suffix::s, "", false},        {"s", Suffix::s, "", false},
-};
-
-// Whether the cut leaves a plausible root. -er and -est need evidence, since "water" and "forest" have none.
-bool allowed(const Cut& cut, std::string_view word, std::string_view stem) {
-    if (stem.size() < 2 || !has_vowel(stem)) return false;
-    // "happily" and "easily", but not "family": a y root ends in a cluster or after two vowels.
-    if (cut.ending == "ily" && stem.size() >= 2 && is_vowel(stem[stem.size() - 2]) &&
-        !(stem.size() >= 3 && is_vowel(stem[stem.size() - 3])))
-        return false;
-    const bool doubled = stem.size() >= 2 && stem.back() == stem[stem.size() - 2] && !is_vowel(stem.back());
-    switch (cut.suffix) {
-        case Suffix::er:
-        case Suffix::est:
-            return !cut.replacement.empty() || doubled || find_root(stem) ||
-                   find_root(std::string(stem) + "e");
-        case Suffix::s:
-            if (cut.ending == "es")
-                return stem.ends_with("x") ||
-                       (stem.ends_with("us") && stem.size() >= 4 && !is_vowel(stem[stem.size() - 3])) ||
-                       stem.ends_with("ch") || stem.ends_with("sh") || stem.ends_with("ss") ||
-                       stem.ends_with("zz") || (stem.ends_with("o") && !is_vowel(stem[stem.size() - 2]));
-            if (cut.ending == "s")
-                return (std::string_view("suia").find(stem.back()) == std::string_view::npos ||
-                        find_root(stem)) &&
-                       !word.ends_with("ss");
-            return true;
-        case Suffix::ed:  // need, indeed, hundred
-            return !stem.ends_with("e") &&
-                   !(stem.ends_with("r") && !is_vowel(stem[stem.size() - 2]) && stem[stem.size() - 2] != 'r');
-        case Suffix::ly:  // reply, ugly, family
-            return stem.back() != 'p' && (stem.back() != 'g' || stem.ends_with("ng")) && stem.back() != 'i';
-        case Suffix::ment: return stem.size() >= 4;  // moment, element
-        case Suffix::ship:
-        case Suffix::hood:
-            return stem.size() >= 4;  // worship
-        // Only after a root that has lost its e: arrival, refusal, proposal; not animal or natural.
-        case Suffix::al:
-            return stem.size() >= 4 && std::string_view("vsz").find(stem.back()) != std::string_view::npos &&
-                   restores_e(stem);
-        case Suffix::ness:
-        case Suffix::less: return stem.size() >= 3;
-        default: return true;
-    }
-}
-
-}  // namespace
 
 std::optional<Entry> find_root(std::string_view spelling) {
     for (const Lexicon lexicon : root_lexicons)
@@ -267,17 +177,22 @@ bool compound_second_part(std::string_view first, std::string_view part) {
            !(is_vowel(first.back()) && part.front() == 'r') && !look_up(Lexicon::suffixes, part);
 }
 
-std::optional<Compound> split_compound(std::string_view word) {
-    if (word.starts_with("under") || word.starts_with("over") || in_list(List::not_compound, word) ||
-        find_root(word))
-        return std::nullopt;
-    for (std::size_t cut = 3; cut + 2 < word.size(); ++cut) {
-        const std::string_view first = word.substr(0, cut), second = word.substr(cut);
-        if (!has_vowel(first) || !compound_first_part(first)) continue;
-        if (in_list(List::final_compound, second))
-            return Compound{std::string(first), std::string(second), false};
-    }
-    return std::nullopt;
+bool stem_onset_check(std::string_view letters) {
+    constexpr std::string_view consonant_letters = "bcdfghjklmnpqrstvwxz";
+    std::size_t run = 0;
+    while (run < letters.size() && consonant_letters.find(letters[run]) != std::string_view::npos) ++run;
+    if (run == 0 || run == letters.size()) return false;
+    if (run == 1) return true;
+    const std::string_view cluster = letters.substr(0, run);
+    // A stop or f before r or l, but not "tl" or "dl"; s before l; a consonant and h; s before a stop or a
+    // nasal; and a few more: "price", "clean", "thin", "when", "step", "smile", "twin", "knee", "gnaw".
+    constexpr std::string_view two[] = {"pr", "br", "tr", "dr", "kr", "cr", "gr", "fr", "pl", "bl", "kl",
+                                        "cl", "gl", "fl", "sl", "th", "sh", "ch", "wh", "ph", "sc", "sk",
+                                        "sm", "sn", "sp", "st", "sw", "sq", "tw", "dw", "gn", "kn", "wr"};
+    // s, a stop and r or l, and the like: "strong", "spring", "splash", "scream", "three", "christen".
+    constexpr std::string_view three[] = {"str", "spr", "scr", "spl", "thr", "shr", "sch", "chr", "phr"};
+    if (run == 2) return std::ranges::find(two, cluster) != std::end(two);
+    return run == 3 && std::ranges::find(three, cluster) != std::end(three);
 }
 
 std::string american_spelling(std::string_view root) {
@@ -286,39 +201,6 @@ std::string american_spelling(std::string_view root) {
         if (in_list(List::amer_our_words, american)) return american;
     }
     return std::string(root);
-}
-
-Parse cut_suffixes(std::string_view word) {
-    Parse parse{std::string(word), {}, find_root(word)};
-    for (int round = 0; round < 3 && !parse.entry && !in_list(List::no_suffix_strip, parse.root); ++round) {
-        const std::string current = parse.root;
-        const Cut* chosen = nullptr;
-        std::string stem;
-        for (const Cut& cut : cuts) {
-            if (!std::string_view(current).ends_with(cut.ending)) continue;
-            // One suffix does not follow itself: "impeded" is impede + ed, not imp + ed + ed.
-            if (!parse.suffixes.empty() && parse.suffixes.front() == cut.suffix) continue;
-            std::string candidate = current.substr(0, current.size() - cut.ending.size());
-            if (!allowed(cut, current, candidate)) continue;
-            candidate = cut.replacement.empty() ? repair(candidate, cut.vowel_initial)
-                                                : candidate + std::string(cut.replacement);
-            chosen = &cut;
-            stem = std::move(candidate);
-            break;
-        }
-        if (!chosen) break;
-        parse.root = stem;
-        parse.suffixes.insert(parse.suffixes.begin(), chosen->suffix);
-        parse.entry = find_root(stem);
-        // "who'd", "who'll": before a clitic the host is a whole word, however short
-        if (!parse.entry && chosen->ending.starts_with('\''))
-            parse.entry = look_up(Lexicon::english_words, stem);
-    }
-    if (!parse.entry) {
-        parse.root = american_spelling(parse.root);
-        parse.entry = find_root(parse.root);
-    }
-    return parse;
 }
 
 }  // namespace tavorin::lexicon

@@ -2,27 +2,18 @@
 #include <algorithm>
 
 #include "rules/lexicon/affixes.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/steps.h"
 
 namespace tavorin::lexicon {
 namespace {
 
 // Letter-to-sound will pronounce it.
-void unknown_part(Mark left, Mark right) {
-    morph.insert(left, right, MorphName::root);
-    ++analysis.lexicon_hits;
-}
+void unknown_part(Mark left, Mark right) { morph.insert(left, right, MorphName::root); }
 
 bool only_consonants(Mark left, Mark right) { return !inp.contains(left, right, !consonant_letter); }
 
 constexpr auto glide_letter = as_test(LetterType::glid);  // y, Y
-
-std::string small_letters(Mark left, Mark right) {
-    std::string letters = text_between(left, right);
-    for (char& c : letters)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return letters;
-}
 
 // A second part begins as a word can: "head" + "ache", not "ad" + "mire".
 bool second_part_begins_word(Mark split) { return inp.after(split, vowel_letter) || stem_onset_check(split); }
@@ -102,8 +93,24 @@ bool verb_of_final_agent(const std::string& part) {
 }  // namespace
 
 void split_at_mark(Mark from, Mark left, Mark right, Mark to, Mark split) {
-    if (Mark second_right = right; !lookup_word(split, second_right, from, to)) unknown_part(split, right);
-    if (Mark first_right = split; !lookup_word(left, first_right, from, to)) unknown_part(left, split);
+    if (Mark second_right = right; !lookup_word(split, second_right, from, to)) {
+        // A second part that no lexicon holds may be a word and its ending: "grasshopper", "outlying".
+        Mark second_left = split, stem_right = right;
+        suffix_analysis(from, second_left, stem_right, to);
+        if (Mark found_right = stem_right; stem_right == right || !lookup_word(split, found_right, from, to))
+            unknown_part(split, stem_right);
+    }
+    if (Mark first_right = split; !lookup_word(left, first_right, from, to)) {
+        unknown_part(left, split);
+        // A first part in the s of a plural or a possessive: "salesperson", "townspeople", "Mansfield";
+        // but not the "gras" of "grasshopper".
+        const Char s = inp.before(split);
+        if (Mark first_left = left, stem_right = split;
+            s.is('s') && !inp.after(split).is('s') && plural_analysis(from, first_left, stem_right, split)) {
+            Mark found_right = stem_right;
+            lookup_word(first_left, found_right, from, to);
+        }
+    }
     analysis.compound_found = true;
     if (!morph.starting_at(left).is(DictAssigned::yes)) {
         Mark stem_left = left, stem_right = right;
@@ -138,9 +145,9 @@ Rule split_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     if (analysis.lexicon_entry_used) return ok;
     // fireman, Englishman: the -man of a listed stem, or of a name, is left to the suffixes.
     if (Mark edge; inp.before(right, at(edge) >> 'm' >> chars("ae") >> 'n') && from < edge &&
-                   (in_list(List::man_suffix, from, edge) || inp.after(from, capital)))
+                   (in_list(List::man_suffix, from, edge) || name_capital(from)))
         return fail;
-    if (Mark edge; inp.before(right, at(edge) >> "woman") && inp.after(from, capital)) return fail;
+    if (Mark edge; inp.before(right, at(edge) >> "woman") && name_capital(from)) return fail;
     if (Mark edge;
         inp.before(right, at(edge) >> "land") && from < edge && in_list(List::land_suffix, from, edge))
         return fail;
@@ -155,11 +162,10 @@ Rule split_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     Mark split = left;
     for (int k = 0; k < 3 && split; ++k) split = inp.after(split).right();
     for (int first = 3; split && letters - first >= 3; ++first, split = inp.after(split).right()) {
-        if (!(in_list(List::final_compound, split, right) ||
-              verb_of_final_agent(small_letters(split, right))) ||
+        if (!(in_list(List::final_compound, split, right) || verb_of_final_agent(lower_text(split, right))) ||
             only_consonants(left, split))
             continue;
-        if (!compound_first_part(small_letters(left, split))) continue;
+        if (!compound_first_part(lower_text(left, split))) continue;
         split_at_mark(from, left, right, to, split);
         return ok;
     }
@@ -176,7 +182,7 @@ Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark
     for (; split && left < split; split = inp.before(split).left()) {
         if (inp.count(left, split) < 3) break;
         if (!inp.contains(split, right, vowel_letter | glide_letter)) continue;
-        const std::string first = small_letters(left, split), second = small_letters(split, right);
+        const std::string first = lower_text(left, split), second = lower_text(split, right);
         const bool listed = in_list(List::initial_compound, left, split);
         // A particle after a verb in a silent e makes a noun: "takeover", "hideout", "takeoff".
         if (!listed && silent_e_first_part(first) &&
@@ -186,7 +192,7 @@ Rule split_initial_compound(Mark from, InOut<Mark> left, InOut<Mark> right, Mark
         }
         // codenam(ed), stockbrok(ing): -ed or -ing took the silent e of a second part of one syllable and one
         // vowel letter, which gets it back; the first part is then a known word or one in a silent e.
-        const std::string inflection = small_letters(right, to);
+        const std::string inflection = lower_text(right, to);
         const bool lost_e = (inflection == "ed" || inflection == "ing") && !find_root(second) &&
                             second.find_first_of("aeiou") == second.find_last_of("aeiou") &&
                             silent_e_first_part(second + "e");

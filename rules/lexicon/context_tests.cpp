@@ -6,8 +6,12 @@
 
 namespace tavorin::lexicon {
 
-std::string lower_text(Word w) {
-    std::string text = w.text();
+std::string lower_text(Word w) { return lower_text(w.left(), w.right()); }
+
+bool name_capital(Mark letter) { return inp.after(letter, capital) && !word.around(letter).begins(sentence); }
+
+std::string lower_text(Mark left, Mark right) {
+    std::string text = text_between(left, right);
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;

@@ -10,6 +10,11 @@ namespace tavorin::lexicon {
 
 // The word's letters in small letters: "Lead" is "lead".
 std::string lower_text(Word w);
+std::string lower_text(Mark left, Mark right);
+
+// The letter at the mark is a capital, and the word it is in does not begin its sentence: the capital is
+// a name's. "Los" of "Losing is hard" is no name, nor is "Areas" or "Human" a name in -as or -man.
+bool name_capital(Mark letter);
 
 // A determiner, quantifier, preposition or the like comes before: "the record", "to some extent".
 bool det_context_test(Word w);

@@ -13,10 +13,7 @@ constexpr Lexicon root_lexicons[] = {Lexicon::GAroots, Lexicon::roots1a, Lexicon
 bool found_in_lexicon(Mark left) { return morph.starting_at(left).is(DictAssigned::yes); }
 
 // Letter-to-sound will pronounce it.
-void mark_unknown_root(Mark left, Mark right) {
-    morph.insert(left, right, MorphName::root);
-    ++analysis.lexicon_hits;
-}
+void mark_unknown_root(Mark left, Mark right) { morph.insert(left, right, MorphName::root); }
 
 // A prefix cut first, and then an ending, may leave a root that the lexicons hold with its prefix:
 // "undermined" is "undermine" and -ed, "reconstructs" is "reconstruct" and -s. The prefix and the stem
@@ -28,8 +25,6 @@ Rule rejoin_prefixed_root(Mark from, Mark word_left, InOut<Mark> left, Mark righ
     morph.erase(word_left, right);
     phone.erase(word_left, right);
     analysis.prefixes_stripped = 0;
-    analysis.lex_prefix_seen = false;
-    analysis.lexicon_hits = 0;
     if (!lookup_root_lexicons(word_left, right, from, to)) return fail;
     left = word_left;
     return ok;
@@ -47,7 +42,8 @@ void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     if (const Char last = inp.before(to); right == to && last.is(apostrophe)) inp.erase(last.left(), to);
     if (english_words_lexicon(from, right) || lookup_word(left, right, from, to)) return;
 
-    if (vowel_letter_tests(left, right)) {
+    // "going", "cried": a vowel of the stem and one of the ending, not one syllable
+    if (vowel_letter_tests(left, right) && !inp.before(right, one_of("ing", "ings", "ied"))) {
         plural_analysis(from, left, right, to);
         mark_unknown_root(left, right);
         stem_found();
@@ -73,8 +69,7 @@ void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     if (!found_in_lexicon(left)) lexical_prefix_analysis(from, left, right, to);
     if (stem_found()) return;
 
-    origin.phones_given || found_in_lexicon(left) ? void(++analysis.lexicon_hits)
-                                                  : mark_unknown_root(left, right);
+    if (!origin.phones_given && !found_in_lexicon(left)) mark_unknown_root(left, right);
 }
 
 Rule lookup_word(Mark left, InOut<Mark> right, Mark from, Mark to) {

@@ -14,17 +14,12 @@ namespace tavorin::lexicon {
 struct Analysis {
     std::string_view
         word_stress_pattern;  // a digit for each syllable of the root: 1 primary, 2 secondary, 0 none
-    int lexicon_hits = 0;
     int prefixes_stripped = 0;
     bool lexicon_entry_used = false;
     bool compound_found = false;
     bool stem_lookup_pending = false;
-    bool stem_found = false;            // a stem has been accepted: nothing more is cut
-    bool suffix_stress_flag = false;    // a suffix that takes the stress was cut: "employee", "Japanese"
-    bool suffix_syllable_flag = false;  // a suffix that bears on syllable division was cut
-    bool restored_e_flag = false;       // a silent e was put back after a consonant and y: "stylist"
-    bool lex_prefix_seen = false;
-    bool plural_test_active = false;  // the name lexicons are asked only whether they know a word
+    bool stem_found = false;          // a stem has been accepted: nothing more is cut
+    bool suffix_stress_flag = false;  // a suffix that takes the stress was cut: "employee", "Japanese"
 };
 inline RuleGlobals<Analysis> analysis;
 

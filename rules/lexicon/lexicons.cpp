@@ -46,7 +46,6 @@ void give_stress(Mark left, Mark right, std::string_view pattern) {
 
 void mark_dictionary_root(Mark left, Mark right) {
     morph.insert(left, right, MorphValue{MorphName::root, DictAssigned::yes});
-    ++analysis.lexicon_hits;
     analysis.lexicon_entry_used = true;
 }
 

@@ -1,4 +1,6 @@
 // Plural and third-person endings: "cats", "boxes", "cities", "John's".
+#include "rules/lexicon/affixes.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/steps.h"
 #include "rules/shared/boundaries.h"
 
@@ -34,13 +36,11 @@ bool several_syllables(Mark left, Mark right) {
 }  // namespace
 
 Rule plural_exception(Mark left, Mark right) {
-    analysis.plural_test_active = true;
     // Dallas, Thomas, Texas: a name of the lexicons, or a capitalised word in -as
-    const bool name_in_as = inp.after(left, capital) && inp.before(right, lit("as"));
+    const bool name_in_as = name_capital(left) && inp.before(right, lit("as"));
     const bool exception = name_in_as || in_list(List::no_plural, left, right) ||
                            in_list(List::latin_es_plural, left, right) ||
                            look_up(Lexicon::pnames, left, right) || look_up(Lexicon::places, left, right);
-    analysis.plural_test_active = false;
     return exception;
 }
 
@@ -107,7 +107,10 @@ Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     if (!in_list(List::plural_s_after_i_u, from, to)) {
         // Not an ending after s, u or i: glass, virus, analysis; but the u of -eau is silent: bureaus,
         // plateaus.
-        if (inp.before(before_s, chars("sui")) && !inp.before(before_s, lit("eau"))) return fail;
+        // A stem that a lexicon knows takes it after u or i: "Hindus", "rabbis", "Israelis".
+        if (inp.before(before_s, chars("sui")) && !inp.before(before_s, lit("eau")) &&
+            (inp.before(before_s, lit("s")) || !find_root(lower_text(left, before_s))))
+            return fail;
         // cities -> city, but movies and pies keep their ie.
         if (Mark ie; inp.before(before_s, at(ie) >> "ie") && ie != left &&
                      !in_list(List::no_ie_to_y, left, before_s) && !vowel_letter_tests(left, before_s) &&
@@ -122,9 +125,12 @@ Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
                 (in_list(List::no_insert_e, left, e) || !e_of_stem(left, e)))
                 before_s = e;
         }
-        // potatoes, heroes: the e of a stem of two syllables or more belongs to the ending; toes keep it.
+        // potatoes, heroes: the e of a stem of two syllables or more belongs to the ending, and that of a
+        // known stem without it: "goes"; toes keep it.
         if (Mark e; inp.before(before_s, at(e) >> 'e') && inp.before(e, lit("o")) &&
-                    several_syllables(left, e) && !in_list(List::not_suffix_es, from, to))
+                    (several_syllables(left, e) ||
+                     (!find_root(lower_text(left, before_s)) && look_up(Lexicon::english_words, left, e))) &&
+                    !in_list(List::not_suffix_es, from, to))
             before_s = e;
     }
     right = before_s;

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "rules/lexicon/affixes.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/steps.h"
 
 namespace tavorin::lexicon {
@@ -15,7 +17,9 @@ namespace {
 enum class Shape {
     rest_of_three,   // under, anti: any rest of three letters or more
     consonant_rest,  // over, inter, super: a rest that begins with a consonant
-    vowel_rest,      // dis, pre: disagree, preexisting
+    vowel_rest,      // pre: preexisting
+    apart,           // dis: disagree, distrust; not distance or discard
+    undoing,         // de: deactivate, defrost, decode; not decide or delay
     negative,        // un, non: unable, nonprofit; not unique, under, uncle
     again,           // re: reappear, readjust; not reach, reason
     misdeed,         // mis: misplace, misuse; not mission, misery
@@ -43,12 +47,13 @@ constexpr Prefix first_class[] = {
     {"over", Shape::consonant_rest, 3},
     {"non", Shape::negative, 4},
     {"mis", Shape::misdeed, 3},
-    {"dis", Shape::vowel_rest, 4},
+    {"dis", Shape::apart, 4},
     {"post", Shape::later, 4},
     {"sub", Shape::listed, 3},
     {"fore", Shape::beforehand, 3},
     {"for", Shape::listed, 3},
     {"pre", Shape::vowel_rest, 4},
+    {"de", Shape::undoing, 4},
     {"un", Shape::negative, 4},
     {"re", Shape::again, 5},
     {"mac", Shape::clan, 4},
@@ -74,10 +79,9 @@ constexpr SecondClass second_class[] = {
     {"ir", Learned::negative},
 };
 
-std::string lower_text(Mark left, Mark right) {
-    std::string text = text_between(left, right);
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+// A word of the word lexicon, however short, or of a root lexicon: "tie" of "untie", "do" of "overdo".
+bool known_short_word(Mark stem, Mark right) {
+    return look_up(Lexicon::english_words, stem, right) || known_common_word(stem, right);
 }
 
 // Some letter after the first is no consonant: not the "s" of "ins" nor the "ct" of "inct".
@@ -111,6 +115,11 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
             return !inp.before(right).is('s') ||
                    !in_list(List::final_compound, stem, inp.before(right).left());
         case Shape::vowel_rest: return vowel_first;
+        // dis- before a vowel, "disagree", "disorder"; before a consonant, and de- anywhere, only before a
+        // word of its own that a lexicon holds, "displease", "deform", or in the words listed to be cut,
+        // "distrust", "defrost", "deactivate": "distant", "deserve" and "deadline" are no such words.
+        case Shape::apart: return vowel_first || (stem_onset_check(stem) && known_common_word(stem, right));
+        case Shape::undoing: return !vowel_first && stem_onset_check(stem) && known_common_word(stem, right);
         case Shape::listed: return false;
         case Shape::beforehand:  // but the noun of "foreground"
             return in_list(List::past_tense_verbs, stem, right) &&
@@ -118,7 +127,9 @@ bool shape_allows(const Prefix& prefix, Mark stem, Mark right) {
         case Shape::negative:
             // unimpeded and uninformed, but not unit, union or unique; not under or uneasy's "eas"
             if (first.is('i')) return inp.after(stem, 'i' >> chars("nm"));  // unimaginable, uninformed
-            return !inp.after(stem, lit("der")) && (vowel_first || stem_onset_check(stem));
+            // a y before a vowel is a consonant: "unyielding"
+            return !inp.after(stem, lit("der")) &&
+                   (vowel_first || stem_onset_check(stem) || inp.after(stem, 'y' >> vowel_letter));
         case Shape::again:
             // reign, reigned: the g of "eign" is silent, and no prefix comes before it
             if (inp.spans(stem, right, one_of("ign", "igns", "igned", "igning"))) return false;
@@ -241,25 +252,7 @@ Rule prefix_morph_step(Mark from, Mark start, InOut<Mark> stem, Mark right) {
     return ok;
 }
 
-bool stem_onset_check(Mark stem) {
-    Mark vowel;
-    if (!inp.after(stem, some(consonant_letter) >> at(vowel) >> (vowel_letter | 'y'))) return false;
-    const std::string run = text_between(stem, vowel);
-    if (run.size() == 1) return true;
-    // A stop or f before r or l, but not "tl" or "dl", which begin no English stem: "atlas", "Adler".
-    if (run.size() == 2 && run[1] == 'r' &&
-        std::string_view("pbtdkcgf").find(run[0]) != std::string_view::npos)
-        return true;
-    if (run.size() == 2 && run[1] == 'l' &&
-        std::string_view("pbkcgfs").find(run[0]) != std::string_view::npos)
-        return true;
-    for (const std::string_view cluster : {"ch", "sh", "th", "wh", "ph", "qu", "sc", "sk", "sm", "sn", "sp",
-                                           "st", "sw", "tw", "dw", "gn", "kn", "wr"})
-        if (run == cluster) return true;
-    for (const std::string_view cluster : {"str", "spr", "scr", "spl", "thr", "shr", "squ", "sch"})
-        if (run == cluster) return true;
-    return false;
-}
+bool stem_onset_check(Mark stem) { return stem_onset_check(lower_text(stem, word.around(stem).right())); }
 
 Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     Frame frame{left, right};
@@ -282,8 +275,12 @@ Rule prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
             if (spelling == "re" && in_list(List::no_re_strip, start, right)) return ok;
             if (begins_with_listed(List::no_prefix1_strip, start, right, 4)) break;
             // A listed word is cut whatever the length of its rest: "misuse", "reset".
+            // A shorter rest is cut where it is a word of its own: "untie", "overdo", "redo".
+            const bool short_word = inp.count(stem, right) >= 2 && inp.contains(stem, right, vowel_letter) &&
+                                    known_short_word(stem, right);
             if (!begins_with_listed(List::strip_prefix1, start, right, 5) &&
-                (inp.count(stem, right) < prefix.shortest_rest || !shape_allows(prefix, stem, right)))
+                ((inp.count(stem, right) < prefix.shortest_rest && !short_word) ||
+                 !shape_allows(prefix, stem, right)))
                 break;
             Mark cut = stem;
             prefix_morph_step(from, start, cut, right);
@@ -352,9 +349,8 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
     if (Char c; inp.spans(left, right, the(c) >> maybe(same(c)))) return fail;
     if (in_list(List::no_prefix2_strip, left, right) || in_list(List::lex_prefix, left, right)) return fail;
 
-    const auto own_prefix = [&](Mark stem, std::initializer_list<PhoneName> phones, bool seen) {
+    const auto own_prefix = [&](Mark stem, std::initializer_list<PhoneName> phones) {
         morph.insert(left, stem, MorphName::pre);
-        if (seen) analysis.lex_prefix_seen = true;
         ++analysis.prefixes_stripped;
         phone.insert(left, stem, phones);
         give_stress(left, stem, "");
@@ -387,7 +383,7 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
                     !inp.before(right, one_of("er", "or", "en", "el", "ism")) &&
                     !inp.before(right, lit("id")) &&
                     (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(onset, right)))
-        return own_prefix(onset, {x}, true);
+        return own_prefix(onset, {x});
     // en- and em- make verbs of a syllable, which keeps the stress and is looked up as a verb's root:
     // "enlist", "enrich", "entrust", "embark", "employ", "enclose"; em- stands before a lip sound. Not
     // before a weak syllable, as in "ember", nor before -ant ("enchant" keeps the stress
@@ -401,7 +397,7 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         if (lip == (text[1] == 'm') && !weak_end && inp.after(stem).is(consonant_letter) &&
             stem_onset_check(stem) &&
             (in_list(List::lex_pre_strip, left, right) || vowel_letter_tests(stem, right))) {
-            own_prefix(stem, {E, lip ? m : n}, true);
+            own_prefix(stem, {E, lip ? m : n});
             analysis.stem_lookup_pending = true;
             return ok;
         }
@@ -415,12 +411,12 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         const bool own_vowel =
             text.size() >= 6 && (text[2] == 'e' || (text[2] == 'a' && !vowel(text[3]) && vowel(text[4])) ||
                                  (text[2] == 'i' && text[3] == 'n' && !vowel(text[4]) && text.size() >= 7));
-        if (own_vowel || in_list(List::lex_pre_strip, left, right)) return own_prefix(stem, {k, o}, true);
+        if (own_vowel || in_list(List::lex_pre_strip, left, right)) return own_prefix(stem, {k, o});
         // and before a word of two syllables or more that the lexicons know: "covariance"; not "cover",
         // "comet"
         if (inp.after(stem).is(consonant_letter) && stem_onset_check(stem) &&
             known_common_word(stem, right) && two_vowel_groups(stem, right)) {
-            own_prefix(stem, {k, o}, true);
+            own_prefix(stem, {k, o});
             analysis.stem_lookup_pending = true;
             return ok;
         }
@@ -431,7 +427,10 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
                                                                                           {"bi", bi_phones}};
     for (const auto& [spelling, phones] : numbers) {
         Mark stem;
-        if (!inp.after(left, spelling >> at(stem)) || !in_list(List::lex_pre_strip, left, right)) continue;
+        // the whole word is listed, though an ending has been cut: "biweekly"
+        if (!inp.after(left, spelling >> at(stem)) ||
+            !(in_list(List::lex_pre_strip, left, right) || in_list(List::lex_pre_strip, left, to)))
+            continue;
         morph.insert(left, stem, MorphName::pre);
         ++analysis.prefixes_stripped;
         analysis.stem_lookup_pending = true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/lexicon/affixes.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/steps.h"
 #include "rules/shared/boundaries.h"
 
@@ -26,15 +27,7 @@ struct SuffixCase {
     std::string_view spelling;
     Repairs repairs;
     Condition condition = nullptr;
-    bool syllable = false;  // bears on the division of syllables: "ion", "ing"
 };
-
-std::string lower_text(Mark left, Mark right) {
-    std::string text = text_between(left, right);
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 bool is_vowel(char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; }
 
@@ -58,7 +51,7 @@ bool known(Mark left, Mark right) {
 bool known_as_spelled(Mark left, Mark right) {
     const std::string stem = lower_text(left, right);
     if (!find_root(stem)) return false;
-    if (inp.after(left, capital)) return true;
+    if (name_capital(left)) return true;
     for (const Lexicon lexicon : {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2,
                                   Lexicon::roots3, Lexicon::roots4, Lexicon::roots5})
         if (look_up(lexicon, stem)) return true;
@@ -76,13 +69,21 @@ bool comparative(Mark left, Mark right, Mark end) {
     const bool doubled = n >= 4 && stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]) &&
                          is_vowel(stem[n - 3]) && !is_vowel(stem[n - 4]) &&
                          stem.find_first_of("aeiouy") == n - 3;
-    // happier, earlier; but "frontier" and "soldier" have no y root
-    const bool y_as_i = stem[n - 1] == 'i' && !is_vowel(stem[n - 2]) &&
-                        (find_root(stem.substr(0, n - 1) + "y") ||
-                         look_up(Lexicon::english_words, stem.substr(0, n - 1) + "y"));
-    // Not after a word of the word lexicon: "shoulder" is no comparative of "should"; nor in -eer:
-    // "engineer", "pioneer".
-    if (look_up(Lexicon::english_words, left, right) || stem[n - 1] == 'e') return false;
+    // happier, earlier; but "frontier" and "soldier" have no y root. Every -iest after a consonant is a
+    // superlative: "silliest", "healthiest"; an -ier after -ifi and -pli the agent of a verb in -y,
+    // "amplifier", "supplier", and after -li and -ni the comparative of an adjective: "friendlier",
+    // "tinier".
+    const bool y_as_i =
+        stem[n - 1] == 'i' && !is_vowel(stem[n - 2]) &&
+        (find_root(stem.substr(0, n - 1) + "y") ||
+         look_up(Lexicon::english_words, stem.substr(0, n - 1) + "y") || inp.after(right, lit("est")) ||
+         stem.ends_with("ifi") || stem.ends_with("pli") ||
+         (inp.spans(right, end, lit("er")) && n >= 4 && (stem.ends_with("li") || stem.ends_with("ni"))));
+    // Not after a word of the word lexicon: "shoulder" is no comparative of "should", though "youngest"
+    // is the superlative of "young"; nor in -eer: "engineer", "pioneer".
+    if ((look_up(Lexicon::english_words, left, right) && !inp.spans(right, end, lit("est"))) ||
+        stem[n - 1] == 'e')
+        return false;
     return doubled || y_as_i || known(left, right);
 }
 
@@ -96,6 +97,17 @@ bool agent_or_comparative(Mark left, Mark right, Mark end) {
     // -ung of a past, "hunger".
     if (stem.ends_with("ng") && !stem.ends_with("ung") && silent_e_dropped(stem)) return true;
     if (vowel_groups(stem) < 2) return false;
+    // programmer, kidnapper, transmitter: the consonant doubled after the stressed short vowel of a
+    // longer verb; a doubled l, s or f may be the verb's own: "installer".
+    // Not where the word ends in an agent noun of its own, which makes a compound: "jackhammer",
+    // "grasshopper".
+    const std::size_t n = stem.size();
+    if (n >= 5 && stem[n - 1] == stem[n - 2] && !is_vowel(stem[n - 1]) && is_vowel(stem[n - 3]) &&
+        std::string_view("lsfzy").find(stem[n - 1]) == std::string_view::npos) {
+        for (std::size_t k = 1; k + 3 <= n; ++k)
+            if (find_root(stem.substr(k) + "er")) return false;
+        return true;
+    }
     // examiner, definer, combiner
     for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ud", "in"})
         if (stem.ends_with(ending)) return silent_e_dropped(stem);
@@ -124,6 +136,17 @@ bool adverb_ending(Mark left, Mark right, Mark) {
     if (stem[n - 1] == 'i') return n >= 4 && !(is_vowel(stem[n - 3]) && !is_vowel(stem[n - 4]));
     if (stem[n - 1] == 'p') return false;
     return stem[n - 1] != 'g' || stem.ends_with("ng");
+}
+
+// probably, possibly, notably: an -ly after the -ab and -ib of an adjective in -able and -ible that no
+// lexicon need know; the letters before it are sounded out.
+bool ably_adverb(Mark left, Mark right, Mark) {
+    return inp.count(left, right) >= 4 && inp.before(right, chars("ai") >> 'b');
+}
+
+// experiment, regiment, embodiment: -ment after an i, which is the y of a root or a vowel of its own.
+bool iment_stem(Mark left, Mark right, Mark) {
+    return inp.count(left, right) >= 4 && inp.before(right, consonant_letter >> 'i');
 }
 
 // Only after a root that has lost its e, "arrival", "refusal", "proposal", or doubled its last
@@ -314,6 +337,7 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
     {"ness", {false, false, true}, ness_stem},            // happiness, kindness
     {"less", {false, false, true}, stem_of_three},        // merciless, careless
     {"ment", {false, false, true}, ment_stem},            // merriment, not moment
+    {"ment", {false, false, true}, iment_stem},           // embodiment, regiment
     {"ful", {false, false, true}},                        // beautiful, careful
     {"ship", {}, long_stem},                              // friendship, not worship
     {"hood", {}, long_stem},                              // childhood
@@ -329,10 +353,17 @@ constexpr SuffixCase noun_and_adjective_suffixes[] = {
 constexpr SuffixCase adverb_suffixes[] = {
     {"ally", {}, after_ic},
     {"ly", {.put_back = Repairs::PutBack::le}, ble_adverb},
+    {"ly", {}, ably_adverb},
     {"ly", {false, false, true}, adverb_ending},
 };
 constexpr SuffixCase inflections[] = {
-    {"ing", {true, true, true}, nullptr, true},
+    // mustn't, that'll, should've, they're, it'd: an auxiliary written onto the word before it
+    {"n't", {}},
+    {"'ll", {}},
+    {"'ve", {}},
+    {"'re", {}},
+    {"'d", {}},
+    {"ing", {true, true, true}},
     {"est", {true, true, true}, comparative},
     {"ed", {true, true, true}, past_ending},
     {"er", {true, true, true}, agent_or_comparative},
@@ -457,7 +488,6 @@ Rule restore_silent_e(Mark left, Mark right, bool e_of_listed_word) {
     if (!restores_silent_e(left, right) && !(e_of_listed_word && find_root(lower_text(left, right) + "e")))
         return fail;
     // sty(l)ist: a consonant and y before the e
-    if (inp.before(right, consonant_letter >> 'y' >> consonant_letter)) analysis.restored_e_flag = true;
     put_e();
     return ok;
 }
@@ -496,7 +526,10 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
         if (suffix.condition && !suffix.condition(left, edge, end)) continue;
         Mark stem_right = edge, suffix_end = end;
         if (!restore_stem_spelling(left, stem_right, suffix_end, to, suffix.repairs)) return fail;
-        if (suffix.syllable && stem_right != end) analysis.suffix_syllable_flag = true;
+        // "who'd", "who'll": before an auxiliary the host is a whole word, however short.
+        if (suffix.spelling.find('\'') != std::string_view::npos && stem_right != end &&
+            !analysis.stem_found && english_words_lexicon(left, stem_right))
+            analysis.stem_found = true;
         right = stem_right;
         // A further suffix, once the cut has moved the stem's end: "hopeful" + ly.
         if (stem_right != end && !analysis.stem_found && depth_of_cuts < 3) {
@@ -528,10 +561,19 @@ Rule strip_suffix_1(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) 
         Mark edge;
         if (!inp.before(end, at(edge) >> ending) || !(left < edge)) continue;
         const List stems = ending == "land" ? List::land_suffix : List::man_suffix;
-        const bool capital = ending != "land" && inp.after(from, Letcase::upper);
+        const bool capital = ending != "land" && name_capital(from);
         if (!in_list(stems, from, edge) && !capital) continue;
         Mark stem_right = edge, suffix_end = end;
         if (!restore_stem_spelling(left, stem_right, suffix_end, to, {})) return fail;
+        // The s of a plural or possessive before it: "tradesmen", "oarsman", "townsman".
+        if (!analysis.stem_found && inp.before(stem_right, lit("s")) && !inp.before(stem_right, lit("ss"))) {
+            Mark stem_left = left, plural_right = stem_right;
+            if (plural_analysis(from, stem_left, plural_right, stem_right)) {
+                Mark found_right = plural_right;
+                lookup_word(stem_left, found_right, from, to);
+                stem_right = plural_right;
+            }
+        }
         right = stem_right;
         return ok;
     }

@@ -3,12 +3,11 @@
 #include <span>
 
 #include "data/spelling_rules.h"
+#include "rules/lexicon/affixes.h"
 #include "rules/pronunciation/spelling.h"
 
 namespace tavorin::pronunciation {
 namespace {
-
-constexpr std::string_view consonant_letters = "bcdfghjklmnpqrstvwxz";
 
 // One sign of a context: the letters it accepts, empty for the edge.
 struct Element {
@@ -29,7 +28,7 @@ bool matches(const Context& context, std::size_t element, std::string_view word,
     const Element e = element_of(context[element]);
     const bool inside = index >= 0 && index < static_cast<int>(word.size());
     if (e.stem_onset) {
-        if (!inside || step < 0 || !stem_onset_check(word.substr(static_cast<std::size_t>(index))))
+        if (!inside || step < 0 || !lexicon::stem_onset_check(word.substr(static_cast<std::size_t>(index))))
             return false;
         const std::size_t vowel = word.find_first_of("aeiouy", static_cast<std::size_t>(index) + 1);
         return matches(context, element + 1, word, static_cast<int>(vowel), step);
@@ -40,8 +39,6 @@ bool matches(const Context& context, std::size_t element, std::string_view word,
     return (fits && matches(context, element, word, index + step, step)) ||
            matches(context, element + 1, word, index, step);
 }
-
-bool consonant_letter(char c) { return consonant_letters.find(c) != std::string_view::npos; }
 
 // The rule that the letters at `at` begin: the first of `rules` whose letters and contexts match.
 const SpellingRule* rule_at(std::span<const SpellingRule> rules, std::string_view word, std::size_t at) {
@@ -58,22 +55,6 @@ const SpellingRule* rule_at(std::span<const SpellingRule> rules, std::string_vie
 }
 
 }  // namespace
-
-bool stem_onset_check(std::string_view letters) {
-    std::size_t run = 0;
-    while (run < letters.size() && consonant_letter(letters[run]) && !(run > 0 && letters[run] == 'y')) ++run;
-    if (run == 0 || run == letters.size()) return false;  // a vowel or y must follow the consonants
-    const std::string_view cluster = letters.substr(0, run);
-    if (run == 1) return true;
-    // A consonant and h, r, l or w: thin, shape, when, phone, price, clean, twin, dwell.
-    constexpr std::string_view two[] = {"th", "sh", "ch", "wh", "ph", "bl", "br", "cl", "cr", "dr",
-                                        "fl", "fr", "gl", "gr", "pl", "pr", "tr", "tw", "dw", "sw",
-                                        "kn", "wr", "sc", "sk", "sl", "sm", "sn", "sp", "st", "sq"};
-    if (run == 2) return std::ranges::find(two, cluster) != std::end(two);
-    // s, a stop and r or l: strong, spring, splash, scream; and "thr", "shr", "squ".
-    constexpr std::string_view three[] = {"str", "spr", "spl", "scr", "thr", "shr", "sch", "chr", "phr"};
-    return run == 3 && std::ranges::find(three, cluster) != std::end(three);
-}
 
 namespace {
 

@@ -15,7 +15,6 @@ namespace tavorin::pronunciation {
 namespace {
 
 using enum PhoneName;
-using lexicon::Suffix;
 
 constexpr int syllabic_bit = 0x80;
 
@@ -32,66 +31,6 @@ bool sibilant(PhoneName p) { return p == s || p == z || p == S || p == Z || p ==
 bool voiceless(PhoneName name) {
     return name == p || name == t || name == k || name == f || name == T || name == s || name == S ||
            name == C;
-}
-
-// -s and -ed take their voicing from the root: cats, dogs, roses; stopped, begged, wanted.
-void add_suffix(Sounds& sounds, Suffix suffix) {
-    const PhoneName last = sounds.empty() ? x : sounds.back().name;
-    const auto add = [&](std::initializer_list<PhoneName> names) {
-        for (const PhoneName name : names) sounds.push_back({name, 0});
-    };
-    switch (suffix) {
-        case Suffix::s:
-            if (sibilant(last))
-                add({X, z});
-            else if (voiceless(last))
-                add({s});
-            else
-                add({z});
-            break;
-        case Suffix::ed:
-            if (last == t || last == d)
-                add({X, d});
-            else if (voiceless(last))
-                add({t});
-            else
-                add({d});
-            break;
-        case Suffix::ing: add({I, G}); break;
-        case Suffix::ly:  // especially, fully: one l
-            // The -al of "logically" and "basically" is silent before -ly.
-            if (sounds.size() >= 3 && last == l && sounds[sounds.size() - 2].name == x &&
-                sounds[sounds.size() - 3].name == k)
-                sounds.erase(sounds.end() - 2);
-            last == l ? add({i}) : add({l, i});
-            break;
-        case Suffix::ness: add({n, x, s}); break;
-        case Suffix::less: add({l, x, s}); break;
-        case Suffix::ment: add({m, x, n, t}); break;
-        case Suffix::ful: add({f, x, l}); break;
-        case Suffix::ship: add({S, I, p}); break;
-        case Suffix::hood: add({h, U, d}); break;
-        case Suffix::al: add({x, l}); break;
-        case Suffix::will:  // that'll, she'll
-            phone_value(last).class_ == PhoneClass::vow ? add({l}) : add({x, l});
-            break;
-        case Suffix::would:  // it'd, that'd, Mike'd: no d after t, d or a voiceless sound without a vowel
-            last == t || last == d || voiceless(last) ? add({x, d}) : add({d});
-            break;
-        case Suffix::have:  // could've, might've; I've, we've
-            phone_value(last).class_ == PhoneClass::vow ? add({v}) : add({x, v});
-            break;
-        case Suffix::are: add({R}); break;
-        case Suffix::not_:
-            sounds.push_back({n, 0, true});
-            add({t});
-            break;        // mustn't: a syllabic n
-        case Suffix::er:  // younger, longer: the g comes back
-            last == G ? add({g, R}) : add({R});
-            break;
-        case Suffix::est: last == G ? add({g, x, s, t}) : add({x, s, t}); break;
-        case Suffix::y: add({i}); break;
-    }
 }
 
 std::string lower_letters(Mark left, Mark right) {
@@ -197,7 +136,7 @@ Sounds sounded_out(std::string_view letters, std::optional<std::string_view> pat
                                : letters.starts_with("re") || letters.starts_with("de") ? 2
                                                                                         : 0;
     if (*pattern == "10" && prefix != 0 && first != sounds.end() && first->name == E &&
-        first->letter == static_cast<int>(prefix) - 1 && stem_onset_check(letters.substr(prefix)))
+        first->letter == static_cast<int>(prefix) - 1 && lexicon::stem_onset_check(letters.substr(prefix)))
         first->name = i;
     reduce_vowels(sounds, letters);
     make_syllabic_n(sounds);
@@ -226,13 +165,6 @@ Sounds root_sounds(std::string_view root, const std::optional<Entry>& entry, Wor
     const auto pattern = (*reading)[Attribute::stress];
     apply_stress_pattern(pattern ? pattern->text() : "1", sounds);
     return sounds;
-}
-
-// The second part of a compound keeps its vowels but yields its stress to the first: "blackboard".
-void append_second_part(Sounds& sounds, Sounds second, bool weak) {
-    for (Sound& sound : second) sound.stress = sound.stress == 1 && !weak ? 2 : 0;
-    if (weak) reduce_vowels(second);
-    sounds.insert(sounds.end(), second.begin(), second.end());
 }
 
 // A verb in -ment or -ate keeps the full vowel of its last syllable before -ed, -ing and -er, where the
@@ -270,76 +202,14 @@ void stress_arily(std::string_view letters, Sounds& sounds) {
     ar->stress = 1;
 }
 
-// un- and non- before a root of their own: "unable", "unimpeded", "nonsmoking"; not "under", "unique",
-// "uncle" or "none". Gives the prefix's length, or 0.
-std::size_t negative_prefix(std::string_view letters) {
-    const std::size_t length = letters.starts_with("un") ? 2 : letters.starts_with("non") ? 3 : 0;
-    if (length == 0 || letters.size() < length + 4 || lexicon::find_root(letters)) return 0;
-    const std::string_view rest = letters.substr(length);
-    const bool in_or_im = rest.size() > 2 && (rest[1] == 'n' || rest[1] == 'm') &&
-                          std::string_view("aeiouy").find(rest[2]) == std::string_view::npos;
-    if ((rest[0] == 'i' && !in_or_im) || rest.starts_with("der")) return 0;
-    return rest.find_first_of("aeiouy") != std::string_view::npos ? length : 0;
-}
-
-// re- before a root that begins with a vowel and two consonants: "reappear", "readmit", "react".
-bool again_prefix(std::string_view letters) {
-    constexpr std::string_view vowel_letters = "aeiou";
-    if (!letters.starts_with("re") || letters.size() < 7 || lexicon::find_root(letters)) return false;
-    const bool digraph = letters[4] == 'h';  // reach, rephrase
-    return vowel_letters.find(letters[2]) != std::string_view::npos &&
-           vowel_letters.find(letters[3]) == std::string_view::npos && letters[3] != 'y' &&
-           vowel_letters.find(letters[4]) == std::string_view::npos && !digraph;
-}
-
-Sounds analysed(std::string_view letters, Word w, Mark root_right = {});
-
-// under- and over- before a participle keep a secondary stress and leave the primary to the root:
-// "underlying", "overwhelming", "overlooked", "undertaken". Gives the prefix's length, or 0.
-std::size_t participle_prefix(std::string_view letters) {
-    const std::size_t length = letters.starts_with("under") ? 5 : letters.starts_with("over") ? 4 : 0;
-    if (length == 0 || lexicon::find_root(letters)) return 0;
-    const bool participle = letters.ends_with("ing") || letters.ends_with("ed") || letters.ends_with("en");
-    const std::string_view rest = letters.substr(length);
-    if (!participle || rest.size() < 4 || rest.find_first_of("aeiouy") == std::string_view::npos) return 0;
-    return rest.find_first_of("aeiouy") + 3 < rest.size() ? length : 0;  // not "overed" or "undering"
-}
-
-// The root from its entry or its letters, then the suffixes.
-Sounds analysed(std::string_view letters, Word w, Mark root_right) {
-    if (const std::size_t length = negative_prefix(letters)) {
-        Sounds sounds = length == 2 ? Sounds{{x, 0}, {n, 1}} : Sounds{{n, 0}, {a, 1, false, 2}, {n, 2}};
-        const Sounds rest = analysed(letters.substr(length), w, root_right);
-        sounds.insert(sounds.end(), rest.begin(), rest.end());
-        return sounds;
-    }
-    if (const std::size_t length = participle_prefix(letters)) {
-        Sounds sounds = length == 5 ? Sounds{{H, 0, false, 2}, {n, 1}, {d, 2}, {R, 3}}
-                                    : Sounds{{o, 0, false, 2}, {v, 1}, {R, 2}};
-        const Sounds rest = analysed(letters.substr(length), w);
-        sounds.insert(sounds.end(), rest.begin(), rest.end());
-        return sounds;
-    }
-    if (again_prefix(letters)) {
-        Sounds sounds{{r, 0}, {i, 1}};
-        const Sounds rest = analysed(letters.substr(2), w, root_right);
-        sounds.insert(sounds.end(), rest.begin(), rest.end());
-        return sounds;
-    }
-    const lexicon::Parse parse = lexicon::cut_suffixes(letters);
-    Sounds sounds;
-    const auto compound = parse.entry ? std::nullopt : lexicon::split_compound(parse.root);
-    if (compound) {
-        sounds = root_sounds(compound->first, lexicon::find_root(compound->first), w);
-        append_second_part(sounds, root_sounds(compound->second, lexicon::find_root(compound->second), w),
-                           compound->weak_second);
-    } else {
-        sounds = root_sounds(parse.root, parse.entry, w, root_right);
-        const Suffix next = parse.suffixes.empty() ? Suffix::s : parse.suffixes.front();
-        keep_verb_vowel(parse.root, next == Suffix::ed || next == Suffix::ing || next == Suffix::er, sounds);
-    }
-    for (const Suffix suffix : parse.suffixes) add_suffix(sounds, suffix);
-    stress_arily(letters, sounds);
+// A root that no lexicon pronounced, from its letters, with a stress that a lexicon may give it.
+Sounds analysed(std::string_view letters, Word w, Mark root_right = {}) {
+    auto entry = lexicon::find_root(letters);
+    // The American form of a British spelling, "armour", "favourite", sounded out if no lexicon has it.
+    const std::string american = entry ? std::string(letters) : lexicon::american_spelling(letters);
+    if (!entry) entry = lexicon::find_root(american);
+    Sounds sounds = root_sounds(american, entry, w, root_right);
+    stress_arily(american, sounds);
     return sounds;
 }
 
@@ -573,11 +443,21 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
                  letters == "ity") &&
                 previous_letters.ends_with("ic") && last == k)
                 sounds.back().name = s;
+            // An auxiliary written onto its host loses its vowel after a vowel, "they've", "who'll",
+            // "we'd", and that of 'd after any sound but t, d and the voiceless ones: "it'd", "Mike'd",
+            // but "Ann'd".
+            if (part.size() == 2 && part[0].name == x && letters.starts_with('\'') && !sounds.empty() &&
+                (phone_value(last).class_ == PhoneClass::vow ||
+                 (letters == "'d" && last != t && last != d && !voiceless(last))))
+                part.erase(part.begin());
             // younger, longest: the g comes back
             if (!part.empty() && last == G && (part.front().name == R || part.front().name == x) &&
                 inp.spans(m.left(), m.right(), one_of("er", "est")))
                 part.insert(part.begin(), {g, 0});
         } else if (m.is(MorphName::root)) {
+            // A suffix before a further root ends the first part of a compound: the s of "salesperson".
+            first_suffix = std::string::npos;
+            stem_right = right;
             root_starts.push_back(sounds.size());
             if (!part.empty() && !prefix_ends.empty() && prefix_ends.back() == sounds.size())
                 part.front().begins_stem = true;
@@ -595,7 +475,7 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
             if (sounds[k].vowel() && sounds[k].stress == 1) sounds[k].stress = 2;
     }
     // A suffix that takes the stress: "Japanese", "readability".
-    if (first_suffix != std::string::npos &&
+    if (lexicon::analysis.suffix_stress_flag && first_suffix != std::string::npos &&
         std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(first_suffix), sounds.end(),
                     [](const Sound& s) { return is_stressed_vowel(s, 1); }))
         for (std::size_t k = 0; k < first_suffix; ++k)
@@ -648,7 +528,8 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
 // The n of in-, en-, un- and con- before a k or g sound is n where the prefix is weak, "conglomerate",
 // "engrossed", and before the qu of in-, "inquisition"; that of in- is ng under the word's stress,
 // "INcrement", "INcubator", unless its rest is a word of its own: "income".
-void assimilate_prefix_nasal(std::string_view letters, Sounds& sounds) {
+// `stem_letters` are the word's letters before its suffixes.
+void assimilate_prefix_nasal(std::string_view letters, std::string_view stem_letters, Sounds& sounds) {
     const std::size_t length =
         letters.starts_with("con")                                                            ? 3
         : letters.starts_with("in") || letters.starts_with("en") || letters.starts_with("un") ? 2
@@ -666,7 +547,7 @@ void assimilate_prefix_nasal(std::string_view letters, Sounds& sounds) {
     if (sounds[nasal - 1].stress == 0 || next == 'q') {
         n_sound.name = n;
     } else if (sounds[nasal - 1].stress == 1 && length == 2 && next != 'q' &&
-               !lexicon::cut_suffixes(letters.substr(length)).entry) {
+               !lexicon::find_root(stem_letters.substr(length))) {
         n_sound.name = G;  // but "income", whose rest is a word of its own
     }
 }
@@ -698,7 +579,10 @@ void pronounce_word(Mark left, Mark right) {
             ensure_stressed_vowel(sounds);
         }
         mark_prefix_before_prefix(lower_letters(left, right), sounds);
-        assimilate_prefix_nasal(lower_letters(left, right), sounds);
+        Mark stem_right = right;
+        for (const Morph m : morph.between(left, right))
+            if (m.is(MorphName::suf) && stem_right == right) stem_right = m.left();
+        assimilate_prefix_nasal(lower_letters(left, right), lower_letters(left, stem_right), sounds);
         glottalise(sounds);
         put_in_chart(left, right, sounds);
     }

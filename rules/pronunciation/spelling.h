@@ -21,11 +21,6 @@ struct Sound {
 };
 using Sounds = std::vector<Sound>;
 
-// Whether the letters begin like an English stem: consonants that may start a word ("pr", "str", "sk",
-// "th"), then a vowel or y. Tells "a-pron" from "ap-titude", and a prefix from a stem that only looks like
-// one.
-bool stem_onset_check(std::string_view letters);
-
 // Whether the spelling shows a word borrowed from a language whose letters English speakers read by their
 // own values (Kowalski, Puccini, Lopez, Khrushchev), and whether it is romanised Japanese (Hiroshima,
 // Yamamoto). The rules "in loans" hold for both, and those "in japanese" for the second before them.

@@ -295,7 +295,7 @@ std::string_view prefix_of(std::string_view letters, const Vowels& v,
             std::string_view("aeiou").find(letters[prefix.size()]) != std::string_view::npos)
             continue;
         // What follows must begin like a stem: "re-turn", "in-struct"; not "reckon", "depth", "subtle".
-        if (!stem_onset_check(letters.substr(prefix.size()))) continue;
+        if (!lexicon::stem_onset_check(letters.substr(prefix.size()))) continue;
         // a- and e- only as in "about", "event", "agree": then a tense vowel or a closed syllable.
         if (prefix.size() == 1) {
             const bool onset = second_vowel_letter == 2 ||

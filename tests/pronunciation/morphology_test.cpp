@@ -58,6 +58,9 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"reuse", "re- use*"},                 // though it has the shape of one syllable
         {"relived", "re- live* -ed"},          // listed: a short rest
         {"unidentified", "un- identify -ed"},  // listed: un- before i, unlike "unit"
+        {"unclean", "un- clean"},              // not the "uncl" of "uncle"
+        {"uncles", "uncle -s"},
+        {"unyielding", "un- yield -ing"},  // a y before a vowel begins the stem
         {"misled", "mis- led"},
         {"mishap", "mis- hap"},             // the s and h stay apart
         {"geopolitics", "geo- politics*"},  // a combining form before a stem
@@ -68,13 +71,13 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"fireman", "fire -man"},
         {"highland", "high -land"},
         {"homeland", "home land"},  // a compound: land keeps its vowel
-        {"salesperson", "sales person"},
+        {"salesperson", "sale -s person"},
         {"bridegroom", "bride groom"},  // not "brideg" + "room"
         {"daybreak", "day break*"},     // a known first part, and a second that a lexicon knows
         {"wristband", "wrist band"},    // or one syllable
         {"forearm", "fore arm"},
         {"gatekeeper", "gate keeper"},  // a first part of one syllable in a silent e
-        {"homebuilder", "home builder"},
+        {"homebuilder", "home build* -er"},
         {"timekeeping", "time keep -ing"},
         {"firebreaks", "fire break* -s"},
         {"takedown", "take down"},
@@ -83,7 +86,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"hideout", "hide out"},
         {"rangeland", "range land"},  // two consonants before the e
         {"homegrown", "home grown"},  // a participle of one syllable
-        {"spokeswoman", "spokes woman*"},
+        {"spokeswoman", "spoke -s woman*"},
         {"runaway", "run away*"},  // not "runa" + "way"
         {"boyfriend", "boy friend*"},
         {"landowner", "land owner"},      // not "lan" + "downer"
@@ -91,14 +94,14 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"stockholder", "stock holder"},  // before the -er is cut
         {"threefold", "three fold"},      // a second part of many compounds
         {"nationwide", "nation wide"},    // a first part in -tion
-        {"innermost", "inner most"},
+        {"innermost", "inner* most"},
         {"cutoff", "cut off"},  // a particle after a verb: payoff, takeoff
         {"outlaw", "out law"},
         {"leftover", "left over*"},  // but "discover" is no "disc" + "over"
         {"makeup", "make up"},       // parts too short for the lists: the compounds lexicon
         {"offshoot", "off shoot"},   // second parts of many compounds
         {"flipchart", "flip chart"},
-        {"weedkillers", "weed killer -s"},
+        {"weedkillers", "weed kill -er -s"},
         {"dressmaking", "dress make -ing"},  // the verb of an agent noun that ends compounds
         {"filmmaking", "film make -ing"},
         {"codenamed", "code name -ed"},        // the silent e of the second part given back
@@ -107,7 +110,7 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
         {"fletchall", "fletchall"},            // no "fletc" + "hall": no word ends in the tc of -tch
         {"compartment", "compart -ment"},      // but com- is no word: no "com" + "part"
         {"bypass", "by pass"},
-        {"outlying", "out lying"},            // not "outl" + "-ying"
+        {"outlying", "out ly -ing"},          // not "outl" + "-ying"
         {"storytelling", "story tell -ing"},  // a listed first part
         {"moneylender", "money* lender"},
         {"overturned", "over* turn -ed"},     // a stem left by the suffixes may be a compound too
@@ -148,6 +151,58 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 
 // -ty and -ity are cut only where the root keeps its stress and its vowel; elsewhere the word is left to
 // the spelling, which stresses it as a whole.
+// Every cut is made once, on the chart; what it leaves unknown is sounded out from its letters.
+TEST_F(Morphology, CutsWhatASecondAnalysisOnceCut) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"going", "go -ing"},  // no one syllable, though its letters have that shape
+        {"cried", "cry -ed"},
+        {"doings", "do* -ing -s"},
+        {"goes", "goe -s"},       // the e stays with the stem, as in "toes"
+        {"Hindus", "hindu* -s"},  // after u and i only where a lexicon knows the stem
+        {"tradesmen", "trade -s -men"},
+        {"youngest", "young* -est"},  // a word of the word lexicon has a superlative
+        {"amplifier", "amplify -er"},
+        {"silliest", "silly -est"},
+        {"lonelier", "lonely -er"},
+        {"regiment", "regy -ment"},
+        {"programmer", "program* -er"},
+        {"it'd", "it* -'d"},
+        {"Bob'll", "bob -'ll"},
+        {"mustn't", "must* -n't"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"going", "`[g1o.0IG]"},
+        {"cried", "`[kr1Yd]"},
+        {"tradesmen", "`[tr1edz.m0xn]"},
+        {"youngest", "`[y1HG.g0xst]"},
+        {"salesperson", "`[s1elz.p2R.s0xn]"},  // the first part keeps the stress past its s
+        {"pineapple", "`[p1Y.n2A.p0xl]"},      // two words of the compound lists
+        {"rosebud", "`[r1oz.b2Hd]"},
+        {"bodyguard", "`[b1a.F0i.g2ard]"},
+        {"armour", "`[1ar.m0R]"},  // sounded out as spelled in America
+        {"they've", "`[D1ev]"},
+        {"Ann'd", "`[1And]"},
+    });
+}
+
+// A capital at the start of a sentence is no name's: the words read as they do inside one. Further in,
+// the capital of an unknown word in -as is a name's, whose s is no plural.
+TEST_F(Morphology, ReadsACapitalThatBeginsASentenceAsNoName) {
+    for (const char* text : {"Areas of study", "Ideas matter", "Commas matter", "Losing is hard",
+                             "Human rights", "Specimens vary", "Dramas end"}) {
+        std::string lower = text;
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+        EXPECT_EQ(transcription_of(text), transcription_of(lower)) << text;
+    }
+    expect_transcriptions({
+        {"Areas of study", "`[1e.r0i.0xz] `[0xv] `[st1H.F0i]"},
+        {"Losing is hard", "`[l1u.z0IG] `[1Iz] `[h1ard]"},
+        {"I saw the Comas", "`[1Y] `[s1c] `[D0x] `[k1o.m0xs]"},
+        {"I saw the comas", "`[1Y] `[s1c] `[D0x] `[k1o.m0xz]"},
+    });
+}
+
 TEST_F(Morphology, CutsTyAndItyOnlyWhereTheRootKeepsItsStress) {
     const std::pair<const char*, const char*> cases[] = {
         {"novelty", "novel* -ty"},    {"admiralty", "admiral* -ty"},
@@ -253,14 +308,14 @@ TEST_F(Morphology, CutsIbleAfterAKnownVerb) {
     EXPECT_NE(transcription_of("digestible").find("st0x.b0xl]"), std::string::npos);
 }
 
-// An adverb in -bly is its adjective in -ble, whose vowel it keeps; -ably and -ibly are left to their own
-// cut or to the spelling.
+// An adverb in -bly is its adjective in -ble, whose vowel it keeps; after the a and i of -ably and -ibly
+// only the -ly is cut.
 TEST_F(Morphology, FindsTheAdjectiveInBleOfAnAdverbInBly) {
     const std::pair<const char*, const char*> cases[] = {
         {"feebly", "feeble -ly"},
         {"wobbly", "wobble -ly"},
-        {"probably", "probably"},
-        {"terribly", "terribly"},
+        {"probably", "probab -ly"},  // the letters before -ly are sounded out
+        {"terribly", "terrib -ly"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
     expect_transcriptions({
@@ -332,14 +387,14 @@ TEST_F(Morphology, LeavesWordsWithoutAffixesWhole) {
     // nor before a capital that only one small letter follows; nor an a- before a rest in -id; nor the name
     // "Russell", no "rus" + "sell".
     for (const char* text :
-         {"water",     "forest",   "family",        "reason",     "under",    "uncle",    "need",
-          "species",   "proceed",  "seed",          "glass",      "virus",    "sing",     "James",
-          "season",    "carpet",   "message",       "closet",     "atlas",    "mister",   "scaffold",
-          "transport", "biology",  "geography",     "aster",      "payment",  "consider", "theater",
-          "possibly",  "anomaly",  "domestic",      "forestry",   "camera",   "category", "cemetery",
-          "telegraph", "covenant", "juvenile",      "protestant", "comedian", "cohesion", "o'clock",
-          "devout",    "discover", "Raymond",       "Crawford",   "earnest",  "worship",  "withstand",
-          "Lawrence",  "HomeOn",   "silverlantern", "whisky",     "aphid",    "Russell"})
+         {"water",     "forest",        "family",     "reason",   "under",    "uncle",     "need",
+          "species",   "proceed",       "seed",       "glass",    "virus",    "sing",      "James",
+          "season",    "carpet",        "message",    "closet",   "atlas",    "mister",    "scaffold",
+          "transport", "biology",       "geography",  "aster",    "payment",  "consider",  "theater",
+          "anomaly",   "domestic",      "forestry",   "camera",   "category", "cemetery",  "telegraph",
+          "covenant",  "juvenile",      "protestant", "comedian", "cohesion", "o'clock",   "devout",
+          "discover",  "Raymond",       "Crawford",   "earnest",  "worship",  "withstand", "Lawrence",
+          "HomeOn",    "silverlantern", "whisky",     "aphid",    "Russell"})
         EXPECT_EQ(morphs_of(text).find(' '), std::string::npos) << text << ": " << morphs_of(text);
 }
 
@@ -406,6 +461,24 @@ TEST_F(Morphology, CutsTheNegativePrefixOnlyBeforeAWordOrAnAdjective) {
         {"immovable", "`[0I.m1u.v0x.b0xl]"},
         {"innumerable", "`[0I.n1u.m0R.0x.b0xl]"},
         {"irresponsible", "`[2I.r0x.sp1an.s0x.b0xl]"},
+    });
+}
+
+// de- and dis- before a consonant only before a word of their own, listed or known; un-, over- and re-
+// before a short word.
+TEST_F(Morphology, CutsDeAndDisBeforeAWordAndPrefixesBeforeAShortOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"deactivate", "de- activate"}, {"defrost", "de- frost"}, {"decoded", "de- code -ed"},
+        {"deform", "deform"},  // known whole
+        {"deadline", "dead line"},      {"deserve", "deserve"},   {"distrust", "dis- trust"},
+        {"displease", "dis- please*"},  {"distant", "distant"},   {"disown", "dis- own"},
+        {"untie", "un- tie"},           {"overdo", "over- do*"},  {"overly", "over* -ly"},
+        {"biweekly", "bi- week -ly"},  // listed whole, though -ly was cut first
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    expect_transcriptions({
+        {"overdo", "`[2o.v0R.d1u]"},  // the root keeps the stress
+        {"untie", "`[0xn.t1Y]"},
     });
 }
 
@@ -635,8 +708,19 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"The streets were full of refuse.", 5, "`[r1E.fy0us]"},
         {"They refuse the new offer.", 1, "`[r0I.fy1uz]"},
         {"Refuse it.", 0, "`[r0I.fy1uz]"},
-        {"Refuse collection is on Monday.", 0, "`[r1E.fy0us]"},  // a listed compound, even first
-        {"It drew to a close.", 4, "`[kl1oz]"},                  // the end, not the adjective after "a"
+        {"Refuse collection is on Monday.", 0, "`[r1E.fy0us]"},     // a listed compound, even first
+        {"The refuse of the city was burned.", 1, "`[r1E.fy0us]"},  // the noun, though "of" follows
+        {"I refuse to go.", 1, "`[r0I.fy1uz]"},
+        {"We close at noon.", 1, "`[kl1oz]"},          // the verb, unless the adjective's neighbours show
+        {"They bewitch us.", 1, "`[b0I.w1IC]"},        // be- before a rest of its list
+        {"Socrates spoke.", 0, "`[s1a.kr0x.t2iz]"},    // a Greek -es, no plural
+        {"They live in Concord.", 3, "`[k1aG.k0Rd]"},  // a town by its capital inside the sentence
+        {"They live in concord.", 3, "`[k1an.k2crd]"},
+        {"They flew to Lima.", 3, "`[l1i.m0x]"},
+        {"Lima beans.", 0, "`[l1Y.m0x]"},
+        {"They hold the lead in the race.", 3, "`[l1id]"},
+        {"The converter failed.", 1, "`[k0xn.v1R.F0R]"},  // the verb's stress under -er
+        {"It drew to a close.", 4, "`[kl1oz]"},           // the end, not the adjective after "a"
         {"They came close.", 2, "`[kl1os]"},
         {"Close down the shop.", 0, "`[kl1oz]"},
         {"A commanding lead.", 2, "`[l1id]"},
@@ -661,6 +745,18 @@ TEST_F(Morphology, HomographsFollowTheirContext) {
         {"It was used to cut bread.", 2, "`[y1uzd]"},  // the passive of the verb
         {"It is widely used.", 3, "`[y1uzd]"},
         {"An august body.", 1, "`[0c.g1Hst]"},
+        // The root keeps the reading its ending asks for, whatever the class of the whole word:
+        // "recorder" is a noun of the verb "record".
+        {"The recorder broke.", 1, "`[r0I.k1cr.F0R]"},
+        {"They heard a recording.", 3, "`[r0I.k1cr.F0IG]"},
+        {"Ask the producer.", 2, "`[pr0x.d1u.s0R]"},
+        {"The presenters left.", 1, "`[pr0I.z1En.t0Rz]"},
+        {"The projector hums.", 1, "`[pr0x.J1Ek.t0R]"},
+        {"The sergeant was an objector.", 4, "`[0xb.J1Ek.t0R]"},
+        {"They rerecord it.", 1, "`[r2i.r0I.k1crd]"},
+        {"The refusals came.", 1, "`[r0I.fy1u.z0xlz]"},
+        {"Go to the presentation.", 3, "`[pr2E.z0xn.t1e.S0xn]"},  // -ation follows the noun
+        {"It was a record.", 3, "`[r1E.k0Rd]"},
     };
     for (const HomographCase& c : cases) {
         const std::string all = transcription_of(c.sentence);

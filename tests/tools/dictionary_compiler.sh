@@ -26,5 +26,13 @@ refuses '2: unknown word list' <<<$'[roots]\nrefuse | word+next in verbs : r I f
 refuses '2: word+next takes in' <<<$'[roots]\nrefuse | word+next is refuse : r I f y u z'
 refuses '2: the value is out of range' <<<$'[roots]\njam : J A m ; stress_level=-1'
 refuses '2: the value is out of range' <<<$'[roots]\njam | prev.stress_level=70000 : J A m'
+refuses '3: stress=abc is no stress pattern' <<<$'@setting stress pattern\n[roots]\njam : J A m ; stress=abc'
+refuses '3: stress=12x is no stress pattern' <<<$'@setting stress pattern\n[roots]\njam : J A m ; stress=12x'
+refuses '3: the stress pattern 01 stresses a vowel past the 1' <<<$'@setting stress pattern\n[roots]\njam : J A m ; stress=01'
+refuses '3: stress needs a value' <<<$'@setting stress pattern\n[roots]\njam : J A m ; stress'
+refuses '2: split=3 lies outside the key jam' <<<$'[roots]\njam : J A m ; split=3'
+refuses '2: split2=0 lies outside the key jam' <<<$'[roots]\njam : J A m ; split2=0'
+refuses '2: x is no number' <<<$'[roots]\njam : J A m ; split=x'
+refuses '2: category needs a value' <<<$'[roots]\njam : J A m ; category'
 refuses '*: roots is overfull' < <(echo '[roots]' && seq -f 'key%06g : k i' 3000)
 exit "$failures"

@@ -293,13 +293,13 @@ Rule spelled_punct_nonfunct_rule(Word w) {
 // "it is THE place to eat": "the" in capitals among small letters is the emphatic "thee"; "The Times" is a
 // title and keeps it weak.
 Rule capitalised_def_rule(Word w) {
-    if (!w.is(Subcat::def) || !w.spelled("the", "an")) return fail;
+    if (!w.is(det) || !w.spelled("the", "an")) return fail;
     const Char first = inp.after(w.left());
     if (!first.is(capital) || !inp.after(first.right()).is(capital)) return fail;
     const Word n = w[+1];
     if (!n || !inp.after(n.left()).is(lower_case)) return fail;
     mark_nonfunct(w);
-    full_vowel(w);
+    stress(w);
     return ok;
 }
 

@@ -109,8 +109,10 @@ bool verb_context_holds(Word w) {
     if (before.is(aux) || before.is(Subcat::modal, Subcat::does, Subcat::inf)) return true;
     if (before.is(Subcat::subj, Subcat::subj_obj) || before.is(pro)) return true;
     if (after.is(det) || after.is(Subcat::obj, Subcat::obj_poss)) return true;
-    return before.spelled("to", "will", "would", "can", "could", "shall", "should", "may", "might", "must",
-                          "do", "does", "did", "i", "you", "we", "they", "he", "she", "it", "please") ||
+    // "to record" but not "objected to conduct like that": the "to" that the word classes made a preposition
+    if (before.spelled("to") && !(before.is(prep) && before.is(Subcat::non))) return true;
+    return before.spelled("will", "would", "can", "could", "shall", "should", "may", "might", "must", "do",
+                          "does", "did", "i", "you", "we", "they", "he", "she", "it", "please") ||
            after.spelled("the", "a", "an", "it", "them", "him", "her", "me", "us", "up", "down", "in", "out");
 }
 

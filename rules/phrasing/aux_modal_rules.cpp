@@ -75,6 +75,9 @@ Rule like_word_rule(Word w) {
     if (after_verb_opener(w) || w[-1].is(adv, Subcat::subj_obj)) return content(w, verb), ok;
     if (after_determiner(w)) return content(w, noun, Number::sg), ok;
     if (!last_pass()) return ok;
+    // "kids like candy", "the students like the teacher"; but "cities like Paris are big" and "a man like
+    // him": a plural subject, and no verb of the clause after it
+    if (agrees_with_subject(w) && !verb_after(w)) return content(w, verb), ok;
     weak(w, prep, Subcat::lik);
     return ok;
 }

@@ -23,7 +23,36 @@ bool floating_quantifier(Word q) {
             (subject.is(noun) && subject.is(Number::pl) && !verb_before_in_clause(subject)));
 }
 
+// "records", "barks", "shows": the form that a singular subject takes; not "glass" or "bus".
+bool s_form(Word w) {
+    const std::string text = w.text();
+    return text.size() > 2 && text.ends_with('s') && !text.ends_with("ss") && !text.ends_with("us") &&
+           !text.ends_with("is") && !text.ends_with("'s");
+}
+
 }  // namespace
+
+// "the researchers RECORD data", "our neighbours OBJECT to it", "my dog BARKS at night": a word that agrees
+// with the noun before it, where that noun opens its clause, is its verb. "The sales record was broken" and
+// "he broke the sales record" keep the compound; so does "the bus stop", whose first noun is singular.
+bool agrees_with_subject(Word w) {
+    const Word s = w[-1], n = w[+1];
+    // "kids", "farmers": a plural that the context rules have not yet classed
+    const bool open_plural = s.is(undef) && s_form(s) && !s.is(Subcat::ing, Subcat::ed);
+    const bool subject = (s.is(noun) || open_plural) && !s.is(Subcat::num, Subcat::subj, Subcat::obj) &&
+                         !verb_before_in_clause(s) && !s[-1].is(prep);
+    if (!subject || n.is(aux, verb, Subcat::of) || (n.is(Subcat::coord) && !n[+1].is(det, Subcat::poss)))
+        return false;
+    if ((s.is(Number::pl) || open_plural) && !s.is(Subcat::proper)) return !s_form(w);
+    // a singular subject: the verb says -s, and what follows is no noun that the two might name together
+    return s_form(w) && !n.is(undef, noun_adj);
+}
+
+bool verb_after(Word w) {
+    for (Word x = w[+1]; x && !x.is(conj, comp, wh); x = x[+1])
+        if (x.is(verb, aux)) return true;
+    return false;
+}
 
 // A word that a determiner may stand before: "the RECORD", "a tin CAN".
 bool after_determiner(Word w) {
@@ -118,7 +147,7 @@ Rule wc_noun_verb_adj(Word w) {
                 return w.set(noun), ok;
             // "thanks to RECORD sales", "compared to PRESENT costs": after these words "to" is a preposition,
             // and a word before a noun names what that noun is; "they are due to increase" stays a verb
-            if (p.spelled("to") && p[-1].in(List::not_to_verb) && !participle && n.is(noun, undef, noun_adj))
+            if (p.in(List::to_words) && p.is(prep) && !p.is(Subcat::inf) && !participle)
                 return w.set(noun), ok;
             if (after_determiner(w)) {
                 // "nothing terrible happened"; "the plowed land", "a sharp whistling"
@@ -148,6 +177,7 @@ Rule wc_noun_verb_adj(Word w) {
                 return ok;
             }
             if (p.is(noun, Subcat::proper) && n.is(det, Subcat::poss, pro)) return w.set(verb), ok;
+            if (!participle && agrees_with_subject(w)) return w.set(verb), ok;
             // "Pick it up", "Open the door": an imperative opens its sentence.
             if (!p && n.is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
                 return w.set(verb), ok;

@@ -527,8 +527,6 @@ Rule math_word_rule(Word w, Resume) {
     return ok;
 }
 
-bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
-
 // "the men work", "John runs": a noun before the verb agrees with it in number; "the dog park" does not.
 bool agreeing_noun(Word noun_word, Word w) {
     if (!noun_word.is(noun) || noun_word.is(Function::funct)) return false;

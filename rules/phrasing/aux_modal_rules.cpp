@@ -3,12 +3,13 @@
 #include "rules/phrasing/context_tests.h"
 
 namespace tavorin::phrasing {
-namespace {
 
 using enum Category;
 
 // "n plus one", "the fifth to the tenth": a number, an ordinal or a letter that stands for a number.
 bool number_range_test(Word w) { return number_word_test(w) || w.in(List::ordinals); }
+
+namespace {
 
 // "a pound", "twice a day", "five dollars a week": "a" says "per" after an amount.
 bool per_unit(Word w) {
@@ -26,6 +27,7 @@ Rule indef_article_rule(Word w) {
         return ok;
     }
     w.set(det, Subcat::indef, Number::sg, Reduction::reduce);
+    mark_nonfunct(w);
     return ok;
 }
 
@@ -155,12 +157,21 @@ Rule other_number_rules(Word w) {
     return fail;
 }
 
-// "one plus one is two", "x equals one": a number in a sum is said without weight of its own.
+// "one plus one is two", "x equals one", "the square root of one", "two to the power of one": a number in a
+// sum is said without weight of its own; "three times one pound" and "two times one dozen" count what follows.
 Rule math_word_rules(Word w) {
+    constexpr int operator_reach_words = 4;  // "the square root of | one"
     const Word p = w[-1], n = w[+1];
-    const bool sum = (p.in(List::math_words1) && number_range_test(p[-1])) ||
-                     (n.in(List::math_words1) && number_range_test(n[+1])) || p.in(List::math_words2) ||
-                     n.in(List::math_words2);
+    if (n.in(List::measure_words, List::quantity_words)) return fail;
+    const auto operand = [](Word x) { return number_range_test(x) || x.in(List::one_words); };
+    bool sum = (p.in(List::math_words1) && operand(p[-1])) || (n.in(List::math_words1) && operand(n[+1])) ||
+               n.in(List::math_words2);
+    // leftwards over "of", "the" and "to" to the word of arithmetic
+    Word x = p;
+    for (int reach = 0; !sum && x && reach < operator_reach_words; ++reach, x = x[-1]) {
+        if (x.in(List::math_words2)) sum = true;
+        if (!x.is(prep, det)) break;
+    }
     if (!sum) return fail;
     w.set(noun, Subcat::num, Number::sg);
     mark_funct(w);

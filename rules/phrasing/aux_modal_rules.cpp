@@ -158,7 +158,8 @@ Rule other_number_rules(Word w) {
 }
 
 // "one plus one is two", "x equals one", "the square root of one", "two to the power of one": a number in a
-// sum is said without weight of its own; "three times one pound" and "two times one dozen" count what follows.
+// sum is said without weight of its own; "three times one pound" and "two times one dozen" count what
+// follows.
 Rule math_word_rules(Word w) {
     constexpr int operator_reach_words = 4;  // "the square root of | one"
     const Word p = w[-1], n = w[+1];

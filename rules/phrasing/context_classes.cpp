@@ -137,6 +137,10 @@ Rule wc_noun_verb_adj(Word w) {
             if (p.is(adv, Subcat::ord) && !participle &&
                 (p[-1].is(Subcat::modal, Subcat::does, Subcat::inf) || p[-1].is(function_word & undef)))
                 return w.set(verb), ok;
+            // "they strongly object", "the workers often record it": an adverb between a subject and its verb
+            if (p.is(adv) && !participle && (after_verb_opener(p) || agrees_with_subject(p)) &&
+                !n.is(aux, verb))
+                return w.set(verb), ok;
             // "what joy was", "which way": a wh word that stands before its noun
             if (p.spelled("what", "which", "whose") && (!n || n.is(aux, verb)) && !participle)
                 return w.set(noun), ok;
@@ -178,6 +182,9 @@ Rule wc_noun_verb_adj(Word w) {
             }
             if (p.is(noun, Subcat::proper) && n.is(det, Subcat::poss, pro)) return w.set(verb), ok;
             if (!participle && agrees_with_subject(w)) return w.set(verb), ok;
+            // "we helped conduct the survey": a bare infinitive after a verb that may take "to"
+            if (!participle && p.is(verb) && p.in(List::verb_to_verb) && n.is(det, Subcat::poss, Subcat::obj))
+                return w.set(verb), ok;
             // "Pick it up", "Open the door": an imperative opens its sentence.
             if (!p && n.is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
                 return w.set(verb), ok;

@@ -107,6 +107,10 @@ TEST_F(WordClasses, ReadAWordByItsSubjectAndItsTo) {
         {"My dog barks at night.", "barks/verb", ""},
         {"Things change.", "change/verb", ""},
         {"Kids like candy.", "like/verb", ""},
+        {"They strongly object.", "object/verb", "`[0xb.J1Ekt]"},
+        {"The workers often record it.", "record/verb", "`[r0I.k1crd]"},
+        {"We helped conduct the survey.", "conduct/verb", "`[k0xn.d1Hkt]"},
+        {"He is very present.", "present/adj", "`[pr1E.z0xnt]"},
         {"The students like the teacher.", "like/verb", ""},
         // verbs that are nouns as often
         {"I will study tonight.", "study/verb", ""},

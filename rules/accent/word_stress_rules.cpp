@@ -139,20 +139,36 @@ Rule in_stress_rule(Word w) {
     return ok;
 }
 
-// "I ran INTO him", "hold ONTO it": after these verbs the preposition keeps its stress before a pronoun.
+// "I ran INTO him", "hold ONTO it", "what did he run INTO?": after these verbs the preposition keeps its
+// stress before a pronoun or at the end; the word before is their verb even where the classes made it a noun
+// ("the cars crash into it").
 Rule into_onto_verb_rule(Word w) {
     const Word v = w[-1];
     const bool into = w.spelled("into") && v.in(List::into_words);
     const bool onto = w.spelled("onto") && v.in(List::onto_words);
-    if (!(into || onto) || !w[+1].is(pro) || w[+2]) return fail;
+    if (!(into || onto) || v.is(Subcat::be)) return fail;
+    if (!(w[+1].is(pro) && !w[+2]) && !phrase_final(w)) return fail;
+    if (v.is(noun)) v.set(verb);
     stress(w);
     return ok;
 }
 
-// "about ten people", "over a hundred miles": before a number the word says how near, and is an adverb.
+// "about ten people", "over a hundred miles", "about ready", "over and over": before a number, an adjective
+// or a conjunction the word says how near, and is an adverb; "around the house", "out of the room": an
+// adverb before "the" or "of" ("round the corner") is the preposition of its noun.
 Rule adv_prep_recategorise_rule(Word w) {
-    if (!w.spelled("about", "around", "over", "under", "nearly") || !number_word_test(w[+1])) return fail;
-    if (w[+1].spelled("one") && w[+2].is(Subcat::of)) return fail;  // "about one of them"
+    const Word n = w[+1];
+    if (!w.spelled("about", "around", "over", "under", "nearly", "out", "off", "up", "down", "round", "past"))
+        return fail;
+    if (w.is(adv, adj) && n.is(Subcat::def, Subcat::of) && !w.spelled("nearly")) {
+        w.set(prep);
+        mark_nonfunct(w);
+        return ok;
+    }
+    const bool near_number = number_word_test(n) && !(n.spelled("one") && n[+1].is(Subcat::of));
+    const bool before_adj_or_conj =
+        w.spelled("about", "over") && (n.is(adj) || (n.is(conj) && n[+1].text() == w.text()));
+    if (!near_number && !before_adj_or_conj) return fail;
     w.set(adv);
     mark_nonfunct(w);
     return ok;
@@ -335,6 +351,7 @@ Rule final_particle_reduction_rule(Word w) {
     if (!phrase_final(w) || !w.is(prep) || !w.is(Function::funct) || !w[-1] ||
         !inton_phr.around(w).is(PhraseType::wh_question))
         return fail;
+    if (into_onto_verb_rule(w)) return ok;
     if (!w.is(Reduction::reduce) && !w.is(Subcat::inf)) return fail;
     full_vowel(w);
     mark_nonfunct(w);
@@ -684,9 +701,14 @@ void word_rules(Word w, Resume resume) {
     if (w.is(stress_annotated)) return;
     if (compound_rules(w)) return;
     if (w.is(prep) && !w.is(Subcat::inf)) {
-        if (!spelled_punct_nonfunct_rule(w) && !phrase_end_spelling_rule(w)) particle_stress_rules(w, resume);
+        if (spelled_punct_nonfunct_rule(w) || phrase_end_spelling_rule(w) || particle_stress_rules(w, resume))
+            return;
+        // "it looks like RAIN", "what did you run INTO?": what the particles leave, the window reads
+        if (!function_window_rules(w, resume)) final_particle_reduction_rule(w);
         return;
     }
+    // "about ready", "over and over"; "around the house", "out of the room"
+    if (w.is(adv, adj) && adv_prep_recategorise_rule(w)) return;
     // A weak word ("one" in "this one") is read by its context.
     if (w.is(Function::not_funct) && (w.is(Subcat::num) || w.stress() > 0))
         return content_word_rules(w, resume);

@@ -14,7 +14,8 @@ Rule so_like_rule(Word w) {
     const Word n = w[+1];
     const bool so = w.is(Subcat::so) && w.spelled("so") && n.is(adj, adv) && !n.is(Subcat::so) &&
                     (phrase_final(n) || !n[+1].is(noun, adj));
-    const bool like = w.is(Subcat::lik) && w[-1].in(List::verbs_of_sense) && noun_phrase_start(n);
+    const bool like =
+        w.is(Subcat::lik) && w[-1].in(List::verbs_of_sense) && noun_phrase_start(n) && !n.is(pro);
     if (!so && !like) return fail;
     Word head = n;
     while (like && head[+1].is(noun, adj, noun_adj)) head = head[+1];

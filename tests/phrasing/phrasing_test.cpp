@@ -265,6 +265,12 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
 
 TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
     const std::pair<const char*, const char*> cases[] = {
+        // a preposition that the particle rules leave to the words around it
+        {"It sounds like a good idea.", "it Sounds like a Good IDEA."},
+        {"What did you run into?", "what did you Run INTOwh?"},
+        {"They crash into it.", "they Crash INTO it."},
+        {"He came round the corner.", "he Came round the CORNER."},
+        {"It happened over and over.", "it Happened over and OVER."},
         // "one" and the word that points to it
         {"I want this one.", "i Want THIS one."},
         {"I like that one.", "i Like THAT one."},

@@ -130,6 +130,9 @@ bool verb_context_holds(Word w) {
     // "seem to object", "became subject to"; the copula itself wants the adjective
     if (before.spelled("to") && before[-1].in(List::copula_verbs)) return true;
     if (before.is(aux) || before.is(Subcat::modal, Subcat::does, Subcat::inf)) return true;
+    // The alternatives below weigh what the word classes have weighed already: a word they made a noun or
+    // an adjective stays one ("brass objects", "a very present danger").
+    if (w.is(noun, adj)) return false;
     // "the people that object", "they strongly object", "we helped conduct the survey"
     if ((before.is(comp) || (before.is(dem) && before[-1].is(noun, pro2))) && !after.is(aux, verb))
         return true;

@@ -27,7 +27,6 @@ Rule indef_article_rule(Word w) {
         return ok;
     }
     w.set(det, Subcat::indef, Number::sg, Reduction::reduce);
-    mark_nonfunct(w);
     return ok;
 }
 
@@ -210,6 +209,11 @@ Rule time_word_rule(Word w) {
 Rule that_word_rule(Word w) {
     if (!last_pass()) return ok;
     const Word p = w[-1];
+    // "the sky that morning was clear": "that" before a time points to it
+    if (w[+1].in(List::time_words) && w[+1].is(noun)) {
+        w.set(dem, Subcat::that, Number::sg, Reduction::not_reduce);
+        return ok;
+    }
     const bool relative = p.is(noun, undef, pro2, Subcat::one) && !p.is(Subcat::subj) &&
                           (w[+1].is(aux, verb, Subcat::subj, Subcat::subj_obj) || clause_follows(w));
     const bool complement = (p.is(verb, adj, Subcat::so) && clause_follows(w)) ||

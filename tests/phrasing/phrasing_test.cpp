@@ -137,6 +137,8 @@ TEST_F(WordClasses, ReadAWordByItsSubjectAndItsTo) {
         {"The food that we eat is good.", "that/comp", "`[D0xt]"},
         {"I know that he came.", "that/comp", "`[D0xt]"},
         {"That book is mine.", "that/dem", "`[D1At]"},
+        {"The sky that morning was clear.", "that/dem", "`[D1At]"},
+        {"He used it to make brass objects.", "objects/noun", "`[1ab.J0Ekts]"},
         {"It is THE place to eat.", "the/det", "`[D1i]"},
     };
     for (const Case& c : cases) {

@@ -114,15 +114,24 @@ bool listed_pair(Word first, Word second) {
            (modes.aux_mode == aux_mode_default && in_list(ga_noun_compounds, pair));
 }
 
+// "CAPITAL letter", "CAPITAL gains": "capital" before these names a kind, and takes the stress.
+bool capital_pair(Word first, Word second) { return first.spelled("capital") && second.in(capital2); }
+
+// "BOOK shelf", "CAR keys", "WATER bottle": a noun that mostly names what the next noun is for or made of.
+bool general_first_member(Word first, Word second) {
+    return nominal(first) && first.in(nouns_in_compounds) && second.is(Category::noun) &&
+           !second.is(Subcat::proper, Subcat::num) && !first.is(Number::pl);
+}
+
 }  // namespace
 
 Rule compound_rules(Word w) {
     const Word first = w[-1];
     if (!first || !w.is(Function::not_funct) || !first.is(Function::not_funct)) return fail;
     if (first.is(Subcat::proper) && w.is(Subcat::proper)) return fail;  // "John SMITH"
-    const bool pair =
-        listed_pair(first, w) || (first_nominal(first) && nominal(w) &&
-                                  (compound_second_member(first, w) || compound_first_member(w, first)));
+    const bool pair = listed_pair(first, w) || capital_pair(first, w) || general_first_member(first, w) ||
+                      (first_nominal(first) && nominal(w) &&
+                       (compound_second_member(first, w) || compound_first_member(w, first)));
     if (!pair) return fail;
     mark_nonfunct(w);
     w.set(Category::noun);

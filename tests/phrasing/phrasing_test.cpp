@@ -272,6 +272,10 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         {"What did you run into?", "what did you Run INTOwh?"},
         {"They crash into it.", "they Crash INTO it."},
         {"He came round the corner.", "he Came round the CORNER."},
+        // a pointing word before "sort of", and a participle after a copula
+        {"I like that sort of thing.", "i Like That sort of THING."},
+        {"Those two kinds of people are rare.", "Those Two kinds of People are RARE."},
+        {"The work seemed done.", "the Work Seemed DONE."},
         {"It happened over and over.", "it Happened over and OVER."},
         // "one" and the word that points to it
         {"I want this one.", "i Want THIS one."},

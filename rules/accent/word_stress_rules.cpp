@@ -19,17 +19,21 @@ bool particle(Word w) {
                      "through", "by", "along", "across", "apart", "aside", "behind", "forward", "under");
 }
 
-// The verb before a particle, with an object between or none: "turn it", "turned the radio".
+// The verb before a particle, with an object between or none: "turn it", "turned the radio". Before an object
+// pronoun a noun is that verb too: "then tape it up".
 Word verb_before(Word w) {
     Word p = w[-1];
-    if (p.is(Subcat::obj, Subcat::subj_obj, Subcat::refl))
+    const bool pronoun_object = p.is(Subcat::obj, Subcat::subj_obj, Subcat::refl);
+    if (pronoun_object)
         p = p[-1];
     else if (p.is(noun, undef, Subcat::proper) && !p.is(verb)) {
         while (p.is(noun, adj, undef, Subcat::proper)) p = p[-1];
         if (!p.is(det, Subcat::poss)) return {};
         p = p[-1];
     }
-    return p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) && p.is(Function::not_funct) ? p : Word();
+    const bool verb_like = p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) ||
+                           (pronoun_object && p.is(noun) && !p.is(Subcat::proper));
+    return verb_like && p.is(Function::not_funct) ? p : Word();
 }
 
 // The verb directly before the particle, or before its pronoun: "pick up", "pick it up".
@@ -50,10 +54,16 @@ Rule near_word_rule(Word w) {
     return ok;
 }
 
-// "turn it UP", "come IN", "get OUT of here", but "up the HILL", "WORRY about me".
+// "turn it UP", "come IN", "get OUT of here", but "up the HILL", "WORRY about me". The word before is the
+// particle's verb, though the classes made it a noun: "they BACK it up" says "back" as a verb.
 Rule verb_particle_stress_rule(Word w) {
-    if (!particle(w) || !verb_before(w) || w[+1].spelled("to", "from")) return fail;
+    Word v = verb_before(w);
+    if (!particle(w) || !v || w[+1].spelled("to", "from")) return fail;
     if (w[+1] && noun_phrase_start(w[+1])) return fail;  // "worry about me", "up the hill"
+    if (v.is(noun, undef) && !v.is(Subcat::proper)) {
+        v.set(Category::verb);
+        main_verb_stress(v, v);
+    }
     stress(w);
     return ok;
 }

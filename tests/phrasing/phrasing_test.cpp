@@ -116,6 +116,7 @@ TEST_F(WordClasses, ReadAWordByItsSubjectAndItsTo) {
         {"I will study tonight.", "study/verb", ""},
         {"They train hard.", "train/verb", ""},
         {"We book a room.", "book/verb", ""},
+        {"Then tape it up.", "tape/verb", ""},  // a particle's verb, though no list names it
         // and where the noun stays: a compound, a determiner, a later verb of the clause
         {"The sales record was broken.", "record/noun", "`[r1E.k0Rd]"},
         {"He broke the sales record.", "record/noun", "`[r1E.k0Rd]"},
@@ -276,6 +277,7 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         {"I like that sort of thing.", "i Like That sort of THING."},
         {"Those two kinds of people are rare.", "Those Two kinds of People are RARE."},
         {"The work seemed done.", "the Work Seemed DONE."},
+        {"Then tape it up.", "Then Tape it UP."},
         {"It happened over and over.", "it Happened over and OVER."},
         // "one" and the word that points to it
         {"I want this one.", "i Want THIS one."},

@@ -54,6 +54,22 @@ bool verb_after(Word w) {
     return false;
 }
 
+// "higher and higher", "faster and faster": a comparative said twice tells how; "they had oft seen it": a
+// word between an auxiliary and its verb tells when or how much.
+Rule nva_undef_adverb(Word w) {
+    const Word p = w[-1], n = w[+1];
+    const std::string text = w.text();
+    const bool twice = text.ends_with("er") && ((n.spelled("and") && n[+1].text() == text) ||
+                                                (p.spelled("and") && p[-1].text() == text));
+    const bool inside_verb_phrase = !w.is(Subcat::ed, Subcat::ing) && !w.is(Number::pl) &&
+                                    (p.is(aux) || p.is(Subcat::be, Subcat::modal)) &&
+                                    (n.is(verb) || n.is(Subcat::ed, Subcat::ing)) && !after_determiner(w);
+    if (!twice && !inside_verb_phrase) return fail;
+    w.set(adv);
+    set_word_stress(w, 1);
+    return ok;
+}
+
 // A word that a determiner may stand before: "the RECORD", "a tin CAN".
 bool after_determiner(Word w) {
     if (w[-1].is(Subcat::very) && w[-2].is(det)) return true;  // "the very top"
@@ -128,11 +144,7 @@ Rule wc_noun_verb_adj(Word w) {
             // "please present yourself", "they record themselves": before a reflexive the word is its verb;
             // "the record itself" is read by its determiner first
             if (n.in(List::refl_pron) && !participle && !after_determiner(w)) return w.set(verb), ok;
-            // "higher and higher", "faster and faster": a comparative said twice tells how
-            const std::string text = w.text();
-            if (text.ends_with("er") &&
-                ((n.spelled("and") && n[+1].text() == text) || (p.spelled("and") && p[-1].text() == text)))
-                return w.set(adv), ok;
+            if (nva_undef_adverb(w)) return ok;
             // "you may first ask", "to always win": an adverb between the verb and what opens its phrase
             if (p.is(adv, Subcat::ord) && !participle &&
                 (p[-1].is(Subcat::modal, Subcat::does, Subcat::inf) || p[-1].is(function_word & undef)))
@@ -156,6 +168,8 @@ Rule wc_noun_verb_adj(Word w) {
             if (after_determiner(w)) {
                 // "nothing terrible happened"; "the plowed land", "a sharp whistling"
                 if (participle && p.is(adj) && !after_determiner(p)) return w.set(verb), ok;
+                // "it was much admired": a quantity between "be" and its participle
+                if (participle && p.is(quant) && p[-1].is(aux)) return w.set(verb), ok;
                 if (participle && n.is(noun, undef) && !n.is(Subcat::ed, Subcat::ing)) return w.set(adj), ok;
                 return w.set(noun), ok;
             }
@@ -221,6 +235,10 @@ Rule wc_noun_verb_adj(Word w) {
             // "the mine is deep", "we were late again"; "it is pretty good", "she is well known", "right
             // there"
             const Word n = w[+1];
+            // "they have long known it", "it was long ago": between an auxiliary and its participle, or
+            // before "ago"
+            if ((w[-1].is(aux) && n.is(Subcat::ed, Subcat::ing) && !n.is(noun)) || n.is(postpos))
+                return w.set(adv), ok;
             if (w[-1].is(Subcat::be) &&
                 !n.is(adj, adv, verb, there, undef, noun_adj, adj_adv, Subcat::ed, Subcat::ing))
                 return w.set(adj), ok;

@@ -117,6 +117,11 @@ TEST_F(WordClasses, ReadAWordByItsSubjectAndItsTo) {
         {"They train hard.", "train/verb", ""},
         {"We book a room.", "book/verb", ""},
         {"Then tape it up.", "tape/verb", ""},  // a particle's verb, though no list names it
+        // adverbs inside a verb phrase, and before "ago"
+        {"They had oft seen it.", "oft/adv", ""},
+        {"They have long known it.", "long/adv", ""},
+        {"It was long ago.", "long/adv", ""},
+        {"It was much admired.", "admired/verb", ""},
         // and where the noun stays: a compound, a determiner, a later verb of the clause
         {"The sales record was broken.", "record/noun", "`[r1E.k0Rd]"},
         {"He broke the sales record.", "record/noun", "`[r1E.k0Rd]"},

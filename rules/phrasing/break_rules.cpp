@@ -78,26 +78,37 @@ bool ends_long_subject(Word w) {
     Word start = w;
     while (start[-1]) start = start[-1];
     while (start != w && start.is(conj, adv)) start = start[+1];  // "and now the house | was" is short
+    // "during the long winter evenings | the family | sat": the opener is no part of the subject
+    for (Word v = start; v && v != w; v = v[+1])
+        if (after_prepositional_opener(v)) start = v[+1];
     int subject_words = 0;
     for (Word v = start; v && v != w; v = v[+1]) ++subject_words;
     if (subject_words < 3) return false;
-    // A verb counts unless a relative clause holds it: "the people who lived in the house | were".
-    bool verb_seen = false;
+    // A verb counts unless a relative clause holds it: "the people who lived in the house | were". A noun
+    // after a relative word with no verb between is that clause's own subject: "the report that the
+    // committee published".
+    bool verb_seen = false, relative = false;
     for (Word v = w[-1]; v; v = v[-1]) {
-        if (v.is(wh, comp) && v[-1].is(noun, pro2, Subcat::one))
+        if (v.is(wh, comp) && v[-1].is(noun, pro2, Subcat::one)) {
+            if (!verb_seen) return false;
             verb_seen = false;
-        else if (v.is(verb, aux))
+            relative = true;
+        } else if (v.is(verb, aux)) {
             verb_seen = true;
+        }
     }
     if (verb_seen) return false;
-    return w[+1].is(aux, verb) || (w[+1].is(adv) && w[+2].is(aux, verb));
+    // "the students who finished the exam early | were": after a relative clause an adverb that may be an
+    // adjective is the clause's own; "people who work long hours | often find" keeps "often" with its verb
+    return w[+1].is(aux, verb) ||
+           (w[+1].is(adv) && w[+2].is(aux, verb) && !(relative && w[+1].in(List::adjs_or_advs)));
 }
 
 // "the book that you gave me | is on the shelf", "the people who live next door | are planning": a subject
 // that holds a relative clause ends before the verb that follows that clause's own verb.
 bool ends_subject_with_relative(Word w) {
     const Word next = w[+1];
-    if (!(next.is(aux, verb) || (next.is(adv) && next[+1].is(aux, verb))) || next.is(Subcat::ing) ||
+    if (!next.is(aux, verb) || next.is(Subcat::ing) ||
         w.is(det, prep, conj, comp, wh, aux, Subcat::subj, Subcat::poss, Subcat::inf))
         return false;
     bool clause_verb = false;

@@ -23,6 +23,26 @@ bool floating_quantifier(Word q) {
             (subject.is(noun) && subject.is(Number::pl) && !verb_before_in_clause(subject)));
 }
 
+// The preposition that governs the noun, if one does: "to the airport", "during the long winter".
+Word governing_preposition(Word noun_word) {
+    Word x = noun_word[-1];
+    while (x.is(det, adj, noun, noun_adj, quant, Subcat::poss, Subcat::num, Subcat::ord)) x = x[-1];
+    return x.is(prep) ? x : Word();
+}
+
+// The noun a verb after this one agrees with: "the last bus to the airport LEAVES" agrees with "bus"; "during
+// the long winter | evenings" has none.
+Word subject_head(Word s) {
+    constexpr int phrases_reach = 3;
+    for (int phrase = 0; phrase < phrases_reach; ++phrase) {
+        const Word p = governing_preposition(s);
+        if (!p) return s;
+        s = p[-1];
+        if (!s.is(noun)) return {};
+    }
+    return {};
+}
+
 // "records", "barks", "shows": the form that a singular subject takes; not "glass" or "bus".
 bool s_form(Word w) {
     const std::string text = w.text();
@@ -36,13 +56,26 @@ bool s_form(Word w) {
 // with the noun before it, where that noun opens its clause, is its verb. "The sales record was broken" and
 // "he broke the sales record" keep the compound; so does "the bus stop", whose first noun is singular.
 bool agrees_with_subject(Word w) {
-    const Word s = w[-1], n = w[+1];
+    const Word n = w[+1];
+    Word s = w[-1];
+    if (!s.is(noun, undef) || n.is(aux, verb, Subcat::of) ||
+        (n.is(Subcat::coord) && !n[+1].is(det, Subcat::poss)))
+        return false;
+    // "the dog that our neighbours bought last summer BARKS": a relative clause stands between
+    bool clause_verb = false;
+    for (Word v = s; v && !v.is(Subcat::coord, Subcat::subord); v = v[-1]) {
+        if (v.is(comp, wh) && v[-1].is(noun) && clause_verb) {
+            s = v[-1];
+            break;
+        }
+        if (v.is(verb, aux)) clause_verb = true;
+    }
+    s = subject_head(s);
     // "kids", "farmers": a plural that the context rules have not yet classed
     const bool open_plural = s.is(undef) && s_form(s) && !s.is(Subcat::ing, Subcat::ed);
     const bool subject = (s.is(noun) || open_plural) && !s.is(Subcat::num, Subcat::subj, Subcat::obj) &&
-                         !verb_before_in_clause(s) && !s[-1].is(prep);
-    if (!subject || n.is(aux, verb, Subcat::of) || (n.is(Subcat::coord) && !n[+1].is(det, Subcat::poss)))
-        return false;
+                         !verb_before_in_clause(s);
+    if (!subject) return false;
     if ((s.is(Number::pl) || open_plural) && !s.is(Subcat::proper)) return !s_form(w);
     // a singular subject: the verb says -s, and what follows is no noun that the two might name together
     return s_form(w) && !n.is(undef, noun_adj);
@@ -149,9 +182,10 @@ Rule wc_noun_verb_adj(Word w) {
             if (p.is(adv, Subcat::ord) && !participle &&
                 (p[-1].is(Subcat::modal, Subcat::does, Subcat::inf) || p[-1].is(function_word & undef)))
                 return w.set(verb), ok;
-            // "they strongly object", "the workers often record it": an adverb between a subject and its verb
-            if (p.is(adv) && !participle && (after_verb_opener(p) || agrees_with_subject(p)) &&
-                !n.is(aux, verb))
+            // "they strongly object", "the workers often record it", "who now lives": an adverb between a
+            // subject and its verb
+            if (p.is(adv) && !participle &&
+                (after_verb_opener(p) || agrees_with_subject(p) || p[-1].is(comp, wh)) && !n.is(aux, verb))
                 return w.set(verb), ok;
             // "what joy was", "which way": a wh word that stands before its noun
             if (p.spelled("what", "which", "whose") && (!n || n.is(aux, verb)) && !participle)
@@ -194,7 +228,8 @@ Rule wc_noun_verb_adj(Word w) {
                 if (p.is(Subcat::subj, Subcat::subj_obj)) w.set(Number::pl);
                 return ok;
             }
-            if (p.is(noun, Subcat::proper) && n.is(det, Subcat::poss, pro)) return w.set(verb), ok;
+            if (p.is(noun, Subcat::proper) && n.is(det, Subcat::poss, pro) && subject_head(p))
+                return w.set(verb), ok;
             if (!participle && agrees_with_subject(w)) return w.set(verb), ok;
             // "we helped conduct the survey": a bare infinitive after a verb that may take "to"
             if (!participle && p.is(verb) && p.in(List::verb_to_verb) && n.is(det, Subcat::poss, Subcat::obj))

@@ -511,6 +511,16 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "when the train finally arrived at the station, the passengers, who had been waiting in the cold "
          "for "
          "hours, rushed to the doors."},
+        {"The dog that our neighbours bought last summer barks at every car that drives past the house.",
+         "the dog that our neighbours bought last summer, barks at every car that drives past the house."},
+        {"The students who finished the exam early were allowed to leave the room before the others.",
+         "the students who finished the exam early, were allowed to leave the room, before the others."},
+        {"People who work long hours without a break often find it hard to sleep at night.",
+         "people who work long hours without a break, often find it hard to sleep at night."},
+        {"During the long winter evenings the family sat around the fire and told stories about the old "
+         "days.",
+         "during the long winter evenings, the family sat around the fire, and told stories about the old "
+         "days."},
         {"The drivers who had been waiting since early morning continued their long journey to the north.",
          "the drivers who had been waiting since early morning, continued their long journey to the north."},
     };

@@ -36,6 +36,10 @@ TEST_F(AccentsOf, CompoundsStressTheirFirstNoun) {
         {"He wrote a capital letter.", "he Wrote a CAPITAL letter."},
         {"We need a water bottle.", "we Need a WATER bottle."},
         {"Time flies.", "Time FLIES."},
+        // first members that the lists of the second member leave out
+        {"We took a charter bus.", "we Took a CHARTER bus."},
+        {"She sat under a shade tree.", "she Sat under a SHADE tree."},
+        {"He sent a post card.", "he Sent a POST card."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }

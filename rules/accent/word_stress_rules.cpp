@@ -3,6 +3,7 @@
 #include "rules/accent/word_stress_rules.h"
 #include "rules/accent/context_rules.h"
 #include "rules/lexicon/context_tests.h"
+#include "rules/notation/lexicon.h"
 #include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
@@ -697,8 +698,26 @@ Rule adjective_rule(Word w, Resume resume) {
     return ok;
 }
 
+// "a minute amount", "the present day": a word of the homograph lexicon takes the number of the reading that
+// its context chooses; the other fields stay as the classes left them. It decides nothing, and the chain
+// goes on.
+Rule word_number_rule(Word w, Resume) {
+    const auto entry = look_up(Lexicon::roots2, w.left(), w.right());
+    if (!entry) return fail;
+    const lexicon::ContextTests tests(w, w.right(), w.left());
+    const auto reading = entry->reading(w, &tests);
+    if (!reading) return fail;
+    const WordValue before = *w;
+    reading->set_fields(w);
+    const Number number = w->number;
+    *w = before;
+    w->number = number;
+    return fail;
+}
+
 // A content word with a stress of its own, or a number: the first rule that fits decides.
 void content_word_rules(Word w, Resume resume) {
+    word_number_rule(w, resume);
     for (const auto rule : {fixed_word_noun_rule, number_noun_rule, indef_stress_rule, repeated_adj_rule,
                             quantity_word_rule, math_word_rule, short_verb_noun_rule, content_window_rules,
                             adjective_rule, name_word_rule, sense_verb_rule, other_def_rule})

@@ -198,6 +198,24 @@ TEST_F(WordClasses, CountNouns) {
     EXPECT_EQ(numbers, "cats/pl glass/sg boxes/pl children/pl abdomen/sg bus/sg ");
 }
 
+// A homograph takes the number of the reading that its context chooses: the adjective "minute" counts
+// nothing.
+TEST_F(WordClasses, TakeTheNumberOfAHomographsReading) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"It was a minute amount.", "minute/nonapp"},
+        {"Wait a minute.", "minute/sg"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string numbers;
+        speak("`oau0 " + std::string(text), Milestone::normalised, [&] {
+            for (const Word v : word.between(input_ptr, chart_end_ptr))
+                if (v.spelled("minute"))
+                    numbers = v.text() + "/" + runtime::value_text(&*v, word, FieldOf<Number>::index);
+        });
+        EXPECT_EQ(numbers, expected) << text;
+    }
+}
+
 TEST_F(WordClasses, TellASubjectFromAnObject) {
     struct Case {
         const char* text;

@@ -77,8 +77,10 @@ bool agrees_with_subject(Word w) {
                          !verb_before_in_clause(s);
     if (!subject) return false;
     if ((s.is(Number::pl) || open_plural) && !s.is(Subcat::proper)) return !s_form(w);
-    // a singular subject: the verb says -s, and what follows is no noun that the two might name together
-    return s_form(w) && !n.is(undef, noun_adj);
+    // a singular subject: the verb says -s, and what follows is no noun that the two might name together;
+    // at the end of the phrase "the porch steps" is as likely a compound as "the dog barks" a sentence, but
+    // "time flies" and "John runs" have no determiner
+    return s_form(w) && (n || !s[-1] || s.is(Subcat::proper)) && !n.is(undef, noun_adj);
 }
 
 bool verb_after(Word w) {

@@ -145,8 +145,9 @@ bool relative_inside_subject(Word relative) {
 bool phrase_inside_subject(Word preposition) {
     for (Word v = preposition[+1]; v; v = v[+1]) {
         if (v.is(verb, aux)) return !v.is(Subcat::ing) && v[-1] != preposition;
+        // "the cue | for the actor to leave": an infinitive is no verb of a clause
         if (!v.is(det, adj, noun, noun_adj, quant, undef, prep, Subcat::num, Subcat::poss, Subcat::proper) ||
-            v.is(Subcat::ing, Subcat::ed))
+            v.is(Subcat::ing, Subcat::ed, Subcat::inf))
             return false;
     }
     return false;

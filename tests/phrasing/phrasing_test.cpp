@@ -529,6 +529,8 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
          "when the train finally arrived at the station, the passengers, who had been waiting in the cold "
          "for "
          "hours, rushed to the doors."},
+        {"Those words were the cue for the actor to leave.",
+         "those words were the cue, for the actor to leave."},
         {"The dog that our neighbours bought last summer barks at every car that drives past the house.",
          "the dog that our neighbours bought last summer, barks at every car that drives past the house."},
         {"The students who finished the exam early were allowed to leave the room before the others.",

@@ -30,9 +30,13 @@ Rule indef_article_rule(Word w) {
     return ok;
 }
 
-// "I am here"; "at ten am" is the time of day.
+// "I am here"; "at ten am" is the time of day, and "AM radio" or "an AM station in Boston" the band.
 Rule be_form_rule_a(Word w) {
     if (w[-1].is(Subcat::num)) return content(w, noun, Number::sg), ok;
+    const Char first = inp.after(w.left());
+    const bool capitals = first.is(capital) && inp.after(first.right()).is(capital);
+    if (capitals && (w[+1].spelled("radio", "station", "band") || w[+1].is(Subcat::proper) || w[-1].is(det)))
+        return content(w, noun, Number::sg), ok;
     w.set(aux, Subcat::be, Number::sg, Reduction::reduce);
     return ok;
 }

@@ -122,6 +122,8 @@ TEST_F(WordClasses, ReadAWordByItsSubjectAndItsTo) {
         {"They have long known it.", "long/adv", ""},
         {"It was long ago.", "long/adv", ""},
         {"It was much admired.", "admired/verb", ""},
+        {"He has an AM radio.", "am/noun", ""},  // the band, in capitals
+        {"I am here.", "am/aux", ""},
         // and where the noun stays: a compound, a determiner, a later verb of the clause
         {"The sales record was broken.", "record/noun", "`[r1E.k0Rd]"},
         {"He broke the sales record.", "record/noun", "`[r1E.k0Rd]"},

@@ -1,4 +1,7 @@
 // Two nouns that are one: "FIRE truck", "BOOK store", "PARKING lot".
+#include <algorithm>
+#include <span>
+
 #include "rules/accent/word_stress_rules.h"
 #include "rules/notation/lexicon.h"
 #include "rules/shared/gates.h"
@@ -48,6 +51,74 @@ constexpr List single_first_members[] = {
 };
 constexpr int first_single_branch = 27;
 
+// First members that no list holds, by the branch of the second member's entry: "CHARTER bus", "SHADE
+// tree", "TRACK record". Some hold only in the default dialect; a prefix may run on into the word
+// ("BASKETball court").
+struct SpelledPartner {
+    int branch;
+    std::string_view text;
+    bool default_dialect_only = false;
+    bool prefix = false;
+};
+constexpr SpelledPartner spelled_first_members[] = {
+    {2, "hospital", true},
+    {3, "charter"},
+    {3, "shuttle"},
+    {4, "working"},
+    {4, "birthday"},
+    {4, "sack"},
+    {4, "power"},
+    {6, "freight"},
+    {6, "lumber"},
+    {7, "shade"},
+    {7, "family"},
+    {8, "snack"},
+    {8, "baby"},
+    {9, "bird"},
+    {9, "mustard"},
+    {9, "grass"},
+    {10, "gold"},
+    {10, "tea"},
+    {11, "herb"},
+    {11, "kitchen"},
+    {12, "basket", true, true},
+    {12, "food"},
+    {15, "baseball", true},
+    {17, "basket", true, true},
+    {19, "swim", true, true},
+    {20, "snow"},
+    {20, "tennis"},
+    {21, "pool", true},
+    {22, "soccer"},
+    {22, "corn"},
+    {29, "picnic", true},
+    {33, "flower", true},
+    {34, "church", true},
+    {44, "lunch"},
+    {49, "post"},
+    {68, "camp", true},
+    {75, "shower", true},
+    {83, "paint", true},
+    {88, "tax"},
+    {88, "case", true},
+    {88, "property", true},
+    {91, "night", true},
+    {92, "street", true},
+    {97, "store", true},
+    {106, "birthday", true},
+    {108, "fire", true},
+    {110, "boiling", true},
+    {110, "melting", true},
+    {110, "freezing", true},
+    {121, "track", true},
+    {125, "egg"},
+    {125, "pork"},
+    {134, "mug", true},
+    {146, "lunch"},
+};
+// Second members, by the branch of the first member's entry: "CHRISTMAS present".
+constexpr SpelledPartner spelled_second_members[] = {{14, "present"}, {14, "presents"}};
+
 bool dialect_list(List list) {
     return list == christmas2_GA || list == roll1_GA || list == bear1_GA || list == chair1_GA ||
            list == deposit1_GA;
@@ -57,8 +128,17 @@ bool member(Word w, List list) {
     return (!dialect_list(list) || modes.aux_mode == aux_mode_default) && w.in(list);
 }
 
+bool spelled_partner(std::span<const SpelledPartner> partners, int branch, Word w) {
+    const std::string text = w.text();
+    return std::ranges::any_of(partners, [&](const SpelledPartner& p) {
+        return p.branch == branch && (!p.default_dialect_only || modes.aux_mode == aux_mode_default) &&
+               (p.prefix ? text.starts_with(p.text) : text == p.text);
+    });
+}
+
 // A second member's own lists: "bear" is also "bear1_GA" in the default dialect.
 bool first_member_listed(int branch, Word first) {
+    if (spelled_partner(spelled_first_members, branch, first)) return true;
     if (branch >= 1 && branch < first_single_branch) {
         const FirstMembers& lists = mixed_first_members[branch - 1];
         // The branches that join a third list: "BUSINESS school", "RUBBER shoe", "ROCK star", "RETAIL
@@ -86,7 +166,8 @@ Rule compound_second_member(Word first, Word second) {
     if (!entry) return fail;
     const int index = entry->branch - 1;
     return index >= 0 && index < static_cast<int>(std::size(second_members)) &&
-           member(second, second_members[index]);
+           (member(second, second_members[index]) ||
+            spelled_partner(spelled_second_members, entry->branch, second));
 }
 
 // "FIRE truck": "truck" is a key, "fire" one of the words it takes.
@@ -114,15 +195,24 @@ bool listed_pair(Word first, Word second) {
            (modes.aux_mode == aux_mode_default && in_list(ga_noun_compounds, pair));
 }
 
+// "CAPITAL letter", "CAPITAL gains": "capital" before these names a kind, and takes the stress.
+bool capital_pair(Word first, Word second) { return first.spelled("capital") && second.in(capital2); }
+
+// "BOOK shelf", "CAR keys", "WATER bottle": a noun that mostly names what the next noun is for or made of.
+bool general_first_member(Word first, Word second) {
+    return nominal(first) && first.in(nouns_in_compounds) && second.is(Category::noun) &&
+           !second.is(Subcat::proper, Subcat::num) && !first.is(Number::pl);
+}
+
 }  // namespace
 
 Rule compound_rules(Word w) {
     const Word first = w[-1];
     if (!first || !w.is(Function::not_funct) || !first.is(Function::not_funct)) return fail;
     if (first.is(Subcat::proper) && w.is(Subcat::proper)) return fail;  // "John SMITH"
-    const bool pair =
-        listed_pair(first, w) || (first_nominal(first) && nominal(w) &&
-                                  (compound_second_member(first, w) || compound_first_member(w, first)));
+    const bool pair = listed_pair(first, w) || capital_pair(first, w) || general_first_member(first, w) ||
+                      (first_nominal(first) && nominal(w) &&
+                       (compound_second_member(first, w) || compound_first_member(w, first)));
     if (!pair) return fail;
     mark_nonfunct(w);
     w.set(Category::noun);

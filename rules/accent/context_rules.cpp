@@ -4,14 +4,7 @@
 #include "rules/lexicon/context_tests.h"
 
 namespace tavorin::accent {
-namespace {
-
 using enum Category;
-
-// An auxiliary of one of these kinds that is not a negative contraction: "have", "is", but not "haven't".
-bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
-
-}  // namespace
 
 // "THIS is the one", "and THOSE are mine"; "I think, that is, ..." keeps a "that" after a comma weak.
 Rule clause_initial_dem_stress(Word w, Resume) {

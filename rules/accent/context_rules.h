@@ -13,6 +13,11 @@ inline void full_vowel(Word w) {
     if (w.is(!stress_annotated)) w.set(Reduction::not_reduce);
 }
 
+// "has", "is", "does" of any of the kinds, but not "hasn't".
+inline bool plain_aux(Word w, auto... kinds) {
+    return w.is(Category::aux) && w.is(kinds...) && !w.is(Contrac::negat);
+}
+
 inline void stress(Word w) {
     set_word_stress(w, 1);
     full_vowel(w);

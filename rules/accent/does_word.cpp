@@ -9,8 +9,6 @@ namespace {
 
 using enum Category;
 
-bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
-
 // "do it", "did this", "done that" at the end of the phrase.
 bool closing_word(Word w) { return phrase_final(w) && w.spelled("it", "this", "that"); }
 

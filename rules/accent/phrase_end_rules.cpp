@@ -5,13 +5,7 @@
 #include "rules/shared/characters.h"
 
 namespace tavorin::accent {
-namespace {
-
 using enum Category;
-
-bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
-
-}  // namespace
 
 // "WHAT was it that he was", "that they may have HAD", "you shouldn't HAVE", "they never HAVE them": an
 // auxiliary at the end of its clause, or the word before it.

@@ -8,8 +8,6 @@ namespace {
 
 using enum Category;
 
-bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
-
 // The two words spelled together, with the blank between them: "not much", "at least".
 bool pair_spelled(Word first, Word second, std::string_view text) {
     return first && second && text_is(first.left(), second.right(), text);

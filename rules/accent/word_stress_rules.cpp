@@ -3,6 +3,7 @@
 #include "rules/accent/word_stress_rules.h"
 #include "rules/accent/context_rules.h"
 #include "rules/lexicon/context_tests.h"
+#include "rules/notation/lexicon.h"
 #include "rules/shared/characters.h"
 #include "rules/shared/gates.h"
 #include "rules/shared/state.h"
@@ -19,17 +20,21 @@ bool particle(Word w) {
                      "through", "by", "along", "across", "apart", "aside", "behind", "forward", "under");
 }
 
-// The verb before a particle, with an object between or none: "turn it", "turned the radio".
+// The verb before a particle, with an object between or none: "turn it", "turned the radio". Before an object
+// pronoun a noun is that verb too: "then tape it up".
 Word verb_before(Word w) {
     Word p = w[-1];
-    if (p.is(Subcat::obj, Subcat::subj_obj, Subcat::refl))
+    const bool pronoun_object = p.is(Subcat::obj, Subcat::subj_obj, Subcat::refl);
+    if (pronoun_object)
         p = p[-1];
     else if (p.is(noun, undef, Subcat::proper) && !p.is(verb)) {
         while (p.is(noun, adj, undef, Subcat::proper)) p = p[-1];
         if (!p.is(det, Subcat::poss)) return {};
         p = p[-1];
     }
-    return p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) && p.is(Function::not_funct) ? p : Word();
+    const bool verb_like = p.is(verb, undef, Subcat::get, Subcat::ed, Subcat::ing) ||
+                           (pronoun_object && p.is(noun) && !p.is(Subcat::proper));
+    return verb_like && p.is(Function::not_funct) ? p : Word();
 }
 
 // The verb directly before the particle, or before its pronoun: "pick up", "pick it up".
@@ -50,10 +55,16 @@ Rule near_word_rule(Word w) {
     return ok;
 }
 
-// "turn it UP", "come IN", "get OUT of here", but "up the HILL", "WORRY about me".
+// "turn it UP", "come IN", "get OUT of here", but "up the HILL", "WORRY about me". The word before is the
+// particle's verb, though the classes made it a noun: "they BACK it up" says "back" as a verb.
 Rule verb_particle_stress_rule(Word w) {
-    if (!particle(w) || !verb_before(w) || w[+1].spelled("to", "from")) return fail;
+    Word v = verb_before(w);
+    if (!particle(w) || !v || w[+1].spelled("to", "from")) return fail;
     if (w[+1] && noun_phrase_start(w[+1])) return fail;  // "worry about me", "up the hill"
+    if (v.is(noun, undef) && !v.is(Subcat::proper)) {
+        v.set(Category::verb);
+        main_verb_stress(v, v);
+    }
     stress(w);
     return ok;
 }
@@ -139,20 +150,36 @@ Rule in_stress_rule(Word w) {
     return ok;
 }
 
-// "I ran INTO him", "hold ONTO it": after these verbs the preposition keeps its stress before a pronoun.
+// "I ran INTO him", "hold ONTO it", "what did he run INTO?": after these verbs the preposition keeps its
+// stress before a pronoun or at the end; the word before is their verb even where the classes made it a noun
+// ("the cars crash into it").
 Rule into_onto_verb_rule(Word w) {
     const Word v = w[-1];
     const bool into = w.spelled("into") && v.in(List::into_words);
     const bool onto = w.spelled("onto") && v.in(List::onto_words);
-    if (!(into || onto) || !w[+1].is(pro) || w[+2]) return fail;
+    if (!(into || onto) || v.is(Subcat::be)) return fail;
+    if (!(w[+1].is(pro) && !w[+2]) && !phrase_final(w)) return fail;
+    if (v.is(noun)) v.set(verb);
     stress(w);
     return ok;
 }
 
-// "about ten people", "over a hundred miles": before a number the word says how near, and is an adverb.
+// "about ten people", "over a hundred miles", "about ready", "over and over": before a number, an adjective
+// or a conjunction the word says how near, and is an adverb; "around the house", "out of the room": an
+// adverb before "the" or "of" ("round the corner") is the preposition of its noun.
 Rule adv_prep_recategorise_rule(Word w) {
-    if (!w.spelled("about", "around", "over", "under", "nearly") || !number_word_test(w[+1])) return fail;
-    if (w[+1].spelled("one") && w[+2].is(Subcat::of)) return fail;  // "about one of them"
+    const Word n = w[+1];
+    if (!w.spelled("about", "around", "over", "under", "nearly", "out", "off", "up", "down", "round", "past"))
+        return fail;
+    if (w.is(adv, adj) && n.is(Subcat::def, Subcat::of) && !w.spelled("nearly")) {
+        w.set(prep);
+        mark_nonfunct(w);
+        return ok;
+    }
+    const bool near_number = number_word_test(n) && !(n.spelled("one") && n[+1].is(Subcat::of));
+    const bool before_adj_or_conj =
+        w.spelled("about", "over") && (n.is(adj) || (n.is(conj) && n[+1].text() == w.text()));
+    if (!near_number && !before_adj_or_conj) return fail;
     w.set(adv);
     mark_nonfunct(w);
     return ok;
@@ -293,13 +320,13 @@ Rule spelled_punct_nonfunct_rule(Word w) {
 // "it is THE place to eat": "the" in capitals among small letters is the emphatic "thee"; "The Times" is a
 // title and keeps it weak.
 Rule capitalised_def_rule(Word w) {
-    if (!w.is(Subcat::def) || !w.spelled("the", "an")) return fail;
+    if (!w.is(det) || !w.spelled("the", "an")) return fail;
     const Char first = inp.after(w.left());
     if (!first.is(capital) || !inp.after(first.right()).is(capital)) return fail;
     const Word n = w[+1];
     if (!n || !inp.after(n.left()).is(lower_case)) return fail;
     mark_nonfunct(w);
-    full_vowel(w);
+    stress(w);
     return ok;
 }
 
@@ -335,6 +362,7 @@ Rule final_particle_reduction_rule(Word w) {
     if (!phrase_final(w) || !w.is(prep) || !w.is(Function::funct) || !w[-1] ||
         !inton_phr.around(w).is(PhraseType::wh_question))
         return fail;
+    if (into_onto_verb_rule(w)) return ok;
     if (!w.is(Reduction::reduce) && !w.is(Subcat::inf)) return fail;
     full_vowel(w);
     mark_nonfunct(w);
@@ -527,8 +555,6 @@ Rule math_word_rule(Word w, Resume) {
     return ok;
 }
 
-bool plain_aux(Word w, auto... kinds) { return w.is(aux) && w.is(kinds...) && !w.is(Contrac::negat); }
-
 // "the men work", "John runs": a noun before the verb agrees with it in number; "the dog park" does not.
 bool agreeing_noun(Word noun_word, Word w) {
     if (!noun_word.is(noun) || noun_word.is(Function::funct)) return false;
@@ -672,8 +698,26 @@ Rule adjective_rule(Word w, Resume resume) {
     return ok;
 }
 
+// "a minute amount", "the present day": a word of the homograph lexicon takes the number of the reading that
+// its context chooses; the other fields stay as the classes left them. It decides nothing, and the chain
+// goes on.
+Rule word_number_rule(Word w, Resume) {
+    const auto entry = look_up(Lexicon::roots2, w.left(), w.right());
+    if (!entry) return fail;
+    const lexicon::ContextTests tests(w, w.right(), w.left());
+    const auto reading = entry->reading(w, &tests);
+    if (!reading) return fail;
+    const WordValue before = *w;
+    reading->set_fields(w);
+    const Number number = w->number;
+    *w = before;
+    w->number = number;
+    return fail;
+}
+
 // A content word with a stress of its own, or a number: the first rule that fits decides.
 void content_word_rules(Word w, Resume resume) {
+    word_number_rule(w, resume);
     for (const auto rule : {fixed_word_noun_rule, number_noun_rule, indef_stress_rule, repeated_adj_rule,
                             quantity_word_rule, math_word_rule, short_verb_noun_rule, content_window_rules,
                             adjective_rule, name_word_rule, sense_verb_rule, other_def_rule})
@@ -686,9 +730,14 @@ void word_rules(Word w, Resume resume) {
     if (w.is(stress_annotated)) return;
     if (compound_rules(w)) return;
     if (w.is(prep) && !w.is(Subcat::inf)) {
-        if (!spelled_punct_nonfunct_rule(w) && !phrase_end_spelling_rule(w)) particle_stress_rules(w, resume);
+        if (spelled_punct_nonfunct_rule(w) || phrase_end_spelling_rule(w) || particle_stress_rules(w, resume))
+            return;
+        // "it looks like RAIN", "what did you run INTO?": what the particles leave, the window reads
+        if (!function_window_rules(w, resume)) final_particle_reduction_rule(w);
         return;
     }
+    // "about ready", "over and over"; "around the house", "out of the room"
+    if (w.is(adv, adj) && adv_prep_recategorise_rule(w)) return;
     // A weak word ("one" in "this one") is read by its context.
     if (w.is(Function::not_funct) && (w.is(Subcat::num) || w.stress() > 0))
         return content_word_rules(w, resume);

@@ -2,6 +2,7 @@
 // that takes the stress from it.
 #include "rules/accent/context_rules.h"
 #include "rules/accent/word_stress_rules.h"
+#include "rules/lexicon/context_tests.h"
 #include "rules/shared/words.h"
 
 namespace tavorin::accent {
@@ -14,7 +15,8 @@ Rule so_like_rule(Word w) {
     const Word n = w[+1];
     const bool so = w.is(Subcat::so) && w.spelled("so") && n.is(adj, adv) && !n.is(Subcat::so) &&
                     (phrase_final(n) || !n[+1].is(noun, adj));
-    const bool like = w.is(Subcat::lik) && w[-1].in(List::verbs_of_sense) && noun_phrase_start(n);
+    const bool like =
+        w.is(Subcat::lik) && w[-1].in(List::verbs_of_sense) && noun_phrase_start(n) && !n.is(pro);
     if (!so && !like) return fail;
     Word head = n;
     while (like && head[+1].is(noun, adj, noun_adj)) head = head[+1];
@@ -78,14 +80,20 @@ Rule long_phrase_rule(Word w) {
     return ok;
 }
 
-// "I can't wait any LONGER", "no more THAN that": "any" before a comparative, or "than" after "no more" or
-// "any more", is said in full with its neighbour.
+// "I can't wait any LONGER", "no more THAN that", "any more THAN he did": "any" before a comparative, or
+// "than" after "no more" or "any less", is said in full with its neighbour.
 Rule any_than_rule(Word w) {
-    const Word n = w[+1];
+    const Word n = w[+1], p = w[-1];
     if (w.is(Subcat::any) && w.spelled("any") && (n.is(Subcat::than) || n.text().ends_with("er")) &&
         n.is(adj, adv, noun, quant)) {
         mark_nonfunct(w);
         if (n.is(Function::funct)) mark_nonfunct(n);
+        return ok;
+    }
+    if (w.is(Subcat::than) && p.spelled("more", "less", "other", "rather") && p[-1].spelled("no", "any")) {
+        mark_nonfunct(w);
+        full_vowel(w);
+        if (p.is(Function::funct)) mark_nonfunct(p);
         return ok;
     }
     return fail;
@@ -99,8 +107,19 @@ Rule other_subcat_rule(Word w) {
     return ok;
 }
 
+// "it is DONE", "the work seemed DONE": a participle that the classes left weak takes the stress after a form
+// of "be" or a copula that ends its phrase with it.
+Rule participle_after_copula(Word w) {
+    const Word n = w[+1];
+    if (!(w.is(aux) && w.is(Subcat::be)) && !w.in(List::copula_verbs)) return false;
+    if (!phrase_final(n) || n.stress() >= 1 || !lexicon::participle_form_test(n)) return false;
+    stress(n);
+    return true;
+}
+
 // "keep it THAT way", "I like it that way": "that" before "way" after these verbs points, and is stressed.
 Rule participle_rule(Word w) {
+    if (participle_after_copula(w)) return ok;
     if (!w.is(Subcat::that) || !w[+1].spelled("way")) return fail;
     Word v = w[-1];
     if (object(v)) v = v[-1];
@@ -110,16 +129,21 @@ Rule participle_rule(Word w) {
     return ok;
 }
 
-// "I like THAT sort of thing", "WHAT kind of day": the pointing word before "sort of" is stressed, and
-// "sort" is a noun.
+// "I like THAT sort of thing", "WHAT kind of day", "THOSE two kinds of people": the pointing word before
+// "sort of" is stressed, and keeps that stress as if the text had marked it; "sort" is a noun.
 Rule annotation_rule(Word w) {
-    const Word sort = w[+1], of = w[+2];
-    if (!w.spelled("that", "this", "what", "these", "those") || !sort.in(List::sort_words) ||
-        !of.is(Subcat::of))
+    Word sort = w[+1];
+    if (sort.in(List::numbers)) sort = sort[+1];
+    const std::string text = sort.text();
+    const bool plural_sort =
+        lexicon::suffix_form_test(sort, "s") && in_list(List::sort_words, text.substr(0, text.size() - 1));
+    if (!w.spelled("that", "this", "what", "these", "those") || !(sort.in(List::sort_words) || plural_sort) ||
+        !sort[+1].is(Subcat::of))
         return fail;
     if (w.spelled("that", "this")) w.set(dem);
     sort.set(noun);
     stress(w);
+    w.set(Annot::str);
     mark_nonfunct(sort);
     return ok;
 }
@@ -170,7 +194,7 @@ Rule function_window_rules(Word w, Resume) {
 
 Rule content_window_rules(Word w, Resume resume) {
     return ing_ed_number_rule(w) || pronoun_of_rule(w) || pre_thing_rule(w) || noun_spelling_rule(w) ||
-                   fourteen_letter_rule(w, resume)
+                   fourteen_letter_rule(w, resume) || participle_after_copula(w)
                ? ok
                : fail;
 }

@@ -75,15 +75,18 @@ bool adj_suffix_test(Word w) {
     return false;
 }
 
+// "hoped", "stopped"; "continued", whose stem ends in a vowel, by its whole ending; "taken" by the list.
 bool participle_form_test(Word w) {
     const std::string letters = lower_text(w);
-    if (!unsuffixed(w) && after_vowel_consonant(letters, "ed")) return true;
+    if (!unsuffixed(w) && (after_vowel_consonant(letters, "ed") || ends_in(letters, "ntinued"))) return true;
     return w.in(List::irreg_participles);
 }
 
+// "making", "seeing", "continuing".
 bool ing_form_test(Word w) {
     const std::string letters = lower_text(w);
-    return !unsuffixed(w) && (after_vowel_consonant(letters, "ing") || ends_in(letters, "eing"));
+    return !unsuffixed(w) &&
+           (after_vowel_consonant(letters, "ing") || ends_in(letters, "eing") || ends_in(letters, "inuing"));
 }
 
 namespace {
@@ -107,14 +110,52 @@ bool adj_context_test(Word w) {
 
 namespace {
 
+// "records", "objects": the form of a verb after a singular subject; not "progress" or "census".
+bool s_form(std::string_view letters) {
+    return ends_in(letters, "s") && !letters.ends_with("ss") && !letters.ends_with("us");
+}
+
+// The ending says the verb's stress: "presented", "recording", "recorder", "projection".
+bool verb_ending(Word w) {
+    const std::string letters = lower_text(w);
+    constexpr std::size_t root_letters = 4;
+    for (std::size_t cut = root_letters; cut + 1 < letters.size(); ++cut)
+        if (in_list(List::verb_ending, std::string_view(letters).substr(cut))) return true;
+    return false;
+}
+
 bool verb_context_holds(Word w) {
-    if (ing_form_test(w) || participle_form_test(w)) return true;  // presented, recording
+    if (ing_form_test(w) || participle_form_test(w) || verb_ending(w)) return true;
     const Word before = w[-1], after = w[+1];
+    // "very present", "so subject to": what marks an adjective, or an adjective before it, wants no verb
+    if (before.in(List::adj_marker) || adj_word_test(w, -1)) return false;
+    // "do they object??": a strong question asks about the verb
+    if (inton_phr.around(w).is(PhraseType::strong_question) && !det_context_test(w)) return true;
+    // "seem to object", "became subject to"; the copula itself wants the adjective
+    if (before.spelled("to") && before[-1].in(List::copula_verbs)) return true;
     if (before.is(aux) || before.is(Subcat::modal, Subcat::does, Subcat::inf)) return true;
+    // The alternatives below weigh what the word classes have weighed already: a word they made a noun or
+    // an adjective stays one ("brass objects", "a very present danger").
+    if (w.is(noun, adj)) return false;
+    // "the people that object", "they strongly object", "we helped conduct the survey"
+    if ((before.is(comp) || (before.is(dem) && before[-1].is(noun, pro2))) && !after.is(aux, verb))
+        return true;
+    if (before.is(adv) && !w[-2].is(det, Subcat::poss)) return true;
+    if (before.is(verb) && !before.in(List::copula_verbs) && after.is(det, Subcat::obj, Subcat::poss))
+        return true;
+    // "the researchers record data", "the company records it": a verb that agrees with its noun subject
+    const std::string letters = lower_text(w);
+    if (before.is(noun) && !before.is(Subcat::num) && !after.is(aux, verb) &&
+        (before.is(Number::pl) ? !s_form(letters) : s_form(letters) && !after.is(noun, undef)))
+        return true;
+    // "to present new evidence": an adjective after the word, and no noun phrase before it
+    if (after.is(adj) && !after.is(noun) && after[+1].is(noun) && !det_context_test(w)) return true;
     if (before.is(Subcat::subj, Subcat::subj_obj) || before.is(pro)) return true;
     if (after.is(det) || after.is(Subcat::obj, Subcat::obj_poss)) return true;
-    return before.spelled("to", "will", "would", "can", "could", "shall", "should", "may", "might", "must",
-                          "do", "does", "did", "i", "you", "we", "they", "he", "she", "it", "please") ||
+    // "to record" but not "objected to conduct like that": the "to" that the word classes made a preposition
+    if (before.spelled("to") && !(before.is(prep) && before.is(Subcat::non))) return true;
+    return before.spelled("will", "would", "can", "could", "shall", "should", "may", "might", "must", "do",
+                          "does", "did", "i", "you", "we", "they", "he", "she", "it", "please") ||
            after.spelled("the", "a", "an", "it", "them", "him", "her", "me", "us", "up", "down", "in", "out");
 }
 

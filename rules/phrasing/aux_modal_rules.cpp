@@ -3,12 +3,13 @@
 #include "rules/phrasing/context_tests.h"
 
 namespace tavorin::phrasing {
-namespace {
 
 using enum Category;
 
 // "n plus one", "the fifth to the tenth": a number, an ordinal or a letter that stands for a number.
 bool number_range_test(Word w) { return number_word_test(w) || w.in(List::ordinals); }
+
+namespace {
 
 // "a pound", "twice a day", "five dollars a week": "a" says "per" after an amount.
 bool per_unit(Word w) {
@@ -29,9 +30,13 @@ Rule indef_article_rule(Word w) {
     return ok;
 }
 
-// "I am here"; "at ten am" is the time of day.
+// "I am here"; "at ten am" is the time of day, and "AM radio" or "an AM station in Boston" the band.
 Rule be_form_rule_a(Word w) {
     if (w[-1].is(Subcat::num)) return content(w, noun, Number::sg), ok;
+    const Char first = inp.after(w.left());
+    const bool capitals = first.is(capital) && inp.after(first.right()).is(capital);
+    if (capitals && (w[+1].spelled("radio", "station", "band") || w[+1].is(Subcat::proper) || w[-1].is(det)))
+        return content(w, noun, Number::sg), ok;
     w.set(aux, Subcat::be, Number::sg, Reduction::reduce);
     return ok;
 }
@@ -75,6 +80,9 @@ Rule like_word_rule(Word w) {
     if (after_verb_opener(w) || w[-1].is(adv, Subcat::subj_obj)) return content(w, verb), ok;
     if (after_determiner(w)) return content(w, noun, Number::sg), ok;
     if (!last_pass()) return ok;
+    // "kids like candy", "the students like the teacher"; but "cities like Paris are big" and "a man like
+    // him": a plural subject, and no verb of the clause after it
+    if (agrees_with_subject(w) && !verb_after(w)) return content(w, verb), ok;
     weak(w, prep, Subcat::lik);
     return ok;
 }
@@ -152,12 +160,22 @@ Rule other_number_rules(Word w) {
     return fail;
 }
 
-// "one plus one is two", "x equals one": a number in a sum is said without weight of its own.
+// "one plus one is two", "x equals one", "the square root of one", "two to the power of one": a number in a
+// sum is said without weight of its own; "three times one pound" and "two times one dozen" count what
+// follows.
 Rule math_word_rules(Word w) {
+    constexpr int operator_reach_words = 4;  // "the square root of | one"
     const Word p = w[-1], n = w[+1];
-    const bool sum = (p.in(List::math_words1) && number_range_test(p[-1])) ||
-                     (n.in(List::math_words1) && number_range_test(n[+1])) || p.in(List::math_words2) ||
-                     n.in(List::math_words2);
+    if (n.in(List::measure_words, List::quantity_words)) return fail;
+    const auto operand = [](Word x) { return number_range_test(x) || x.in(List::one_words); };
+    bool sum = (p.in(List::math_words1) && operand(p[-1])) || (n.in(List::math_words1) && operand(n[+1])) ||
+               n.in(List::math_words2);
+    // leftwards over "of", "the" and "to" to the word of arithmetic
+    Word x = p;
+    for (int reach = 0; !sum && x && reach < operator_reach_words; ++reach, x = x[-1]) {
+        if (x.in(List::math_words2)) sum = true;
+        if (!x.is(prep, det)) break;
+    }
     if (!sum) return fail;
     w.set(noun, Subcat::num, Number::sg);
     mark_funct(w);
@@ -195,6 +213,11 @@ Rule time_word_rule(Word w) {
 Rule that_word_rule(Word w) {
     if (!last_pass()) return ok;
     const Word p = w[-1];
+    // "the sky that morning was clear": "that" before a time points to it
+    if (w[+1].in(List::time_words) && w[+1].is(noun)) {
+        w.set(dem, Subcat::that, Number::sg, Reduction::not_reduce);
+        return ok;
+    }
     const bool relative = p.is(noun, undef, pro2, Subcat::one) && !p.is(Subcat::subj) &&
                           (w[+1].is(aux, verb, Subcat::subj, Subcat::subj_obj) || clause_follows(w));
     const bool complement = (p.is(verb, adj, Subcat::so) && clause_follows(w)) ||

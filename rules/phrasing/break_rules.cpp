@@ -78,19 +78,89 @@ bool ends_long_subject(Word w) {
     Word start = w;
     while (start[-1]) start = start[-1];
     while (start != w && start.is(conj, adv)) start = start[+1];  // "and now the house | was" is short
+    // "during the long winter evenings | the family | sat": the opener is no part of the subject
+    for (Word v = start; v && v != w; v = v[+1])
+        if (after_prepositional_opener(v)) start = v[+1];
     int subject_words = 0;
     for (Word v = start; v && v != w; v = v[+1]) ++subject_words;
     if (subject_words < 3) return false;
-    // A verb counts unless a relative clause holds it: "the people who lived in the house | were".
-    bool verb_seen = false;
+    // A verb counts unless a relative clause holds it: "the people who lived in the house | were". A noun
+    // after a relative word with no verb between is that clause's own subject: "the report that the
+    // committee published".
+    bool verb_seen = false, relative = false;
     for (Word v = w[-1]; v; v = v[-1]) {
-        if (v.is(wh, comp) && v[-1].is(noun, pro2, Subcat::one))
+        if (v.is(wh, comp) && v[-1].is(noun, pro2, Subcat::one)) {
+            if (!verb_seen) return false;
             verb_seen = false;
-        else if (v.is(verb, aux))
+            relative = true;
+        } else if (v.is(verb, aux)) {
             verb_seen = true;
+        }
     }
     if (verb_seen) return false;
-    return w[+1].is(aux, verb) || (w[+1].is(adv) && w[+2].is(aux, verb));
+    // "the students who finished the exam early | were": after a relative clause an adverb that may be an
+    // adjective is the clause's own; "people who work long hours | often find" keeps "often" with its verb
+    return w[+1].is(aux, verb) ||
+           (w[+1].is(adv) && w[+2].is(aux, verb) && !(relative && w[+1].in(List::adjs_or_advs)));
+}
+
+// "the book that you gave me | is on the shelf", "the people who live next door | are planning": a subject
+// that holds a relative clause ends before the verb that follows that clause's own verb.
+bool ends_subject_with_relative(Word w) {
+    const Word next = w[+1];
+    if (!next.is(aux, verb) || next.is(Subcat::ing) ||
+        w.is(det, prep, conj, comp, wh, aux, Subcat::subj, Subcat::poss, Subcat::inf))
+        return false;
+    bool clause_verb = false;
+    for (Word v = w; v; v = v[-1]) {
+        if (v.is(wh, comp) && v[-1].is(noun, pro2, Subcat::one)) {
+            if (!clause_verb) return false;
+            // nothing before the head but its determiners and adjectives, a verb of thinking and its
+            // subject ("I think the people who ... | are"), or a clause that a subordinator opens ("when
+            // the train arrived the passengers who ... | rushed")
+            for (Word h = v[-2]; h; h = h[-1])
+                if (h.is(verb, aux) && !(h[-1].is(Subcat::subj) && !h[-2]))
+                    return opens_with_subordinator(h[+1]);
+            return true;
+        }
+        if (v != w && v.is(verb, aux)) clause_verb = true;
+        if (v.is(verb) && v == w) clause_verb = true;  // "the man that came | is here"
+    }
+    return false;
+}
+
+// "the book that you gave me | is": a short relative clause lies inside a subject that ends soon after it,
+// where the break goes instead; "the people | who lived in that old house on the hill | were" keeps both.
+bool relative_inside_subject(Word relative) {
+    constexpr int short_relative_words = 6;
+    int words = 0;
+    for (Word v = relative; v && words < short_relative_words && !v.is(Subcat::coord, Subcat::subord);
+         v = v[+1], ++words)
+        if (ends_subject_with_relative(v)) return true;
+    return false;
+}
+
+// "the passengers who had been waiting in the cold | for hours rushed": a prepositional phrase whose noun
+// phrase runs straight into a verb lies inside a subject, and is not broken off.
+bool phrase_inside_subject(Word preposition) {
+    for (Word v = preposition[+1]; v; v = v[+1]) {
+        if (v.is(verb, aux)) return !v.is(Subcat::ing) && v[-1] != preposition;
+        // "the cue | for the actor to leave": an infinitive is no verb of a clause
+        if (!v.is(det, adj, noun, noun_adj, quant, undef, prep, Subcat::num, Subcat::poss, Subcat::proper) ||
+            v.is(Subcat::ing, Subcat::ed, Subcat::inf))
+            return false;
+    }
+    return false;
+}
+
+// "since early morning", "since last year": "since" before a time is a preposition, and opens no clause.
+bool since_of_time(Word w) {
+    if (!w.spelled("since")) return false;
+    for (Word v = w[+1]; v; v = v[+1]) {
+        if (v.in(List::time_words) || v.is(Subcat::num)) return true;
+        if (!v.is(det, adj, adj_adv, quant, Subcat::ord, undef, noun_adj)) return false;
+    }
+    return false;
 }
 
 // "between the old mill": the first of the pair that "between" joins.
@@ -132,9 +202,12 @@ Rule brk_rules(Word w, Out<int> priority) {
     if ((next.is(comp, wh) && w.is(noun, pro, pro2, undef) && !w.is(Subcat::subj)) ||
         (next.is(comp) && w.is(verb))) {
         // "the one | that he wanted", "he said | that": weaker than the break before a clause of its own
+        if (relative_inside_subject(next)) return fail;
         priority = before_preposition;
-    } else if (ends_long_subject(w) || after_prepositional_opener(w)) {
+    } else if (ends_long_subject(w) || ends_subject_with_relative(w) || after_prepositional_opener(w)) {
         priority = before_coordinator;
+    } else if (since_of_time(next) || (next.is(prep) && phrase_inside_subject(next) && !w.is(verb))) {
+        return fail;
     } else if ((next.in(List::clause_indicators) && !next.is(dem) && !so_of_degree(next)) ||
                next.is(Subcat::subord) || (next.is(comp, wh) && !w.is(prep)) ||
                (next.is(Subcat::coord) && next[+1].is(Subcat::subj))) {
@@ -161,7 +234,7 @@ Rule brk_rules(Word w, Out<int> priority) {
         priority = before_coordinator;
     } else if (next.spelled("till", "until", "to") && w[-1].spelled("from") && w.is(noun)) {
         return fail;  // "from morning till night", "from door to door"
-    } else if (next.is(prep) && (w.is(verb) || next.is(Subcat::inf))) {
+    } else if (next.is(prep) && (w.is(verb) || next.in(List::to_words))) {
         // "lived in the house", "anything to laugh at" hold together more than "the house | on the hill"
         priority = elsewhere;
     } else if (next.is(prep) && !next.is(Subcat::of) && !w.in(List::explain_to_verbs) &&

@@ -23,7 +23,87 @@ bool floating_quantifier(Word q) {
             (subject.is(noun) && subject.is(Number::pl) && !verb_before_in_clause(subject)));
 }
 
+// The preposition that governs the noun, if one does: "to the airport", "during the long winter".
+Word governing_preposition(Word noun_word) {
+    Word x = noun_word[-1];
+    while (x.is(det, adj, noun, noun_adj, quant, Subcat::poss, Subcat::num, Subcat::ord)) x = x[-1];
+    return x.is(prep) ? x : Word();
+}
+
+// The noun a verb after this one agrees with: "the last bus to the airport LEAVES" agrees with "bus"; "during
+// the long winter | evenings" has none.
+Word subject_head(Word s) {
+    constexpr int phrases_reach = 3;
+    for (int phrase = 0; phrase < phrases_reach; ++phrase) {
+        const Word p = governing_preposition(s);
+        if (!p) return s;
+        s = p[-1];
+        if (!s.is(noun)) return {};
+    }
+    return {};
+}
+
+// "records", "barks", "shows": the form that a singular subject takes; not "glass" or "bus".
+bool s_form(Word w) {
+    const std::string text = w.text();
+    return text.size() > 2 && text.ends_with('s') && !text.ends_with("ss") && !text.ends_with("us") &&
+           !text.ends_with("is") && !text.ends_with("'s");
+}
+
 }  // namespace
+
+// "the researchers RECORD data", "our neighbours OBJECT to it", "my dog BARKS at night": a word that agrees
+// with the noun before it, where that noun opens its clause, is its verb. "The sales record was broken" and
+// "he broke the sales record" keep the compound; so does "the bus stop", whose first noun is singular.
+bool agrees_with_subject(Word w) {
+    const Word n = w[+1];
+    Word s = w[-1];
+    if (!s.is(noun, undef) || n.is(aux, verb, Subcat::of) ||
+        (n.is(Subcat::coord) && !n[+1].is(det, Subcat::poss)))
+        return false;
+    // "the dog that our neighbours bought last summer BARKS": a relative clause stands between
+    bool clause_verb = false;
+    for (Word v = s; v && !v.is(Subcat::coord, Subcat::subord); v = v[-1]) {
+        if (v.is(comp, wh) && v[-1].is(noun) && clause_verb) {
+            s = v[-1];
+            break;
+        }
+        if (v.is(verb, aux)) clause_verb = true;
+    }
+    s = subject_head(s);
+    // "kids", "farmers": a plural that the context rules have not yet classed
+    const bool open_plural = s.is(undef) && s_form(s) && !s.is(Subcat::ing, Subcat::ed);
+    const bool subject = (s.is(noun) || open_plural) && !s.is(Subcat::num, Subcat::subj, Subcat::obj) &&
+                         !verb_before_in_clause(s);
+    if (!subject) return false;
+    if ((s.is(Number::pl) || open_plural) && !s.is(Subcat::proper)) return !s_form(w);
+    // a singular subject: the verb says -s, and what follows is no noun that the two might name together;
+    // at the end of the phrase "the porch steps" is as likely a compound as "the dog barks" a sentence, but
+    // "time flies" and "John runs" have no determiner
+    return s_form(w) && (n || !s[-1] || s.is(Subcat::proper)) && !n.is(undef, noun_adj);
+}
+
+bool verb_after(Word w) {
+    for (Word x = w[+1]; x && !x.is(conj, comp, wh); x = x[+1])
+        if (x.is(verb, aux)) return true;
+    return false;
+}
+
+// "higher and higher", "faster and faster": a comparative said twice tells how; "they had oft seen it": a
+// word between an auxiliary and its verb tells when or how much.
+Rule nva_undef_adverb(Word w) {
+    const Word p = w[-1], n = w[+1];
+    const std::string text = w.text();
+    const bool twice = text.ends_with("er") && ((n.spelled("and") && n[+1].text() == text) ||
+                                                (p.spelled("and") && p[-1].text() == text));
+    const bool inside_verb_phrase = !w.is(Subcat::ed, Subcat::ing) && !w.is(Number::pl) &&
+                                    (p.is(aux) || p.is(Subcat::be, Subcat::modal)) &&
+                                    (n.is(verb) || n.is(Subcat::ed, Subcat::ing)) && !after_determiner(w);
+    if (!twice && !inside_verb_phrase) return fail;
+    w.set(adv);
+    set_word_stress(w, 1);
+    return ok;
+}
 
 // A word that a determiner may stand before: "the RECORD", "a tin CAN".
 bool after_determiner(Word w) {
@@ -99,14 +179,15 @@ Rule wc_noun_verb_adj(Word w) {
             // "please present yourself", "they record themselves": before a reflexive the word is its verb;
             // "the record itself" is read by its determiner first
             if (n.in(List::refl_pron) && !participle && !after_determiner(w)) return w.set(verb), ok;
-            // "higher and higher", "faster and faster": a comparative said twice tells how
-            const std::string text = w.text();
-            if (text.ends_with("er") &&
-                ((n.spelled("and") && n[+1].text() == text) || (p.spelled("and") && p[-1].text() == text)))
-                return w.set(adv), ok;
+            if (nva_undef_adverb(w)) return ok;
             // "you may first ask", "to always win": an adverb between the verb and what opens its phrase
             if (p.is(adv, Subcat::ord) && !participle &&
                 (p[-1].is(Subcat::modal, Subcat::does, Subcat::inf) || p[-1].is(function_word & undef)))
+                return w.set(verb), ok;
+            // "they strongly object", "the workers often record it", "who now lives": an adverb between a
+            // subject and its verb
+            if (p.is(adv) && !participle &&
+                (after_verb_opener(p) || agrees_with_subject(p) || p[-1].is(comp, wh)) && !n.is(aux, verb))
                 return w.set(verb), ok;
             // "what joy was", "which way": a wh word that stands before its noun
             if (p.spelled("what", "which", "whose") && (!n || n.is(aux, verb)) && !participle)
@@ -118,11 +199,13 @@ Rule wc_noun_verb_adj(Word w) {
                 return w.set(noun), ok;
             // "thanks to RECORD sales", "compared to PRESENT costs": after these words "to" is a preposition,
             // and a word before a noun names what that noun is; "they are due to increase" stays a verb
-            if (p.spelled("to") && p[-1].in(List::not_to_verb) && !participle && n.is(noun, undef, noun_adj))
+            if (p.in(List::to_words) && p.is(prep) && !p.is(Subcat::inf) && !participle)
                 return w.set(noun), ok;
             if (after_determiner(w)) {
                 // "nothing terrible happened"; "the plowed land", "a sharp whistling"
                 if (participle && p.is(adj) && !after_determiner(p)) return w.set(verb), ok;
+                // "it was much admired": a quantity between "be" and its participle
+                if (participle && p.is(quant) && p[-1].is(aux)) return w.set(verb), ok;
                 if (participle && n.is(noun, undef) && !n.is(Subcat::ed, Subcat::ing)) return w.set(adj), ok;
                 return w.set(noun), ok;
             }
@@ -147,7 +230,12 @@ Rule wc_noun_verb_adj(Word w) {
                 if (p.is(Subcat::subj, Subcat::subj_obj)) w.set(Number::pl);
                 return ok;
             }
-            if (p.is(noun, Subcat::proper) && n.is(det, Subcat::poss, pro)) return w.set(verb), ok;
+            if (p.is(noun, Subcat::proper) && n.is(det, Subcat::poss, pro) && subject_head(p))
+                return w.set(verb), ok;
+            if (!participle && agrees_with_subject(w)) return w.set(verb), ok;
+            // "we helped conduct the survey": a bare infinitive after a verb that may take "to"
+            if (!participle && p.is(verb) && p.in(List::verb_to_verb) && n.is(det, Subcat::poss, Subcat::obj))
+                return w.set(verb), ok;
             // "Pick it up", "Open the door": an imperative opens its sentence.
             if (!p && n.is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
                 return w.set(verb), ok;
@@ -184,6 +272,10 @@ Rule wc_noun_verb_adj(Word w) {
             // "the mine is deep", "we were late again"; "it is pretty good", "she is well known", "right
             // there"
             const Word n = w[+1];
+            // "they have long known it", "it was long ago": between an auxiliary and its participle, or
+            // before "ago"
+            if ((w[-1].is(aux) && n.is(Subcat::ed, Subcat::ing) && !n.is(noun)) || n.is(postpos))
+                return w.set(adv), ok;
             if (w[-1].is(Subcat::be) &&
                 !n.is(adj, adv, verb, there, undef, noun_adj, adj_adv, Subcat::ed, Subcat::ing))
                 return w.set(adj), ok;

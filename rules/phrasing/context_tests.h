@@ -20,6 +20,12 @@ bool noun_phrase_follows(Word w);
 // A word that may stand as a verb's subject, after "that" the conjunction: "I know that HE came".
 bool clause_follows(Word w);
 
+// "the researchers RECORD data", "my dog BARKS": a verb that agrees with the noun subject before it.
+bool agrees_with_subject(Word w);
+
+// A verb or auxiliary later in the word's clause.
+bool verb_after(Word w);
+
 // A content word of that class, stressed.
 void content(Word w, Category category, Number number = Number::nonapp);
 

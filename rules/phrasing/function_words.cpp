@@ -58,6 +58,22 @@ Rule wc_contractions(Word w) {
     return ok;
 }
 
+// "to record", "able to go"; "rose to record levels", "objected to conduct like that", "to the city": the
+// words of the infinitive are prepositions where the word before them takes "to" with a noun, or where a noun
+// phrase plainly follows.
+Rule to_word_rule(Word w) {
+    if (!w.in(List::to_words) || !w.is(Subcat::inf)) return fail;
+    const Word p = w[-1], n = w[+1];
+    if (p.in(List::verb_to_verb, List::other_to_verb) || n.is(not_, adv, verb, verb_adj)) return fail;
+    const bool noun_phrase = n.is(det, dem, quant, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::num,
+                                  Subcat::ord, Subcat::proper, pro2) &&
+                             !n.spelled("that", "this", "all", "each", "both");
+    const bool repeated = p && p.text() == n.text();  // "face to face", "door to door"
+    if (!p.in(List::not_to_verb) && !noun_phrase && !repeated) return fail;
+    w.set(prep, Subcat::non);
+    return ok;
+}
+
 Mark host_end(Word w) {
     if (!w.is(Contrac::auxil)) return w.right();
     if (!s_clitic(w)) return clitic_start(w);

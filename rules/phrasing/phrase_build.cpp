@@ -75,6 +75,14 @@ bool after_quotation(Mark left) {
     return false;
 }
 
+// "When I asked, he answered", "After the meeting, John explained": the sentence opens with a clause or
+// phrase that leans on the main clause, so the words after its comma are that clause, not a "he said".
+bool opened_by_subordinate(Word w) {
+    Word first = w;
+    while (!sentence_initial(first) && first.prev()) first = first.prev();
+    return first != w && first.is(conj, wh, prep, Subcat::subord);
+}
+
 // "The men, Dorothy thought, were old": a quotative set in between commas.
 // "..., asked Dorothy.", "..., replied the little old woman."; but "a hole in the ground, called a
 // cyclone cellar" names it, and keeps its accents.
@@ -91,7 +99,8 @@ bool quotative(Mark left, Mark right) {
         last.is(noun, pro, other, Subcat::proper) && !last.is(Subcat::obj) && first != last && speaker())
         return true;
     return first[+1] == last && first.is(pro, Subcat::proper) && !first.is(Subcat::obj) &&
-           last.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs);
+           last.in(List::trans_quotative_verbs, List::trans_intrans_quotative_verbs) &&
+           (after_quotation(first.left()) || !opened_by_subordinate(first));
 }
 
 // "..., John.", "..., my friend.", "..., he said."

@@ -27,6 +27,7 @@ Rule wc_lexical(Word w);
 Mark host_end(Word w);
 
 // ... then by its neighbours.
+Rule to_word_rule(Word w);
 Rule wc_aux_modal(Word w);
 bool number_range_test(Word w);
 Rule wc_noun_verb_adj(Word w);

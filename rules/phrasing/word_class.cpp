@@ -14,7 +14,8 @@ void word_class() {
 
     for (state.wc_pass = 1; state.wc_pass <= wc_pass_count; ++state.wc_pass) {
         for (const Word w : word.between(left, right)) {
-            if (w.is(function_word & undef)) {
+            if (state.wc_pass == 1 && to_word_rule(w)) {
+            } else if (w.is(function_word & undef)) {
                 wc_aux_modal(w);
             } else if (!w.is(function_word, noun, verb, adj, adv)) {
                 wc_noun_verb_adj(w);

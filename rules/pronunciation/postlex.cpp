@@ -34,6 +34,15 @@ void weak_form(Word w) {
         phone.erase(first.left(), first.right());
 }
 
+// "it is THE place": "the" that carries a stress is said with the vowel of "see".
+void stressed_the(Word w) {
+    if (!w.spelled("the") || w.stress() < 1) return;
+    const Phone last = phone.before(w.right());
+    if (!last.is(x)) return;
+    last.rename(i);
+    syllable.around(last)->name = 1;
+}
+
 // The vowel before a vowel: "the apple" with the vowel of "see", "to eat" with that of "two".
 void before_vowel(Word w) {
     const Phone first = phone.after(w.next().left());
@@ -98,6 +107,7 @@ void split_in_two(Phone whole) {
 void postlex_rules(Mark from, Mark to) {
     for (const Word w : word.between(from, to)) {
         weak_form(w);
+        stressed_the(w);
         if (w.next()) before_vowel(w);
     }
     for (const Word w : word.between(from, to)) shift_stress(w);

@@ -32,6 +32,14 @@ TEST_F(AccentsOf, CompoundsStressTheirFirstNoun) {
         {"She climbed the apple tree.", "she Climbed the APPLE tree."},
         // a dish named for what it is made of stresses the dish
         {"She ate an apple pie.", "she Ate an Apple PIE."},
+        // "capital" before a kind, and a noun that names what the next one is for
+        {"He wrote a capital letter.", "he Wrote a CAPITAL letter."},
+        {"We need a water bottle.", "we Need a WATER bottle."},
+        {"Time flies.", "Time FLIES."},
+        // first members that the lists of the second member leave out
+        {"We took a charter bus.", "we Took a CHARTER bus."},
+        {"She sat under a shade tree.", "she Sat under a SHADE tree."},
+        {"He sent a post card.", "he Sent a POST card."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }

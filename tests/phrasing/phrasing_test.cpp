@@ -87,6 +87,75 @@ TEST_F(WordClasses, FollowTheNeighbours) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(classes_of(text), expected) << text;
 }
 
+// A word whose class its subject, its "to" or its clause decides, with what the listener hears of it.
+TEST_F(WordClasses, ReadAWordByItsSubjectAndItsTo) {
+    struct Case {
+        const char* text;
+        const char* word_and_class;  // as classes_of writes it
+        const char* heard;           // the word's transcription, or "" where its class says enough
+    };
+    const Case cases[] = {
+        // a verb that agrees with the noun subject before it
+        {"The researchers record data every day.", "record/verb", "`[r0I.k1crd]"},
+        {"The students object strongly to the new rules.", "object/verb", "`[0xb.J1Ekt]"},
+        {"Our teachers conduct experiments in the lab.", "conduct/verb", "`[k0xn.d1Hkt]"},
+        {"Managers permit workers to leave early.", "permit/verb", "`[p0R.m1It]"},
+        {"Farmers produce most of the food.", "produce/verb", "`[pr0x.d1us]"},
+        {"The rebels rebel against the government.", "rebel/verb", "`[r0I.b1El]"},
+        {"Our neighbours protest every decision.", "protest/verb", "`[pr0x.t1Est]"},
+        {"The results conflict with the theory.", "conflict/verb", "`[k0xn.fl1Ikt]"},
+        {"My dog barks at night.", "barks/verb", ""},
+        {"Things change.", "change/verb", ""},
+        {"Kids like candy.", "like/verb", ""},
+        {"They strongly object.", "object/verb", "`[0xb.J1Ekt]"},
+        {"The workers often record it.", "record/verb", "`[r0I.k1crd]"},
+        {"We helped conduct the survey.", "conduct/verb", "`[k0xn.d1Hkt]"},
+        {"He is very present.", "present/adj", "`[pr1E.z0xnt]"},
+        {"The students like the teacher.", "like/verb", ""},
+        // verbs that are nouns as often
+        {"I will study tonight.", "study/verb", ""},
+        {"They train hard.", "train/verb", ""},
+        {"We book a room.", "book/verb", ""},
+        {"Then tape it up.", "tape/verb", ""},  // a particle's verb, though no list names it
+        // adverbs inside a verb phrase, and before "ago"
+        {"They had oft seen it.", "oft/adv", ""},
+        {"They have long known it.", "long/adv", ""},
+        {"It was long ago.", "long/adv", ""},
+        {"It was much admired.", "admired/verb", ""},
+        {"He has an AM radio.", "am/noun", ""},  // the band, in capitals
+        {"I am here.", "am/aux", ""},
+        // and where the noun stays: a compound, a determiner, a later verb of the clause
+        {"The sales record was broken.", "record/noun", "`[r1E.k0Rd]"},
+        {"He broke the sales record.", "record/noun", "`[r1E.k0Rd]"},
+        {"The record shows the result.", "record/noun", "`[r1E.k0Rd]"},
+        {"The record shows the result.", "shows/verb", ""},
+        {"The bus stop is here.", "stop/noun", ""},
+        {"Heavy rain fell.", "rain/noun", ""},
+        {"Cities like Paris are big.", "like/prep", ""},
+        {"A man like him.", "like/prep", ""},
+        // "to" before a noun phrase, or after a word that takes "to" with a noun, is a preposition
+        {"Sales rose to record levels.", "record/noun", "`[r1E.k0Rd]"},
+        {"Prices fell to record lows.", "record/noun", "`[r1E.k0Rd]"},
+        {"They objected to conduct like that.", "conduct/noun", "`[k1an.d0Hkt]"},
+        {"He reacted to protest.", "protest/noun", "`[pr1o.F0Est]"},
+        {"I want to record it.", "record/verb", "`[r0I.k1crd]"},
+        {"They are due to increase.", "increase/verb", ""},
+        {"They came face to face.", "face/noun to/prep face/noun", ""},
+        // "that" of a clause is weak, the one that points is not; "THE" among small letters is stressed
+        {"The food that we eat is good.", "that/comp", "`[D0xt]"},
+        {"I know that he came.", "that/comp", "`[D0xt]"},
+        {"That book is mine.", "that/dem", "`[D1At]"},
+        {"The sky that morning was clear.", "that/dem", "`[D1At]"},
+        {"He used it to make brass objects.", "objects/noun", "`[1ab.J0Ekts]"},
+        {"It is THE place to eat.", "the/det", "`[D1i]"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(classes_of(c.text), testing::HasSubstr(c.word_and_class)) << c.text;
+        if (*c.heard) EXPECT_THAT(transcription_of(c.text), testing::HasSubstr(c.heard)) << c.text;
+    }
+    EXPECT_EQ(accents_of("It is THE place to eat."), "it is The Place to EAT.");
+}
+
 TEST_F(WordClasses, ReadClitics) {
     struct Case {
         const char* text;
@@ -129,6 +198,24 @@ TEST_F(WordClasses, CountNouns) {
                           v.text() + "/" + runtime::value_text(&*v, word, FieldOf<Number>::index) + " ";
           });
     EXPECT_EQ(numbers, "cats/pl glass/sg boxes/pl children/pl abdomen/sg bus/sg ");
+}
+
+// A homograph takes the number of the reading that its context chooses: the adjective "minute" counts
+// nothing.
+TEST_F(WordClasses, TakeTheNumberOfAHomographsReading) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"It was a minute amount.", "minute/nonapp"},
+        {"Wait a minute.", "minute/sg"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string numbers;
+        speak("`oau0 " + std::string(text), Milestone::normalised, [&] {
+            for (const Word v : word.between(input_ptr, chart_end_ptr))
+                if (v.spelled("minute"))
+                    numbers = v.text() + "/" + runtime::value_text(&*v, word, FieldOf<Number>::index);
+        });
+        EXPECT_EQ(numbers, expected) << text;
+    }
 }
 
 TEST_F(WordClasses, TellASubjectFromAnObject) {
@@ -206,6 +293,17 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
 
 TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
     const std::pair<const char*, const char*> cases[] = {
+        // a preposition that the particle rules leave to the words around it
+        {"It sounds like a good idea.", "it Sounds like a Good IDEA."},
+        {"What did you run into?", "what did you Run INTOwh?"},
+        {"They crash into it.", "they Crash INTO it."},
+        {"He came round the corner.", "he Came round the CORNER."},
+        // a pointing word before "sort of", and a participle after a copula
+        {"I like that sort of thing.", "i Like That sort of THING."},
+        {"Those two kinds of people are rare.", "Those Two kinds of People are RARE."},
+        {"The work seemed done.", "the Work Seemed DONE."},
+        {"Then tape it up.", "Then Tape it UP."},
+        {"It happened over and over.", "it Happened over and OVER."},
         // "one" and the word that points to it
         {"I want this one.", "i Want THIS one."},
         {"I like that one.", "i Like THAT one."},
@@ -381,6 +479,12 @@ TEST_F(Phrases, HaveTheirTypesAndTones) {
         // a participle that names a thing is no quotative, though it may say "called"
         {"He dug a hole, called a cellar.", "he dug a hole , H l hb | called a cellar . H l lb"},
         {"\"Run!\" cried the old woman.", "run ! H l lb | cried the old woman . noneZero l lb"},
+        {"\"I am tired,\" he said.", "i am tired , H l hb | he said . noneZero l lb"},
+        {"It is late, he said.", "it is late , H l hb | he said . noneZero l lb"},
+        // a main clause after a clause or phrase that leans on it keeps its nucleus
+        {"When I asked, he answered.", "when i asked , H l hb | he answered . H l lb"},
+        {"Although it rained, we went.", "although it rained , H l hb | we went . H l lb"},
+        {"After the meeting, John explained.", "after the meeting , H l hb | john explained . H l lb"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(phrases_of(text), expected) << text;
 }
@@ -414,6 +518,33 @@ TEST_F(Phrases, BreakLongSentencesAtTheirClauses) {
         {"Two thirds voted against the new road between the old mill and the river in the town.",
          "two thirds, voted against the new road, between the old mill and the river, in the town."},
         {"A well-known word by my dog's owner.", "a well known word by my dog's owner."},
+        // a subject that holds a relative clause ends before its verb; "since" and "to" before a noun
+        // phrase open no clause of their own
+        {"The book that you gave me is on the shelf by the window in the kitchen.",
+         "the book that you gave me, is on the shelf, by the window in the kitchen."},
+        {"I think the people who live next door are planning to sell their house before the end of the "
+         "summer.",
+         "i think the people who live next door, are planning to sell their house, before the end of the "
+         "summer."},
+        {"When the train finally arrived at the station the passengers who had been waiting in the cold for "
+         "hours rushed to the doors.",
+         "when the train finally arrived at the station, the passengers, who had been waiting in the cold "
+         "for "
+         "hours, rushed to the doors."},
+        {"Those words were the cue for the actor to leave.",
+         "those words were the cue, for the actor to leave."},
+        {"The dog that our neighbours bought last summer barks at every car that drives past the house.",
+         "the dog that our neighbours bought last summer, barks at every car that drives past the house."},
+        {"The students who finished the exam early were allowed to leave the room before the others.",
+         "the students who finished the exam early, were allowed to leave the room, before the others."},
+        {"People who work long hours without a break often find it hard to sleep at night.",
+         "people who work long hours without a break, often find it hard to sleep at night."},
+        {"During the long winter evenings the family sat around the fire and told stories about the old "
+         "days.",
+         "during the long winter evenings, the family sat around the fire, and told stories about the old "
+         "days."},
+        {"The drivers who had been waiting since early morning continued their long journey to the north.",
+         "the drivers who had been waiting since early morning, continued their long journey to the north."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(words_of(text, true), expected) << text;
 }

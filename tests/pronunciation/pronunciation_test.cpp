@@ -331,6 +331,14 @@ TEST_F(Transcribing, ReadsHomographsByTheirContext) {
         {"unwind", "`[0xn.w1Ynd]"},
         {"The dove flew.", "`[D0x] `[d1Hv] `[fl1u]"},
         {"He dove in.", "`[h0i] `[d1ov] `[1In]"},
+        // after a noun subject the verb, after a prepositional "to" the noun
+        {"The researchers record data.", "`[D0x] `[r1i.s0R.C0Rz] `[r0I.k1crd] `[d1e.F0x]"},
+        {"Our neighbours object to it.", "`[1Wr] `[n1e.b0Rz] `[0xb.J1Ekt] `[t0u] `[1It]"},
+        {"Farmers produce food.", "`[f1ar.m0Rz] `[pr0x.d1us] `[f1ud]"},
+        {"The rebels rebel.", "`[D0x] `[r1E.b0xlz] `[r0I.b1El]"},
+        {"Sales rose to record levels.", "`[s1elz] `[r1oz] `[t0u] `[r1E.k0Rd] `[l1E.v0xlz]"},
+        {"They objected to conduct like that.",
+         "`[D1e] `[0xb.J1Ek.t0Xd] `[t0u] `[k1an.d0Hkt] `[l1Yk] `[D1At]"},
     });
 }
 

@@ -98,6 +98,8 @@ constexpr Ending endings[] = {
     {"ingston", Placement::before},
     {"ulty", Placement::two_before},
     {"ee", Placement::on},
+    {"een", Placement::on},  // canteen, Maureen; but "velveteen", "Aberdeen"
+    {"nne", Placement::on},  // Corinne, Suzanne, cayenne
     {"eer", Placement::on},
     {"ese", Placement::on},
     {"ette", Placement::on},
@@ -518,7 +520,7 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
         if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
             (!best || ending.letters.size() > best->letters.size()) && !(inside && ending.letters == "ing") &&
             (ending.letters != "ist" || noun_before_ist(letters)) && !vowel_before(letters, ending) &&
-            !weak_ean(letters, ending))
+            !(ending.letters == "een" && count > 2) && !weak_ean(letters, ending))
             best = &ending;
     if (!best) return weight_rule(letters, v, count);
     const int start = static_cast<int>(letters.size() - best->letters.size());
@@ -806,6 +808,23 @@ bool weak_ate(std::string_view letters, const Sound& s) {
            (stem.ends_with("ion") || stem.ends_with("un") || stem.ends_with("tor") || stem.ends_with("qu"));
 }
 
+// The o of "octagon", "Camelot" and "equinox": in the last syllable, after a consonant and closed by one,
+// with a syllable between it and the stress. The English endings of names and of "skeleton", "cinnamon"
+// and "Solomon" weaken: -son, -sen, -ton, -mon; so does the o after r of "Cameron", but for "cyclotron".
+bool far_last_o(std::string_view letters, const Sounds& sounds, std::size_t k, std::size_t stressed) {
+    const auto at = static_cast<std::size_t>(sounds[k].letter);
+    if (letters.empty() || at + 1 >= letters.size() || at < 2 || letters[at] != 'o') return false;
+    const std::string_view tail = letters.substr(at + 1);
+    constexpr std::string_view closers[] = {"n", "t", "x", "ck", "g", "d", "m"};
+    if (std::ranges::find(closers, tail) == std::end(closers)) return false;
+    if (std::string_view("aeiouy").find(letters[at - 1]) != std::string_view::npos) return false;
+    const std::string_view before = letters.substr(at - 1, 1);
+    if (tail == "n" && (before == "s" || before == "t" || before == "m")) return false;
+    if (tail == "n" && before == "r" && letters[at - 2] != 't') return false;
+    return std::ranges::count_if(sounds.begin() + static_cast<std::ptrdiff_t>(stressed) + 1,
+                                 sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel) >= 1;
+}
+
 }  // namespace
 
 void reduce_vowels(Sounds& sounds, std::string_view letters) {
@@ -885,6 +904,9 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
         // So does a last open aw after the stress: "seesaw", "jigsaw", "whipsaw".
         if (s.name == c && k > stressed && k + 1 == sounds.size()) continue;
+        // A last o closed by one consonant two syllables or more after the stress keeps the vowel of
+        // "hot": "octagon", "marathon", "cyclotron", "Camelot", "paradox".
+        if (s.name == a && far_last_o(letters, sounds, k, stressed)) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not; nor
         // does an o inside the word whose r begins the next syllable: "elaboration", "theoretical"; but
         // "oration".

@@ -643,7 +643,7 @@ TEST_F(Transcribing, ReadsTheOBeforeDoubleL) {
         {"holler", "`[h1a.l0R]"},
         {"moll", "`[m1al]"},
         {"loll", "`[l1al]"},
-        {"pollywog", "`[p1a.l0I.w0xg]"},
+        {"pollywog", "`[p1a.l0I.w0ag]"},
     });
 }
 

@@ -80,6 +80,8 @@ constexpr Ending endings[] = {
     {"ulus", Placement::before},
     {"ulet", Placement::before},
     {"ulum", Placement::before},
+    {"ulent", Placement::before},   // opulent, succulent, virulent
+    {"ulence", Placement::before},  // opulence, flatulence
     {"ulous", Placement::before},
     {"itude", Placement::before},
     {"ative", Placement::before},
@@ -183,6 +185,8 @@ constexpr Ending endings[] = {
     // German names in -stein and -heim take the stress of what comes before: "Blumenstein", "Oppenheim".
     {"stein", Placement::level},
     {"heim", Placement::level},
+    // Towns in -ville keep the stress of the name they are made from: "Evansville", "Steubenville".
+    {"ville", Placement::level},
     // English place names in -ingham are stressed before it: "Framingham", "Rockingham".
     {"ingham", Placement::before},
     // -acle leaves the stress before it: "spectacle", "obstacle", "miracle".
@@ -668,6 +672,15 @@ void keep_root_vowel(std::string_view letters, Sounds& sounds, const Vowels& v, 
     sounds[v.at[stressed]].stress = 2;
 }
 
+// So does the -ine of minerals, fruits and chemicals after r or l: "tangerine", "submarine",
+// "tambourine", "gasoline", "tourmaline", "aniline"; not the -erine of "Catherine" or the -pline and -cline
+// of "discipline".
+bool french_ine(std::string_view letters) {
+    for (const std::string_view ending : {"arine", "urine", "aline", "oline", "iline"})
+        if (letters.ends_with(ending)) return true;
+    return false;
+}
+
 }  // namespace
 
 void assign_stress(std::string_view letters, Sounds& sounds) {
@@ -715,8 +728,10 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     // or the -nine of "feminine".
     const std::size_t n_letters = letters.size();
     if (n_letters > 5 && letters.ends_with("ine") &&
-        std::string_view("tszm").find(letters[n_letters - 4]) != std::string_view::npos &&
-        v.count() - 1 - primary >= 2 && sounds[v.at[v.count() - 1]].name == Y) {
+        v.count() - 1 - primary >= 2 &&
+        ((std::string_view("tszm").find(letters[n_letters - 4]) != std::string_view::npos &&
+          sounds[v.at[v.count() - 1]].name == Y) ||
+         (french_ine(letters) && (sounds[v.at[v.count() - 1]].name == Y || sounds[v.at[v.count() - 1]].name == I)))) {
         sounds[v.at[v.count() - 1]].stress = 2;
         sounds[v.at[v.count() - 1]].name = i;
     }

@@ -510,9 +510,25 @@ bool penult_loan(std::string_view letters, int count) {
            (borrowing == Borrowing::loan && (letters.ends_with("ski") || letters.ends_with("sky")));
 }
 
+// A word of two syllables in -ine after one consonant and a vowel but o or u is French, and stresses its
+// -ine with the vowel of "see": "ravine", "sardine", "Nadine", "Claudine". The English ones end in two
+// consonants and -ine, "doctrine", "engine"; "famine" is the exception. After a prefix the i is that of
+// "define" and "refine".
+bool french_ine_of_two(std::string_view letters, const Vowels& v) {
+    const std::size_t n = letters.size();
+    if (n < 5 || v.count() != 2 || !letters.ends_with("ine") || !prefix_of(letters, v, weak_prefixes).empty())
+        return false;
+    const auto vowel = [&](std::size_t at) {
+        return std::string_view("aeiouy").find(letters[at]) != std::string_view::npos;
+    };
+    return !vowel(n - 4) && letters[n - 4] != 'w' && vowel(n - 5) && letters[n - 5] != 'o' &&
+           letters[n - 5] != 'u';
+}
+
 // The stressed vowel among the first `count` vowels, which `letters` spell.
 int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     if (count == v.count() && penult_loan(letters, count)) return count - 2;
+    if (count == 2 && french_ine_of_two(letters, v)) return 1;
     // "a compost", "the prelude", "extant": the first syllable, prefix or no
     if (count == v.count() &&
         (in_list(List::prefix_1stress_nouns, letters) || in_list(List::prefix_1stress_other, letters)))
@@ -689,6 +705,8 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     for (Sound& s : sounds) s.stress = 0;
     const int primary = std::clamp(primary_vowel(letters, v, v.count()), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
+    if (primary == 1 && french_ine_of_two(letters, v) && sounds[v.at[1]].name == Y)
+        sounds[v.at[1]].name = i;
     // The stressed vowel of -osis and -itis is long: "diagnosis", "arthritis".
     const int ending_start = static_cast<int>(letters.size()) - 4;
     if (sounds[v.at[primary]].letter == ending_start && letters.size() > 5) {

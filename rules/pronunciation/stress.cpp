@@ -340,7 +340,13 @@ bool open_penult_name(std::string_view letters) {
         return before != 'l' && !(before == 'r' && (letters[n - 4] == 'p' || letters[n - 4] == 'h'));
     // An a before a last i, or before the l of -ala: "Nagasaki", "salami", "Somali", "impala"; elsewhere
     // before a last a or o, "Canada", "Panama", "buffalo", only the endings say.
-    if (penult == 'a') return letters[n - 1] == 'i' || (before == 'l' && letters[n - 1] == 'a');
+    // So before the r of -ara: "Tamara", "mascara", "Sahara".
+    if (penult == 'a')
+        return letters[n - 1] == 'i' || ((before == 'l' || before == 'r') && letters[n - 1] == 'a');
+    // The Spanish -era after d, b, t, v or r does too, "Madera", "Cabrera", "Herrera"; not the Latin
+    // "camera", "opera", "cholera".
+    if (penult == 'e' && before == 'r' && letters[n - 1] == 'a')
+        return std::string_view("dbtvr").find(letters[n - 4]) != std::string_view::npos;
     if (penult == 'e') return std::string_view("gdkvsz").find(before) != std::string_view::npos;
     // Only before a last a: "indigo", "vertigo"; and not before k, whose "Erika" and "Monika" spell the
     // -ica of "Jessica".
@@ -787,6 +793,15 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
             sounds[at].name = E;
             sounds.insert(sounds.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                           Sound{r, sounds[at].letter + 1});
+        }
+    }
+    // The stressed e of a Spanish -era is that of "set", and its r begins the last syllable: "Madera".
+    if (v.count() >= 3 && primary == v.count() - 2 && open_penult_name(letters) && letters.ends_with("era")) {
+        const auto at = static_cast<std::size_t>(v.at[primary]);
+        if ((sounds[at].name == R || sounds[at].name == e) &&
+            (at + 1 == sounds.size() || sounds[at + 1].name != r)) {
+            sounds[at].name = E;
+            sounds.insert(sounds.begin() + static_cast<std::ptrdiff_t>(at) + 1, Sound{r, sounds[at].letter + 1});
         }
     }
 }

@@ -711,8 +711,7 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     for (Sound& s : sounds) s.stress = 0;
     const int primary = std::clamp(primary_vowel(letters, v, v.count()), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
-    if (primary == 1 && french_ine_of_two(letters, v) && sounds[v.at[1]].name == Y)
-        sounds[v.at[1]].name = i;
+    if (primary == 1 && french_ine_of_two(letters, v) && sounds[v.at[1]].name == Y) sounds[v.at[1]].name = i;
     // The stressed vowel of -osis and -itis is long: "diagnosis", "arthritis".
     const int ending_start = static_cast<int>(letters.size()) - 4;
     if (sounds[v.at[primary]].letter == ending_start && letters.size() > 5) {
@@ -751,11 +750,11 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     // after t, s, z and m: "nicotine", "guillotine", "magazine", "histamine"; not the -cine of "medicine"
     // or the -nine of "feminine".
     const std::size_t n_letters = letters.size();
-    if (n_letters > 5 && letters.ends_with("ine") &&
-        v.count() - 1 - primary >= 2 &&
+    if (n_letters > 5 && letters.ends_with("ine") && v.count() - 1 - primary >= 2 &&
         ((std::string_view("tszm").find(letters[n_letters - 4]) != std::string_view::npos &&
           sounds[v.at[v.count() - 1]].name == Y) ||
-         (french_ine(letters) && (sounds[v.at[v.count() - 1]].name == Y || sounds[v.at[v.count() - 1]].name == I)))) {
+         (french_ine(letters) &&
+          (sounds[v.at[v.count() - 1]].name == Y || sounds[v.at[v.count() - 1]].name == I)))) {
         sounds[v.at[v.count() - 1]].stress = 2;
         sounds[v.at[v.count() - 1]].name = i;
     }
@@ -801,7 +800,8 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
         if ((sounds[at].name == R || sounds[at].name == e) &&
             (at + 1 == sounds.size() || sounds[at + 1].name != r)) {
             sounds[at].name = E;
-            sounds.insert(sounds.begin() + static_cast<std::ptrdiff_t>(at) + 1, Sound{r, sounds[at].letter + 1});
+            sounds.insert(sounds.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                          Sound{r, sounds[at].letter + 1});
         }
     }
 }

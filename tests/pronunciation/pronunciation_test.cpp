@@ -647,6 +647,28 @@ TEST_F(Transcribing, ReadsTheOBeforeDoubleL) {
     });
 }
 
+// Families of rarer words that their spelling gives away: a first y or i before one consonant and a back
+// vowel, a far last o, the French -ine and -een, Latin -ulent, Spanish -ara and -era, towns in -ville.
+TEST_F(Transcribing, ReadsLearnedAndBorrowedEndings) {
+    expect_transcriptions({
+        {"hyman", "`[h1Y.m0xn]"},
+        {"typhon", "`[t1Y.f0xn]"},
+        {"tithes", "`[t1YDz]"},
+        {"heptagon", "`[h1Ep.t0x.g0an]"},
+        {"mastodon", "`[m1A.st0x.F0an]"},
+        {"appleton", "`[1A.p0xl.t0xn]"},  // -ton weakens
+        {"sateen", "`[s0x.t1in]"},
+        {"nectarine", "`[n1Ek.t0x.r2in]"},
+        {"crinoline", "`[kr1I.n0x.l2in]"},
+        {"celine", "`[s0I.l1in]"},
+        {"corpulent", "`[k1cr.py0u.l0xnt]"},
+        {"guevara", "`[g0x.v1a.r0x]"},
+        {"ribera", "`[r0I.b1E.r0x]"},
+        {"ephemera", "`[0I.f1E.m0R.0x]"},  // the Latin -era keeps the stress back
+        {"hendersonville", "`[h1En.d0R.s0xn.v0Il]"},
+    });
+}
+
 // Letters that sound as two vowels where they usually make one: the o a of proactive, the ie of Spanish and
 // Italian words before a final a, the ea of the verbs in -eate, the ue of a final -uet.
 TEST_F(Transcribing, PartsVowelsThatUsuallyMakeOne) {

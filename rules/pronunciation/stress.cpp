@@ -1057,6 +1057,12 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                 if (k + 2 == sounds.size() && sounds[k + 1].name == J) s.name = I;  // village, manage
                 break;
             case Y:  // determine, medicine, office, native
+                // -ine after p, b, v and qu keeps the i of "pine" unstressed: "porcupine", "bovine",
+                // "carbine", "equine".
+                if (k + 2 == sounds.size() && sounds[k + 1].name == n &&
+                    (letters.ends_with("pine") || letters.ends_with("bine") || letters.ends_with("vine") ||
+                     letters.ends_with("quine")))
+                    break;
                 if (k + 2 == sounds.size() && (sounds[k + 1].name == n ||
                                                sounds[k + 1].name == PhoneName::s || sounds[k + 1].name == v))
                     s.name = I;

@@ -69,6 +69,7 @@ constexpr Ending endings[] = {
     {"ify", Placement::before},
     {"ium", Placement::before},
     {"ia", Placement::before},
+    {"iah", Placement::on},  // Messiah, Jeremiah, Zachariah
     {"io", Placement::before},
     {"ior", Placement::before},
     {"ion", Placement::before},

@@ -838,6 +838,14 @@ bool long_final_o(std::string_view letters, const Sound& s, bool last_consonant)
 // weakens: "police", "society", "together", "provide".
 bool long_first_o(std::string_view letters, const Sound& s, bool first_vowel) {
     const auto at = static_cast<std::size_t>(s.letter);
+    // So it does after a consonant and l or r, but for the prefix pro-: "Slovakia", "Croatia", "brocade",
+    // "grotesque"; but "protect", "provide".
+    if (first_vowel && at == 2 && at + 2 < letters.size() && letters[at] == 'o' &&
+        std::string_view("lr").find(letters[1]) != std::string_view::npos &&
+        std::string_view("bcdfgkst").find(letters[0]) != std::string_view::npos &&
+        consonant_letter(letters, at + 1) && letters[at + 1] != 'r' && letters[at + 1] != 'w' &&
+        !consonant_letter(letters, at + 2) && letters[at + 1] != letters[at + 2])
+        return true;
     if (!first_vowel || at != 1 || at + 2 >= letters.size() || letters[at] != 'o') return false;
     // So does any before h: "cohesion", "Bohemian", "coherent".
     if (letters[at + 1] == 'h' && !consonant_letter(letters, at + 2) && consonant_letter(letters, 0))

@@ -669,6 +669,22 @@ TEST_F(Transcribing, ReadsLearnedAndBorrowedEndings) {
     });
 }
 
+// Letters that keep a sound of their own in rarer words: e before r as in "merit", a after qu, a long u
+// before gl and bl, Greek iso-, the long o of rh-, the sounded e of Greek -cne, the ew of "hew".
+TEST_F(Transcribing, ReadsLettersOfRarerWords) {
+    expect_transcriptions({
+        {"temerities", "`[t0I.m1E.r0I.F0iz]"},
+        {"imperiled", "`[0Im.p1E.r0xld]"},
+        {"squatty", "`[skw1a.F0i]"},
+        {"bugler", "`[by1u.gl0R]"},
+        {"isobar", "`[1Y.s0x.b0ar]"},
+        {"cogently", "`[k1o.J0xnt.l0i]"},
+        {"rhotic", "`[r1o.F0Ik]"},
+        {"acnes", "`[1Ak.n0iz]"},
+        {"hewer", "`[hy1u.0R]"},
+    });
+}
+
 // Letters that sound as two vowels where they usually make one: the o a of proactive, the ie of Spanish and
 // Italian words before a final a, the ea of the verbs in -eate, the ue of a final -uet.
 TEST_F(Transcribing, PartsVowelsThatUsuallyMakeOne) {

@@ -398,8 +398,9 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         const bool noun_or = letters.size() >= 5 && letters.ends_with("or") &&
                              letters.find_last_of("aeiouy", letters.size() - 3) < letters.size() - 4;
         // Nor a last o after a consonant, the ending of words cut short: "promo", "intro", "expo".
-        const bool clipped_o = letters.size() >= 4 && letters.ends_with('o') &&
-                               std::string_view("aeiouy").find(letters[letters.size() - 2]) == std::string_view::npos;
+        const bool clipped_o =
+            letters.size() >= 4 && letters.ends_with('o') &&
+            std::string_view("aeiouy").find(letters[letters.size() - 2]) == std::string_view::npos;
         const bool weak_ending =
             noun_or || clipped_o ||
             (letters.ends_with("al") && !letters.ends_with("eal") && !letters.ends_with("ial")) ||

@@ -682,6 +682,7 @@ TEST_F(Transcribing, ReadsLettersOfRarerWords) {
         {"rhotic", "`[r1o.F0Ik]"},
         {"acnes", "`[1Ak.n0iz]"},
         {"hewer", "`[hy1u.0R]"},
+        {"repos", "`[r1i.p0oz]"},  // a clipped word keeps the stress of its first syllable
     });
 }
 

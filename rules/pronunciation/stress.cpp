@@ -938,6 +938,10 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         if (s.name == E && k > stressed && k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
             sounds[k + 2].name == PhoneName::s)
             continue;
+        // And the Spanish -ez of names: "Alvarez", "Chavez", "Boulez".
+        if (s.name == E && k > stressed && k + 2 == sounds.size() && sounds[k + 1].name == z &&
+            letters.ends_with("ez"))
+            continue;
         // And -ext: "pretext", "hypertext", "paratext".
         if (s.name == E && k > stressed && k + 4 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
             sounds[k + 2].name == PhoneName::s && sounds[k + 3].name == t)

@@ -472,8 +472,8 @@ TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
         {"khoury", "`[k1u.r0i]"},
         {"mikhailov", "`[m0I.k1e.l0xv]"},
         {"lewandowicz", "`[l2u.0xn.d1o.v0IC]"},  // Polish -wicz
-        {"enriquez", "`[0In.r1i.k0xz]"},         // Spanish qu and gu before e and i
-        {"dominguez", "`[d0o.m1IG.g0xz]"},
+        {"enriquez", "`[0In.r1i.k0Ez]"},         // Spanish qu and gu before e and i
+        {"dominguez", "`[d0o.m1IG.g0Ez]"},
         {"fettuccini", "`[f2E.F0x.C1i.n0i]"},  // Italian cc and zz
         {"mazzini", "`[m0xt.s1i.n0i]"},
         {"yoshida", "`[y0o.S1i.F0x]"},  // y begins a Japanese syllable

@@ -537,10 +537,15 @@ bool french_ine_of_two(std::string_view letters, const Vowels& v) {
            letters[n - 5] != 'u';
 }
 
+// So is -ille but for -ville, with the same i: "Camille", "Bastille".
+bool french_ille_of_two(std::string_view letters, const Vowels& v) {
+    return v.count() == 2 && letters.ends_with("ille") && !letters.ends_with("ville");
+}
+
 // The stressed vowel among the first `count` vowels, which `letters` spell.
 int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     if (count == v.count() && penult_loan(letters, count)) return count - 2;
-    if (count == 2 && french_ine_of_two(letters, v)) return 1;
+    if (count == 2 && (french_ine_of_two(letters, v) || french_ille_of_two(letters, v))) return 1;
     // "a compost", "the prelude", "extant": the first syllable, prefix or no
     if (count == v.count() &&
         (in_list(List::prefix_1stress_nouns, letters) || in_list(List::prefix_1stress_other, letters)))
@@ -718,6 +723,7 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     const int primary = std::clamp(primary_vowel(letters, v, v.count()), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
     if (primary == 1 && french_ine_of_two(letters, v) && sounds[v.at[1]].name == Y) sounds[v.at[1]].name = i;
+    if (primary == 1 && french_ille_of_two(letters, v) && sounds[v.at[1]].name == I) sounds[v.at[1]].name = i;
     // The stressed vowel of -osis and -itis is long: "diagnosis", "arthritis".
     const int ending_start = static_cast<int>(letters.size()) - 4;
     if (sounds[v.at[primary]].letter == ending_start && letters.size() > 5) {

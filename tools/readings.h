@@ -75,11 +75,13 @@ private:
     std::vector<std::string> list_names_, symbols_, conditions_;
     std::vector<Declaration> tests_, attributes_;
     std::vector<Reading> readings_;
+    std::string texts_, settings_;
+    int setting_count_ = 0;
+    std::map<std::string, int> text_offsets_, setting_runs_;
     // Conditions and settings point into `texts_` with 16 bits; the texts of readings, by far the most,
     // follow them in the table with 31.
-    std::string texts_, reading_texts_, settings_;
-    int setting_count_ = 0;
-    std::map<std::string, int> text_offsets_, reading_text_offsets_, setting_runs_;
+    std::string reading_texts_;
+    std::map<std::string, int> reading_text_offsets_;
 };
 
 // The `inp` name values of a text; an unknown character is a mistake of the line.

@@ -59,9 +59,10 @@ bool known_as_spelled(Mark left, Mark right) {
     const std::string stem = lower_text(left, right);
     if (!find_root(stem)) return false;
     if (inp.after(left, capital)) return true;
-    for (const Lexicon lexicon :
-         {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2, Lexicon::roots3,
-          Lexicon::roots4, Lexicon::roots5, Lexicon::rare_words1, Lexicon::rare_words2, Lexicon::rare_words3})
+    for (const Lexicon lexicon : {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2,
+                                  Lexicon::roots3, Lexicon::roots4, Lexicon::roots5})
+        if (look_up(lexicon, stem)) return true;
+    for (const Lexicon lexicon : {Lexicon::rare_words1, Lexicon::rare_words2, Lexicon::rare_words3})
         if (look_up(lexicon, stem)) return true;
     return stem.size() >= 4 && look_up(Lexicon::english_words, stem);
 }

@@ -18,6 +18,10 @@ add_dependencies(schema schema_sources)
 add_executable(compile_dictionaries tools/compile_dictionaries.cpp tools/readings.cpp)
 target_link_libraries(compile_dictionaries source_text schema)
 file(GLOB dictionary_files CONFIGURE_DEPENDS data/lists/*.txt data/lexicon/*.txt)
+# Without the rare words the spelling rules alone read them, as they read any word no lexicon knows.
+if(NOT TAVORIN_RARE_WORDS)
+  list(FILTER dictionary_files EXCLUDE REGEX "/rare_words\\.txt$")
+endif()
 add_custom_command(
   OUTPUT ${generated}/dictionaries.stamp
   BYPRODUCTS ${generated}/dictionary_names.h ${generated}/reading_names.h ${generated}/dictionary_tables.cpp

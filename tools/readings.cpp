@@ -141,7 +141,7 @@ void Readings::add(Words& words, bool phones, bool continues_entry, EntryResult&
         }
     }
     if (!phones) inp_names(words.line, text);
-    reading.text = add_text(words.line, text);
+    reading.text = add_reading_text(words.line, text);
 
     std::string run;
     pattern_.clear();
@@ -271,6 +271,14 @@ int Readings::add_text(const Line& line, const std::string& text) {
     return known->second;
 }
 
+int Readings::add_reading_text(const Line& line, const std::string& text) {
+    if (text.size() > 255) line.fail("the text is too long");
+    const auto [known, fresh] =
+        reading_text_offsets_.try_emplace(text, static_cast<int>(reading_texts_.size()));
+    if (fresh) reading_texts_ += static_cast<char>(text.size()) + text;
+    return known->second;
+}
+
 std::string Readings::names_header() const {
     std::string out = "enum class LexiconTest : std::uint8_t {";
     for (const Declaration& test : tests_) out += ' ' + test.name + ',';
@@ -284,13 +292,14 @@ std::string Readings::names_header() const {
 std::string Readings::tables() const {
     std::string out = "const ReadingRecord reading_table[] = {\n";
     for (const Reading& reading : readings_) {
-        out += '{' + std::to_string(reading.text) + ',' + std::to_string(reading.last) + ',' +
-               std::to_string(reading.condition) + ',' + std::to_string(reading.settings) + "},\n";
+        out += '{' + std::to_string(texts_.size() + static_cast<std::size_t>(reading.text)) + ',' +
+               std::to_string(reading.last) + ',' + std::to_string(reading.condition) + ',' +
+               std::to_string(reading.settings) + "},\n";
     }
     out += "{}};\n\nconst Setting setting_table[] = {\n" + settings_ + "{}};\n\n";
     out += "const Condition condition_table[] = {\n";
     for (const std::string& row : conditions_) out += "    " + row + '\n';
-    return out + "};\n\nconst char reading_texts[] = " + string_literal(texts_) + ";\n";
+    return out + "};\n\nconst char reading_texts[] = " + string_literal(texts_ + reading_texts_) + ";\n";
 }
 
 }  // namespace tavorin::tools

@@ -71,6 +71,7 @@ private:
     std::string parse_setting(Words& words, EntryResult& result);
     int parse_declared_value(Words& words, const Declaration& declaration);
     int add_text(const Line& line, const std::string& text);
+    int add_reading_text(const Line& line, const std::string& text);
 
     std::vector<std::string> list_names_, symbols_, conditions_;
     std::vector<Declaration> tests_, attributes_;
@@ -79,6 +80,10 @@ private:
     int setting_count_ = 0;
     std::string pattern_;  // the stress pattern of the reading being parsed
     std::map<std::string, int> text_offsets_, setting_runs_;
+    // Conditions and settings point into `texts_` with 16 bits; the texts of readings, by far the most,
+    // follow them in the table with 31.
+    std::string reading_texts_;
+    std::map<std::string, int> reading_text_offsets_;
 };
 
 // The `inp` name values of a text; an unknown character is a mistake of the line.

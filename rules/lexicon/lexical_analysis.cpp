@@ -6,9 +6,10 @@
 namespace tavorin::lexicon {
 namespace {
 
-constexpr Lexicon root_lexicons[] = {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b,
-                                     Lexicon::roots2,  Lexicon::roots3,  Lexicon::roots4,
-                                     Lexicon::roots5,  Lexicon::pnames,  Lexicon::places};
+constexpr Lexicon root_lexicons[] = {Lexicon::GAroots,     Lexicon::roots1a,     Lexicon::roots1b,
+                                     Lexicon::roots2,      Lexicon::roots3,      Lexicon::roots4,
+                                     Lexicon::roots5,      Lexicon::rare_words1, Lexicon::rare_words2,
+                                     Lexicon::rare_words3, Lexicon::pnames,      Lexicon::places};
 
 bool found_in_lexicon(Mark left) { return morph.starting_at(left).is(DictAssigned::yes); }
 

@@ -55,6 +55,8 @@ bool known_as_spelled(Mark left, Mark right) {
     for (const Lexicon lexicon : {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2,
                                   Lexicon::roots3, Lexicon::roots4, Lexicon::roots5})
         if (look_up(lexicon, stem)) return true;
+    for (const Lexicon lexicon : {Lexicon::rare_words1, Lexicon::rare_words2, Lexicon::rare_words3})
+        if (look_up(lexicon, stem)) return true;
     return stem.size() >= 4 && look_up(Lexicon::english_words, stem);
 }
 
@@ -218,7 +220,8 @@ bool y_stem(Mark left, Mark right, Mark) {
 // A root of the lexicons of roots and words, not of names: "Sal" is no root of "salty".
 std::optional<Entry> common_root(std::string_view stem) {
     for (const Lexicon lexicon : {Lexicon::GAroots, Lexicon::roots1a, Lexicon::roots1b, Lexicon::roots2,
-                                  Lexicon::roots3, Lexicon::roots4, Lexicon::roots5, Lexicon::english_words})
+                                  Lexicon::roots3, Lexicon::roots4, Lexicon::roots5, Lexicon::rare_words1,
+                                  Lexicon::rare_words2, Lexicon::rare_words3, Lexicon::english_words})
         if (auto entry = look_up(lexicon, stem)) return entry;
     return std::nullopt;
 }

@@ -69,6 +69,7 @@ constexpr Ending endings[] = {
     {"ify", Placement::before},
     {"ium", Placement::before},
     {"ia", Placement::before},
+    {"iah", Placement::on},  // Messiah, Jeremiah, Zachariah
     {"io", Placement::before},
     {"ior", Placement::before},
     {"ion", Placement::before},
@@ -80,6 +81,8 @@ constexpr Ending endings[] = {
     {"ulus", Placement::before},
     {"ulet", Placement::before},
     {"ulum", Placement::before},
+    {"ulent", Placement::before},   // opulent, succulent, virulent
+    {"ulence", Placement::before},  // opulence, flatulence
     {"ulous", Placement::before},
     {"itude", Placement::before},
     {"ative", Placement::before},
@@ -98,6 +101,8 @@ constexpr Ending endings[] = {
     {"ingston", Placement::before},
     {"ulty", Placement::two_before},
     {"ee", Placement::on},
+    {"een", Placement::on},  // canteen, Maureen; but "velveteen", "Aberdeen"
+    {"nne", Placement::on},  // Corinne, Suzanne, cayenne
     {"eer", Placement::on},
     {"ese", Placement::on},
     {"ette", Placement::on},
@@ -181,6 +186,8 @@ constexpr Ending endings[] = {
     // German names in -stein and -heim take the stress of what comes before: "Blumenstein", "Oppenheim".
     {"stein", Placement::level},
     {"heim", Placement::level},
+    // Towns in -ville keep the stress of the name they are made from: "Evansville", "Steubenville".
+    {"ville", Placement::level},
     // English place names in -ingham are stressed before it: "Framingham", "Rockingham".
     {"ingham", Placement::before},
     // -acle leaves the stress before it: "spectacle", "obstacle", "miracle".
@@ -334,7 +341,13 @@ bool open_penult_name(std::string_view letters) {
         return before != 'l' && !(before == 'r' && (letters[n - 4] == 'p' || letters[n - 4] == 'h'));
     // An a before a last i, or before the l of -ala: "Nagasaki", "salami", "Somali", "impala"; elsewhere
     // before a last a or o, "Canada", "Panama", "buffalo", only the endings say.
-    if (penult == 'a') return letters[n - 1] == 'i' || (before == 'l' && letters[n - 1] == 'a');
+    // So before the r of -ara: "Tamara", "mascara", "Sahara".
+    if (penult == 'a')
+        return letters[n - 1] == 'i' || ((before == 'l' || before == 'r') && letters[n - 1] == 'a');
+    // The Spanish -era after d, b, t, v or r does too, "Madera", "Cabrera", "Herrera"; not the Latin
+    // "camera", "opera", "cholera".
+    if (penult == 'e' && before == 'r' && letters[n - 1] == 'a')
+        return std::string_view("dbtvr").find(letters[n - 4]) != std::string_view::npos;
     if (penult == 'e') return std::string_view("gdkvsz").find(before) != std::string_view::npos;
     // Only before a last a: "indigo", "vertigo"; and not before k, whose "Erika" and "Monika" spell the
     // -ica of "Jessica".
@@ -384,8 +397,13 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
         // Nor is a last -or after two consonants: "condor"; but "decor".
         const bool noun_or = letters.size() >= 5 && letters.ends_with("or") &&
                              letters.find_last_of("aeiouy", letters.size() - 3) < letters.size() - 4;
+        // Nor a last o after a consonant, the ending of words cut short: "promo", "intro", "expo".
+        const bool clipped_o =
+            letters.size() >= 4 && letters.ends_with('o') &&
+            std::string_view("aeiouy").find(letters[letters.size() - 2]) == std::string_view::npos;
         const bool weak_ending =
-            noun_or || (letters.ends_with("al") && !letters.ends_with("eal") && !letters.ends_with("ial")) ||
+            noun_or || clipped_o ||
+            (letters.ends_with("al") && !letters.ends_with("eal") && !letters.ends_with("ial")) ||
             (letters.ends_with("ant") && !ant_root) || letters.ends_with("stance") ||
             letters.ends_with("dom");
         if (prefixed && v.heavy_final(1) && !weak_ending) return 1;
@@ -504,9 +522,30 @@ bool penult_loan(std::string_view letters, int count) {
            (borrowing == Borrowing::loan && (letters.ends_with("ski") || letters.ends_with("sky")));
 }
 
+// A word of two syllables in -ine after one consonant and a vowel but o or u is French, and stresses its
+// -ine with the vowel of "see": "ravine", "sardine", "Nadine", "Claudine". The English ones end in two
+// consonants and -ine, "doctrine", "engine"; "famine" is the exception. After a prefix the i is that of
+// "define" and "refine".
+bool french_ine_of_two(std::string_view letters, const Vowels& v) {
+    const std::size_t n = letters.size();
+    if (n < 5 || v.count() != 2 || !letters.ends_with("ine") || !prefix_of(letters, v, weak_prefixes).empty())
+        return false;
+    const auto vowel = [&](std::size_t at) {
+        return std::string_view("aeiouy").find(letters[at]) != std::string_view::npos;
+    };
+    return !vowel(n - 4) && letters[n - 4] != 'w' && vowel(n - 5) && letters[n - 5] != 'o' &&
+           letters[n - 5] != 'u';
+}
+
+// So is -ille but for -ville, with the same i: "Camille", "Bastille".
+bool french_ille_of_two(std::string_view letters, const Vowels& v) {
+    return v.count() == 2 && letters.ends_with("ille") && !letters.ends_with("ville");
+}
+
 // The stressed vowel among the first `count` vowels, which `letters` spell.
 int primary_vowel(std::string_view letters, const Vowels& v, int count) {
     if (count == v.count() && penult_loan(letters, count)) return count - 2;
+    if (count == 2 && (french_ine_of_two(letters, v) || french_ille_of_two(letters, v))) return 1;
     // "a compost", "the prelude", "extant": the first syllable, prefix or no
     if (count == v.count() &&
         (in_list(List::prefix_1stress_nouns, letters) || in_list(List::prefix_1stress_other, letters)))
@@ -518,7 +557,7 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
         if (letters.ends_with(ending.letters) && letters.size() > ending.letters.size() + 1 &&
             (!best || ending.letters.size() > best->letters.size()) && !(inside && ending.letters == "ing") &&
             (ending.letters != "ist" || noun_before_ist(letters)) && !vowel_before(letters, ending) &&
-            !weak_ean(letters, ending))
+            !(ending.letters == "een" && count > 2) && !weak_ean(letters, ending))
             best = &ending;
     if (!best) return weight_rule(letters, v, count);
     const int start = static_cast<int>(letters.size() - best->letters.size());
@@ -666,6 +705,15 @@ void keep_root_vowel(std::string_view letters, Sounds& sounds, const Vowels& v, 
     sounds[v.at[stressed]].stress = 2;
 }
 
+// So does the -ine of minerals, fruits and chemicals after r or l: "tangerine", "submarine",
+// "tambourine", "gasoline", "tourmaline", "aniline"; not the -erine of "Catherine" or the -pline and -cline
+// of "discipline".
+bool french_ine(std::string_view letters) {
+    for (const std::string_view ending : {"arine", "urine", "aline", "oline", "iline"})
+        if (letters.ends_with(ending)) return true;
+    return false;
+}
+
 }  // namespace
 
 void assign_stress(std::string_view letters, Sounds& sounds) {
@@ -674,6 +722,8 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     for (Sound& s : sounds) s.stress = 0;
     const int primary = std::clamp(primary_vowel(letters, v, v.count()), 0, v.count() - 1);
     sounds[v.at[primary]].stress = 1;
+    if (primary == 1 && french_ine_of_two(letters, v) && sounds[v.at[1]].name == Y) sounds[v.at[1]].name = i;
+    if (primary == 1 && french_ille_of_two(letters, v) && sounds[v.at[1]].name == I) sounds[v.at[1]].name = i;
     // The stressed vowel of -osis and -itis is long: "diagnosis", "arthritis".
     const int ending_start = static_cast<int>(letters.size()) - 4;
     if (sounds[v.at[primary]].letter == ending_start && letters.size() > 5) {
@@ -712,9 +762,11 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
     // after t, s, z and m: "nicotine", "guillotine", "magazine", "histamine"; not the -cine of "medicine"
     // or the -nine of "feminine".
     const std::size_t n_letters = letters.size();
-    if (n_letters > 5 && letters.ends_with("ine") &&
-        std::string_view("tszm").find(letters[n_letters - 4]) != std::string_view::npos &&
-        v.count() - 1 - primary >= 2 && sounds[v.at[v.count() - 1]].name == Y) {
+    if (n_letters > 5 && letters.ends_with("ine") && v.count() - 1 - primary >= 2 &&
+        ((std::string_view("tszm").find(letters[n_letters - 4]) != std::string_view::npos &&
+          sounds[v.at[v.count() - 1]].name == Y) ||
+         (french_ine(letters) &&
+          (sounds[v.at[v.count() - 1]].name == Y || sounds[v.at[v.count() - 1]].name == I)))) {
         sounds[v.at[v.count() - 1]].stress = 2;
         sounds[v.at[v.count() - 1]].name = i;
     }
@@ -754,6 +806,16 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
                           Sound{r, sounds[at].letter + 1});
         }
     }
+    // The stressed e of a Spanish -era is that of "set", and its r begins the last syllable: "Madera".
+    if (v.count() >= 3 && primary == v.count() - 2 && open_penult_name(letters) && letters.ends_with("era")) {
+        const auto at = static_cast<std::size_t>(v.at[primary]);
+        if ((sounds[at].name == R || sounds[at].name == e) &&
+            (at + 1 == sounds.size() || sounds[at + 1].name != r)) {
+            sounds[at].name = E;
+            sounds.insert(sounds.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                          Sound{r, sounds[at].letter + 1});
+        }
+    }
 }
 
 void apply_stress_pattern(std::string_view pattern, Sounds& sounds) {
@@ -787,6 +849,14 @@ bool long_final_o(std::string_view letters, const Sound& s, bool last_consonant)
 // weakens: "police", "society", "together", "provide".
 bool long_first_o(std::string_view letters, const Sound& s, bool first_vowel) {
     const auto at = static_cast<std::size_t>(s.letter);
+    // So it does after a consonant and l or r, but for the prefix pro-: "Slovakia", "Croatia", "brocade",
+    // "grotesque"; but "protect", "provide".
+    if (first_vowel && at == 2 && at + 2 < letters.size() && letters[at] == 'o' &&
+        std::string_view("lr").find(letters[1]) != std::string_view::npos &&
+        std::string_view("bcdfgkst").find(letters[0]) != std::string_view::npos &&
+        consonant_letter(letters, at + 1) && letters[at + 1] != 'r' && letters[at + 1] != 'w' &&
+        !consonant_letter(letters, at + 2) && letters[at + 1] != letters[at + 2])
+        return true;
     if (!first_vowel || at != 1 || at + 2 >= letters.size() || letters[at] != 'o') return false;
     // So does any before h: "cohesion", "Bohemian", "coherent".
     if (letters[at + 1] == 'h' && !consonant_letter(letters, at + 2) && consonant_letter(letters, 0))
@@ -804,6 +874,23 @@ bool weak_ate(std::string_view letters, const Sound& s) {
     const std::string_view stem = letters.substr(0, at);
     return stem.size() > 4 &&
            (stem.ends_with("ion") || stem.ends_with("un") || stem.ends_with("tor") || stem.ends_with("qu"));
+}
+
+// The o of "octagon", "Camelot" and "equinox": in the last syllable, after a consonant and closed by one,
+// with a syllable between it and the stress. The English endings of names and of "skeleton", "cinnamon"
+// and "Solomon" weaken: -son, -sen, -ton, -mon; so does the o after r of "Cameron", but for "cyclotron".
+bool far_last_o(std::string_view letters, const Sounds& sounds, std::size_t k, std::size_t stressed) {
+    const auto at = static_cast<std::size_t>(sounds[k].letter);
+    if (letters.empty() || at + 1 >= letters.size() || at < 2 || letters[at] != 'o') return false;
+    const std::string_view tail = letters.substr(at + 1);
+    constexpr std::string_view closers[] = {"n", "t", "x", "ck", "g", "d", "m"};
+    if (std::ranges::find(closers, tail) == std::end(closers)) return false;
+    if (std::string_view("aeiouy").find(letters[at - 1]) != std::string_view::npos) return false;
+    const std::string_view before = letters.substr(at - 1, 1);
+    if (tail == "n" && (before == "s" || before == "t" || before == "m")) return false;
+    if (tail == "n" && before == "r" && letters[at - 2] != 't') return false;
+    return std::ranges::count_if(sounds.begin() + static_cast<std::ptrdiff_t>(stressed) + 1,
+                                 sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel) >= 1;
 }
 
 }  // namespace
@@ -857,6 +944,10 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         if (s.name == E && k > stressed && k + 3 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
             sounds[k + 2].name == PhoneName::s)
             continue;
+        // And the Spanish -ez of names: "Alvarez", "Chavez", "Boulez".
+        if (s.name == E && k > stressed && k + 2 == sounds.size() && sounds[k + 1].name == z &&
+            letters.ends_with("ez"))
+            continue;
         // And -ext: "pretext", "hypertext", "paratext".
         if (s.name == E && k > stressed && k + 4 == sounds.size() && sounds[k + 1].name == PhoneName::k &&
             sounds[k + 2].name == PhoneName::s && sounds[k + 3].name == t)
@@ -885,6 +976,9 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         if (s.name == c && k + 2 == sounds.size() && sounds[k + 1].name == l) continue;
         // So does a last open aw after the stress: "seesaw", "jigsaw", "whipsaw".
         if (s.name == c && k > stressed && k + 1 == sounds.size()) continue;
+        // A last o closed by one consonant two syllables or more after the stress keeps the vowel of
+        // "hot": "octagon", "marathon", "cyclotron", "Camelot", "paradox".
+        if (s.name == a && far_last_o(letters, sounds, k, stressed)) continue;
         // Before the stress, "or" keeps its vowel: "formation", "organic"; after it, "doctor" does not; nor
         // does an o inside the word whose r begins the next syllable: "elaboration", "theoretical"; but
         // "oration".
@@ -987,6 +1081,12 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
                 if (k + 2 == sounds.size() && sounds[k + 1].name == J) s.name = I;  // village, manage
                 break;
             case Y:  // determine, medicine, office, native
+                // -ine after p, b, v and qu keeps the i of "pine" unstressed: "porcupine", "bovine",
+                // "carbine", "equine".
+                if (k + 2 == sounds.size() && sounds[k + 1].name == n &&
+                    (letters.ends_with("pine") || letters.ends_with("bine") || letters.ends_with("vine") ||
+                     letters.ends_with("quine")))
+                    break;
                 if (k + 2 == sounds.size() && (sounds[k + 1].name == n ||
                                                sounds[k + 1].name == PhoneName::s || sounds[k + 1].name == v))
                     s.name = I;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The module, stripped, with all its data, stays under 1.4 MB: the size of a small speech module for one
+# The module, stripped, with all its data, stays under 1.6 MB: the size of a small speech module for one
 # language.
 set -eu
 strip=$1 module=$2
@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$strip" -o "$work/module" "$module"
 size=$(stat -c %s "$work/module")
-limit=1400000
+limit=1600000
 if ((size >= limit)); then
     echo "the stripped module takes $size bytes, $((size - limit)) more than $limit"
     exit 1

@@ -480,8 +480,8 @@ TEST_F(Transcribing, ReadsBorrowedWordsByTheirOwnLetters) {
         {"khoury", "`[k1u.r0i]"},
         {"mikhailov", "`[m0I.k1e.l0xv]"},
         {"lewandowicz", "`[l2u.0xn.d1o.v0IC]"},  // Polish -wicz
-        {"enriquez", "`[0In.r1i.k0xz]"},         // Spanish qu and gu before e and i
-        {"dominguez", "`[d0o.m1IG.g0xz]"},
+        {"enriquez", "`[0In.r1i.k0Ez]"},         // Spanish qu and gu before e and i
+        {"dominguez", "`[d0o.m1IG.g0Ez]"},
         {"fettuccini", "`[f2E.F0x.C1i.n0i]"},  // Italian cc and zz
         {"mazzini", "`[m0xt.s1i.n0i]"},
         {"yoshida", "`[y0o.S1i.F0x]"},  // y begins a Japanese syllable
@@ -651,7 +651,46 @@ TEST_F(Transcribing, ReadsTheOBeforeDoubleL) {
         {"holler", "`[h1a.l0R]"},
         {"moll", "`[m1al]"},
         {"loll", "`[l1al]"},
-        {"pollywog", "`[p1a.l0I.w0xg]"},
+        {"pollywog", "`[p1a.l0I.w0ag]"},
+    });
+}
+
+// Families of rarer words that their spelling gives away: a first y or i before one consonant and a back
+// vowel, a far last o, the French -ine and -een, Latin -ulent, Spanish -ara and -era, towns in -ville.
+TEST_F(Transcribing, ReadsLearnedAndBorrowedEndings) {
+    expect_transcriptions({
+        {"hyman", "`[h1Y.m0xn]"},
+        {"typhon", "`[t1Y.f0xn]"},
+        {"tithes", "`[t1YDz]"},
+        {"heptagon", "`[h1Ep.t0x.g0an]"},
+        {"mastodon", "`[m1A.st0x.F0an]"},
+        {"appleton", "`[1A.p0xl.t0xn]"},  // -ton weakens
+        {"sateen", "`[s0x.t1in]"},
+        {"nectarine", "`[n1Ek.t0x.r2in]"},
+        {"crinoline", "`[kr1I.n0x.l2in]"},
+        {"celine", "`[s0I.l1in]"},
+        {"corpulent", "`[k1cr.py0u.l0xnt]"},
+        {"guevara", "`[g0x.v1a.r0x]"},
+        {"ribera", "`[r0I.b1E.r0x]"},
+        {"ephemera", "`[0I.f1E.m0R.0x]"},  // the Latin -era keeps the stress back
+        {"hendersonville", "`[h1En.d0R.s0xn.v0Il]"},
+    });
+}
+
+// Letters that keep a sound of their own in rarer words: e before r as in "merit", a after qu, a long u
+// before gl and bl, Greek iso-, the long o of rh-, the sounded e of Greek -cne, the ew of "hew".
+TEST_F(Transcribing, ReadsLettersOfRarerWords) {
+    expect_transcriptions({
+        {"temerities", "`[t0I.m1E.r0I.F0iz]"},
+        {"imperiled", "`[0Im.p1E.r0xld]"},
+        {"squatty", "`[skw1a.F0i]"},
+        {"bugler", "`[by1u.gl0R]"},
+        {"isobar", "`[1Y.s0x.b0ar]"},
+        {"cogently", "`[k1o.J0xnt.l0i]"},
+        {"rhotic", "`[r1o.F0Ik]"},
+        {"acnes", "`[1Ak.n0iz]"},
+        {"hewer", "`[hy1u.0R]"},
+        {"repos", "`[r1i.p0oz]"},  // a clipped word keeps the stress of its first syllable
     });
 }
 

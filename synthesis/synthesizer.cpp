@@ -31,13 +31,15 @@ constexpr double parallel_offsets_db[5] = {-15, -10, 0, 0, 0};
 
 // Bandwidths of the lower parallel formants and the fixed poles (the others are the span's constants).
 constexpr double parallel_bandwidths[2] = {100, 200};
-constexpr double nasal_bandwidth = 100;
-// The nasal zero is damped more than its pole: the soft walls and side cavities of the nasal passage take
-// much of the energy at the antiresonance. At the pole's bandwidth a zero 150 Hz above the pole, as in the
-// murmur of "n" or "m", cut the harmonics between 300 and 500 Hz by 14 to 18 dB, so that the murmur was
-// little more than a voice bar and final nasals were heard as stops ("barn" as "barb", "pine" as "pie").
-// Three times as wide, it cuts them by 9 to 12 dB. It widens as it moves away from the pole, so that the
-// two still cancel where they meet at the end of a nasal.
+// The nasal passage is long, narrow and soft-walled, and its resonance is broad: at 100 Hz the murmur of
+// m, n and ng stood as loud as the vowel beside it and 30 dB weaker above 500 Hz than below, where a
+// speaker's murmur is the weaker and the less dark (Fujimura 1962).
+constexpr double nasal_bandwidth = 200;
+// The nasal zero is damped more than its pole: the side cavities of the nasal passage take much of the
+// energy at the antiresonance. At 100 Hz a zero 150 Hz above the pole, as in the murmur of "n" or "m", cut
+// the harmonics between 300 and 500 Hz by 14 to 18 dB, so that the murmur was little more than a voice bar
+// and final nasals were heard as stops ("barn" as "barb", "pine" as "pie"). It widens as it moves away from
+// the pole, so that the two still cancel where they meet at the end of a nasal.
 constexpr double nasal_zero_bandwidth(double hz_from_pole) {
     return nasal_bandwidth + 2 * std::min(hz_from_pole, 100.0);
 }

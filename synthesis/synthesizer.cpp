@@ -55,6 +55,23 @@ constexpr double nyquist_part = 0.48;
 constexpr double cascade_part = 0.45;
 
 constexpr double full_scale = 32767;
+// Prose comes out near -20 dB of full scale (the RMS of a paragraph, pauses and all), as loud as other
+// speech on the same device: the scales above leave it 7.5 dB lower, with the crest of a vowel at -8 dB.
+constexpr double output_gain = 2.37;
+// Above this part of full scale a sample is taken down smoothly instead of cut: the first periods of a
+// loud child's vowel stand some 6 dB above the rest of its speech.
+constexpr double limiter_knee = 0.5 * full_scale;
+
+// Unchanged up to the knee; above it, a curve that leaves the knee at the same slope and never reaches
+// full scale.
+double limited(double x) {
+    const double size = std::abs(x);
+    if (size <= limiter_knee) return x;
+    constexpr double room = full_scale - limiter_knee;
+    // tanh, by the exponential of the runtime
+    const double above = 1 - 2 / (runtime::natural_exp(2 * (size - limiter_knee) / room) + 1);
+    return x < 0 ? -(limiter_knee + room * above) : limiter_knee + room * above;
+}
 
 // The cosine of an angle from 0 to pi, by the sine's series at its distance from pi/2: the library's range
 // reduction would count at every retuning.
@@ -670,7 +687,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         }
 
         for (std::size_t k = 0; k < size; ++k)
-            samples[first + k] = rounded(std::clamp(sound[k] * settings.gain, -full_scale, full_scale));
+            samples[first + k] = rounded(limited(sound[k] * settings.gain * output_gain));
     }
     sources_.samples_done += samples.size();
     if (!cascade_on || (voicing_off && aspirated.off())) settle_cascade();

@@ -254,5 +254,18 @@ TEST_F(Targets, ProseStaysWithinRangeAndPausesFallSilent) {
     EXPECT_LT(rms(tail), 2) << "the final pause dies away";
 }
 
+// Prose comes out near -20 dB of full scale, as other speech does, soft and breathy voices too, and
+// never at full scale.
+TEST_F(Targets, ProseIsAboutAsLoudInEveryVoice) {
+    for (const char* voice : {"", "`vwren ", "`vpip ", "`vbrom "}) {
+        speak(std::string(voice) +
+              "The ferry came in at nine, with twelve passengers and a crate of oranges.");
+        const double level = 20 * std::log10(rms(as_doubles(samples)) / 32768);
+        EXPECT_GT(level, -23.5) << voice;
+        EXPECT_LT(level, -18) << voice;
+        EXPECT_LT(std::ranges::max(samples, {}, [](std::int32_t v) { return std::abs(v); }), 32767) << voice;
+    }
+}
+
 }  // namespace
 }  // namespace tavorin::tests

@@ -62,22 +62,11 @@ endform
 # For each pair of times: the level in dB, the energy 0.5-3 kHz against that below 0.5 kHz, and the band
 # levels of 0-4 kHz in 250 Hz bands.
 s = Read from file: file$
-n = 0
-rest$ = times$
 writeInfoLine: ""
-while length (rest$) > 0
-  space = index (rest$, " ")
-  if space = 0
-    space = length (rest$) + 1
-  endif
-  t0 = number (left$ (rest$, space - 1))
-  rest$ = mid$ (rest$, space + 1, 10000)
-  space = index (rest$, " ")
-  if space = 0
-    space = length (rest$) + 1
-  endif
-  t1 = number (left$ (rest$, space - 1))
-  rest$ = mid$ (rest$, space + 1, 10000)
+words$# = splitByWhitespace$# (times$)
+for i from 1 to size (words$#) / 2
+  t0 = number (words$# [2 * i - 1])
+  t1 = number (words$# [2 * i])
   selectObject: s
   part = Extract part: t0, t1, "Hanning", 1, "no"
   level = Get intensity (dB)
@@ -91,7 +80,7 @@ while length (rest$) > 0
     line$ = line$ + " " + fixed$ (v, 2)
   endfor
   appendInfoLine: line$
-endwhile
+endfor
 """
 
 PRAAT_PULSES = r"""

@@ -31,13 +31,15 @@ constexpr double parallel_offsets_db[5] = {-15, -10, 0, 0, 0};
 
 // Bandwidths of the lower parallel formants and the fixed poles (the others are the span's constants).
 constexpr double parallel_bandwidths[2] = {100, 200};
-constexpr double nasal_bandwidth = 100;
-// The nasal zero is damped more than its pole: the soft walls and side cavities of the nasal passage take
-// much of the energy at the antiresonance. At the pole's bandwidth a zero 150 Hz above the pole, as in the
-// murmur of "n" or "m", cut the harmonics between 300 and 500 Hz by 14 to 18 dB, so that the murmur was
-// little more than a voice bar and final nasals were heard as stops ("barn" as "barb", "pine" as "pie").
-// Three times as wide, it cuts them by 9 to 12 dB. It widens as it moves away from the pole, so that the
-// two still cancel where they meet at the end of a nasal.
+// The nasal passage is long, narrow and soft-walled, and its resonance is broad: at 100 Hz the murmur of
+// m, n and ng stood as loud as the vowel beside it and 30 dB weaker above 500 Hz than below, where a
+// speaker's murmur is the weaker and the less dark (Fujimura 1962).
+constexpr double nasal_bandwidth = 200;
+// The nasal zero is damped more than its pole: the side cavities of the nasal passage take much of the
+// energy at the antiresonance. At 100 Hz a zero 150 Hz above the pole, as in the murmur of "n" or "m", cut
+// the harmonics between 300 and 500 Hz by 14 to 18 dB, so that the murmur was little more than a voice bar
+// and final nasals were heard as stops ("barn" as "barb", "pine" as "pie"). It widens as it moves away from
+// the pole, so that the two still cancel where they meet at the end of a nasal.
 constexpr double nasal_zero_bandwidth(double hz_from_pole) {
     return nasal_bandwidth + 2 * std::min(hz_from_pole, 100.0);
 }
@@ -53,6 +55,23 @@ constexpr double nyquist_part = 0.48;
 constexpr double cascade_part = 0.45;
 
 constexpr double full_scale = 32767;
+// Prose comes out near -20 dB of full scale (the RMS of a paragraph, pauses and all), as loud as other
+// speech on the same device: the scales above leave it 7.5 dB lower, with the crest of a vowel at -8 dB.
+constexpr double output_gain = 2.37;
+// Above this part of full scale a sample is taken down smoothly instead of cut: the first periods of a
+// loud child's vowel stand some 6 dB above the rest of its speech.
+constexpr double limiter_knee = 0.5 * full_scale;
+
+// Unchanged up to the knee; above it, a curve that leaves the knee at the same slope and never reaches
+// full scale.
+double limited(double x) {
+    const double size = std::abs(x);
+    if (size <= limiter_knee) return x;
+    constexpr double room = full_scale - limiter_knee;
+    // tanh, by the exponential of the runtime
+    const double above = 1 - 2 / (runtime::natural_exp(2 * (size - limiter_knee) / room) + 1);
+    return x < 0 ? -(limiter_knee + room * above) : limiter_knee + room * above;
+}
 
 // The cosine of an angle from 0 to pi, by the sine's series at its distance from pi/2: the library's range
 // reduction would count at every retuning.
@@ -668,7 +687,7 @@ void Synthesizer::render(const ParamFrame& start, const ParamFrame& end, const P
         }
 
         for (std::size_t k = 0; k < size; ++k)
-            samples[first + k] = rounded(std::clamp(sound[k] * settings.gain, -full_scale, full_scale));
+            samples[first + k] = rounded(limited(sound[k] * settings.gain * output_gain));
     }
     sources_.samples_done += samples.size();
     if (!cascade_on || (voicing_off && aspirated.off())) settle_cascade();

@@ -8,6 +8,7 @@
 #include "rules/targets/slots.h"
 #include "rules/targets/targets.h"
 #include "synthesis/frame_driver.h"
+#include "synthesis/tracks.h"
 
 namespace tavorin::targets {
 namespace {
@@ -34,6 +35,10 @@ constexpr double h_settle_ms = 20;
 // tracheal zero and of the upper parallel formants.
 constexpr synthesis::ConstantSetting span_constants[] = {{12, 0},   {35, 180}, {47, 300},
                                                          {48, 400}, {49, 500}, {0, 0}};
+// A fricative before a pause dies away over this long as the tongue leaves the constriction, halfway
+// down by this much: stopped at its phone's end it was cut off, as by a gate.
+constexpr double fricative_fade_ms = 60;
+constexpr Level fricative_fade_halfway_db = 12;
 // Voicing stops this long before the closure of a voiceless stop.
 constexpr double devoicing_lead_ms = 15;
 
@@ -147,6 +152,16 @@ void write_frication(Phone p) {
     }
 }
 
+// The frication of the phone runs on into the pause after it and dies away.
+void fade_frication(double from, double to) {
+    const Level level = static_cast<Level>(synthesis::track(AF).value_at(from - 1e-3));
+    if (level <= 0 || to <= from) return;
+    const double halfway = (from + to) / 2;
+    write_noise(slots.frication, from, to);
+    synthesis::put_param_ramp(AF, level, std::max(1, level - fricative_fade_halfway_db), from, halfway);
+    synthesis::put_param_ramp(AF, std::max(1, level - fricative_fade_halfway_db), 0, halfway, to);
+}
+
 // The transition after the phone, by how the phone is released into the next.
 void write_transition(Phone p) {
     const double from = window.phone_end, to = window.trail_end;
@@ -159,6 +174,7 @@ void write_transition(Phone p) {
     if (next.is_pause() || !next) {
         // Into a pause the release dies away quickly, or it would sound as one more syllable.
         const double end = std::min(to, from + release_into_pause_ms);
+        if (p.fricative()) fade_frication(from, std::min(to, from + fricative_fade_ms));
         if (p.is(Transition::asp)) {
             put_param_value(AV, 0, from, to);
             synthesis::put_param_ramp(AH, slots.aspiration_ah, 0, from, end);
@@ -344,9 +360,11 @@ void level_window_adjust(Level av, Level ah) {
 }
 
 void manner_levels(Phone p) {
-    // The voice bar of a voiced closure: weak, and dark.
+    // The voice bar of a voiced closure: weak, and dark. After a pause English speakers mostly hold the
+    // voice until the release, so that an initial b, d or g has a short lag (Lisker and Abramson 1964).
     if (p.stop() && p.voiced()) {
-        slots.av_target = 35;
+        const Phone before = p.prev();
+        slots.av_target = !before || before.is_pause() ? 0 : 35;
         slots.tl_target = 25;
     }
 }

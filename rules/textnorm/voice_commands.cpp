@@ -30,7 +30,7 @@ constexpr StoredVoice voice_table[] = {
     {"`vnoelle", "`vt1 `vh42 `vp78 `vr40 `vb10 `vc0 `vg90 "},    // a warm woman's voice
     {"`vtamsin", "`vt1 `vh38 `vp88 `vr48 `vb0 `vc0 `vg92 "},     // a bright young woman
     {"`vhollis", "`vt0 `vh55 `vp60 `vr12 `vb0 `vc30 `vg92 "},    // a calm, even man's voice
-    {"`vwren", "`vt1 `vh48 `vp74 `vr30 `vb60 `vc0 `vg80 "},      // a soft, breathy woman's voice
+    {"`vwren", "`vt1 `vh48 `vp74 `vr30 `vb60 `vc0 `vg92 "},      // a soft, breathy woman's voice
     {"`vdunstan", "`vt0 `vh58 `vp58 `vr36 `vb12 `vc25 `vg92 "},  // a man with a rounded, dark voice
 };
 

@@ -126,6 +126,33 @@ TEST_F(Synthesis, PitchFollowsItsTrack) {
     }
 }
 
+// A fall of 4 semitones over 47 ms, as after an accent: period by period the pitch falls no faster than
+// its track, though each period holds the pitch it began with.
+TEST_F(Synthesis, PitchFallsNoFasterThanItsTrack) {
+    steady(700, {{AV, 58}, {F1, 700}, {F2, 1200}});
+    put_param_value(F0, 1200, 0, 300);
+    put_param_ramp(F0, 1200, 952, 300, 347);
+    put_param_value(F0, 952, 347, 700);
+    synthesize_span(700);
+    // The closing instants: the deepest sample of each period, which steady formants keep in one place.
+    const std::vector<double> x = spoken(100, 600);
+    const double deepest = *std::ranges::min_element(x);
+    std::vector<double> pulses;  // ms
+    for (std::size_t n = 1; n + 1 < x.size(); ++n)
+        if (x[n] < 0.6 * deepest && x[n] <= x[n - 1] && x[n] < x[n + 1] &&
+            (pulses.empty() || 1000.0 * n / rate - pulses.back() > 5))
+            pulses.push_back(1000.0 * n / rate);
+    ASSERT_GT(pulses.size(), 40u);
+    // Each period has the pitch of the track where it begins, give or take a sample's length.
+    const double track_st_per_ms = 12 * std::log2(120.0 / 95.2) / 47;
+    for (std::size_t k = 0; k + 1 < pulses.size(); ++k)
+        for (std::size_t l = k + 1; l + 1 < pulses.size() && pulses[l] - pulses[k] <= 20; ++l) {
+            const double st = 12 * std::log2((pulses[l + 1] - pulses[l]) / (pulses[k + 1] - pulses[k]));
+            EXPECT_LT(std::abs(st), track_st_per_ms * (pulses[l] - pulses[k]) + 0.3)
+                << "from " << pulses[k] + 100 << " ms";
+        }
+}
+
 // The nasal pole and zero in cascade, each normalised at 0 Hz: the low harmonics keep their level, those
 // near the zero are cut, and everything well above both falls by about the square of their ratio,
 // (200/350)^2 or some 10 dB. A pair normalised elsewhere, or a zero made a pole, would darken or brighten

@@ -55,6 +55,30 @@ protected:
         return 2.0 * (static_cast<double>(voicing) - static_cast<double>(burst));
     }
 
+    // The times in ms of the first phone named `name` and of the phone before it, from the start.
+    struct Spans {
+        Milliseconds before_start = 0, start = 0, end = 0;
+    };
+    Spans speak_finding(const std::string& text, const std::string& name) {
+        Spans found;
+        bool seen = false;
+        speak(text, Milestone::spoken, [&] {
+            for (const Phone p : phone.between(input_ptr, chart_end_ptr)) {
+                if (seen || runtime::value_text(&*p, phone, 0) != name || !p.prev()) continue;
+                seen = true;
+                found = {duration(input_ptr, p.prev().left()), duration(input_ptr, p.left()),
+                         duration(input_ptr, p.right())};
+            }
+        });
+        EXPECT_TRUE(seen) << name << " in " << text;
+        return found;
+    }
+    double level_between(double from_ms, double to_ms) const {
+        const auto first = static_cast<std::size_t>(std::max(0.0, from_ms) * rate / 1000);
+        const auto last = std::min(samples.size(), static_cast<std::size_t>(to_ms * rate / 1000));
+        return first < last ? rms(as_doubles(std::span(samples).subspan(first, last - first))) : 0;
+    }
+
     // The middle of the loudest stretch, where a vowel is steadiest.
     std::vector<double> vowel_middle(double length_ms) const {
         const Bands b = bands();
@@ -182,6 +206,44 @@ TEST_F(Targets, SteadyVowelsReachTheirFormants) {
     }
 }
 
+// The murmur of a nasal is weaker than the vowel before it.
+TEST_F(Targets, NasalMurmursAreWeakerThanTheirVowel) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"simmer.", "m"}, {"sinner.", "n"}, {"singer.", "G"}};
+    for (const auto& [word, nasal] : cases) {
+        const Spans s = speak_finding(word, nasal);
+        const auto middle = [&](double from, double to) {
+            return level_between(from + 0.3 * (to - from), from + 0.7 * (to - from));
+        };
+        EXPECT_LT(middle(s.start, s.end), 0.95 * middle(s.before_start, s.start)) << word;
+    }
+}
+
+// "Yes.": the s dies away into the pause rather than stopping at once, and then falls silent.
+TEST_F(Targets, AFinalFricativeFadesIntoThePause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Yes.", "s"}, {"The bus.", "s"}, {"She sees.", "z"}};
+    for (const auto& [text, fricative_name] : cases) {
+        const Spans s = speak_finding(text, fricative_name);
+        const double fricative = level_between(s.end - 40, s.end - 10);
+        EXPECT_GT(level_between(s.end, s.end + 15), 0.1 * fricative) << text;
+        EXPECT_LT(level_between(s.end + 70, s.end + 90), 0.01 * fricative) << text;
+    }
+}
+
+// After a pause the voice of b, d and g starts at the release: the closure is silent, not a voice bar.
+TEST_F(Targets, AVoicedStopAfterAPauseStartsItsVoiceAtTheRelease) {
+    // Each text with the vowel after its stop.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bob is here.", "a"}, {"Dad is home.", "A"}, {"Go now.", "o"}};
+    for (const auto& [text, vowel_name] : cases) {
+        const Spans s = speak_finding(text, vowel_name);
+        const double vowel = level_between(s.start + 20, s.start + 60);
+        // The first half of the closure, well before the burst.
+        EXPECT_LT(level_between(0, s.before_start + 0.5 * (s.start - s.before_start)), 0.003 * vowel) << text;
+    }
+}
+
 TEST_F(Targets, ProseStaysWithinRangeAndPausesFallSilent) {
     speak("Well, that is all. The rest, if any, waits for the morning; then we shall see!");
     ASSERT_GT(samples.size(), static_cast<std::size_t>(rate));
@@ -190,6 +252,19 @@ TEST_F(Targets, ProseStaysWithinRangeAndPausesFallSilent) {
     EXPECT_GT(std::abs(loudest), 3000);
     const std::vector<double> tail = as_doubles(std::span(samples).last(rate / 20));
     EXPECT_LT(rms(tail), 2) << "the final pause dies away";
+}
+
+// Prose comes out near -20 dB of full scale, as other speech does, soft and breathy voices too, and
+// never at full scale.
+TEST_F(Targets, ProseIsAboutAsLoudInEveryVoice) {
+    for (const char* voice : {"", "`vwren ", "`vpip ", "`vbrom "}) {
+        speak(std::string(voice) +
+              "The ferry came in at nine, with twelve passengers and a crate of oranges.");
+        const double level = 20 * std::log10(rms(as_doubles(samples)) / 32768);
+        EXPECT_GT(level, -23.5) << voice;
+        EXPECT_LT(level, -18) << voice;
+        EXPECT_LT(std::ranges::max(samples, {}, [](std::int32_t v) { return std::abs(v); }), 32767) << voice;
+    }
 }
 
 }  // namespace

@@ -105,5 +105,26 @@ TEST_F(ContextReading, ReadsAmountsAndNumbersAsSaid) {
     });
 }
 
+// A teen that ends a clock time or a day of the month keeps its "teen" stressed before a stressed word, so
+// that it is not heard as fifty or thirtieth; elsewhere the stress moves forward as in "fifteen men".
+TEST_F(ContextReading, KeepsTheTeenOfATimeOrADayStressed) {
+    const struct {
+        const char* text;
+        const char* teen;
+    } cases[] = {
+        {"at 3:15 pm today", "`[f2If.t1in] `[p1i]"},
+        {"at 9:17 AM", "`[s2E.v0xn.t1in] `[1e]"},
+        {"On May 13, 1999 we met.", "`[m1e] `[T2R.t1inT]"},
+        {"on June 18 next year", "`[2e.t1inT] `[n1Ekst]"},
+        {"Friday, March 14 at noon", "`[f2cr.t1inT]"},
+        // a teen not at the end of a time or a date
+        {"15 men", "`[f1If.t2in] `[m1En]"},
+        {"the 18th man", "`[1e.t2inT] `[m1An]"},
+    };
+    for (const auto& [text, teen] : cases)
+        EXPECT_NE(transcription_of(text).find(teen), std::string::npos)
+            << text << ": " << transcription_of(text);
+}
+
 }  // namespace
 }  // namespace tavorin::tests

@@ -33,6 +33,10 @@ TEST_F(ContextReading, ChoosesAnAbbreviationByItsNeighbours) {
             {"on W Elm Ave now", "on west elm avenue now."},
             {"along S. Park Rd", "along south park road."},
             {"E. coli", "ee coli."},
+            // or before a name and the kind of street, which the full stop does not hide
+            {"Take N. Main St. to the end.", "take north main street to the end."},
+            {"W. Elm Avenue is shut. S. Smith", "west elm avenue is shut. ess smith."},
+            {"Take Route N. It is long.", "take route en. it is long."},
             // x between numbers or measures; an extension glued to its digits
             {"210 x 297 mm", "two hundred ten by two hundred ninety seven millimeters."},
             {"2 ft x 3 ft", "two feet by three feet."},

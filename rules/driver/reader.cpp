@@ -138,7 +138,10 @@ Rule start_chunk() {
 
 void read_input() {
     while (!input.input_done && start_chunk()) {
-        if (input.break_ptr < input.text_span_end || boundary_char_test(input.text_span_end)) return;
+        // After an initial the words go on being read, so that "N. Main St." shows the kind of street
+        if (input.break_ptr < input.text_span_end ||
+            (boundary_char_test(input.text_span_end) && !textnorm::initial_stop(input.text_span_end)))
+            return;
         if (pending_limit_reached()) {
             input.break_ptr = input.text_span_end;
             return;

@@ -5,6 +5,7 @@
 
 #include "rules/pronunciation/pronunciation.h"
 #include "rules/shared/characters.h"
+#include "rules/shared/words.h"
 
 namespace tavorin::pronunciation {
 namespace {
@@ -54,10 +55,12 @@ void before_vowel(Word w) {
 
 // A word stressed on its last syllable gives way to a stressed first syllable after it: "thirteen men",
 // "Chinese food", "afternoon tea". Its earlier full syllable takes the primary stress. The phrase's last
-// word, and a word more prominent than the next, keep theirs: "she is thirteen", "THIRTEEN, not twelve".
+// word, a word more prominent than the next, and one whose stress the text gave keep theirs: "she is
+// thirteen", "THIRTEEN, not twelve", "at three fifteen P M".
 void shift_stress(Word w) {
     const Word after = w[+1];
-    if (!after || w.ends_phrase() || w.stress() > after.stress() || w.stress() == 0) return;
+    if (!after || w.ends_phrase() || w.stress() > after.stress() || w.stress() == 0 || w.is(stress_annotated))
+        return;
     std::vector<Syllable> own;
     for (const Syllable unit : syllable.between(w.left(), w.right())) own.push_back(unit);
     if (own.size() < 2 || own.back()->name != 1) return;

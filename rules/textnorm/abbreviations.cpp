@@ -77,13 +77,21 @@ bool name_follows(Mark to) {
     return !sentence_initial_test(to);
 }
 
-// "123 N. Main St.", "along W Elm Ave": a name after a house number or after a word that leads to a street.
-// The kind of street after the name is not looked for: a full stop leaves the rest of the text unread.
+// "N. Main St.", "W Elm Avenue": a name of one word and the kind of street after it.
+bool street_kind_after_name(Mark to) {
+    Mark kind, kind_end;
+    return inp.after(to, maybe('.') >> some(blank) >> capital >> many(letter & !apostrophe) >> some(blank) >>
+                             at(kind) >> run_of(letter) >> at(kind_end) >> maybe('.') >> check(punct_test)) &&
+           in_list_folded(List::street_kinds, kind, kind_end);
+}
+
+// "123 N. Main St.", "along W Elm": a name after a house number or after a word that leads to a street, or a
+// name followed by the kind of street.
 bool street_follows(Mark from, Mark to) {
     const bool leads_to_street =
         walk.prev_token_kind == TokenKind::number ||
         prev_word_is(from, {"on", "onto", "along", "down", "up", "off", "via", "near"});
-    return leads_to_street && name_follows(to);
+    return (leads_to_street || street_kind_after_name(to)) && name_follows(to);
 }
 
 // "2 x 4", "210 x 297 mm", "2 ft x 3 ft": between two numbers or measures. Glued to its digits it is an

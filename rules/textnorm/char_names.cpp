@@ -21,6 +21,10 @@ public:
             case LexiconTest::before_alnum:  // also ./configure and ../lib, which are paths
                 return c_.next().is(letter & !apostrophe, digit) ||
                        (c_.is('.') && inp.after(c_.right(), maybe('.') >> '/'));
+            case LexiconTest::between_apostrophes:
+                return c_.prev().is(apostrophe) && c_.next().is(apostrophe);
+            case LexiconTest::before_blank: return c_.next().is(blank);
+            case LexiconTest::after_blank: return c_.prev().is(blank);
             case LexiconTest::before_extension: {
                 Mark end;
                 return inp.after(c_.right(), times(3, letter) >> at(end) >> check(punct_test)) &&
@@ -62,7 +66,8 @@ Rule spell_characters(Mark from, Mark to) {
     if (!entry) return fail;
     const CharacterContext context(c);
     const auto reading = entry->reading(Word(), &context);
-    if (!reading) return fail;
+    if (!reading || (*reading)[Attribute::refused]) return fail;
+    if (reading->text().empty()) return ok;  // passed over as it stands
     inp.insert(from, to, reading->text());
     insert_char_pair(from);
     return ok;

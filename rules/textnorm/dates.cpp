@@ -7,9 +7,6 @@ namespace {
 // "5" -> "five", "05" -> "five", "12" -> "twelve"
 std::string small_number(Mark from, Mark to) { return cardinal_words(digits_between(from, to)); }
 
-// "5" -> "fifth": a day after a month name.
-std::string day_words(Mark from, Mark to) { return ordinal_words(small_number(from, to)); }
-
 constexpr auto am_pm = (chars("aApP") >> maybe('.') >> chars("mM") >> maybe('.'));
 
 }  // namespace
@@ -64,7 +61,10 @@ Rule month_name_date(Mark from, Out<Mark> to) {
                                         in_list(List::days_of_the_week, before_left, before_right))))
             return fail;
     }
-    say(from, suffix_end, day_words(from, day_end));
+    // The thirteenth to the nineteenth: "teen" and the suffix written after it
+    const std::string day = small_number(from, day_end);
+    if (day.ends_with("een")) stretch.closing_teen = true;
+    say(from, suffix_end, ordinal_words(day));
     to = suffix_end;
     return ok;
 }
@@ -104,6 +104,8 @@ Rule clock_time(Mark from, Out<Mark> to) {
         }
     } else {
         words += " " + pair_words(minute_digits);
+        // 3:13 to 3:19; ten, eleven and twelve end in no "teen"
+        stretch.closing_teen = minute_digits[0] == '1' && minute_digits[1] >= '3';
     }
     say(from, end, words);
     to = end;

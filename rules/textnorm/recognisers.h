@@ -52,6 +52,9 @@ struct StretchState {
     bool measure_context_flag = false;
     bool after_two_blanks = false;  // the text goes on after a line break or a wide gap
     bool glued_unit = false;        // 100m: the letters touch the number
+    // The number ends in a teen word that keeps its last syllable stressed, so that "at 3:15 pm" and
+    // "May 13" are not heard as fifty and thirtieth.
+    bool closing_teen = false;
 };
 inline RuleGlobals<StretchState> stretch;
 

@@ -35,6 +35,10 @@ bool in_list_folded(List list, Mark from, Mark to) {
     return in_list(list, text);
 }
 
+bool initial_stop(Mark end) {
+    return inp.before(end, capital >> '.') && !inp.before(end, (letter | '.') >> capital >> '.');
+}
+
 bool stop_may_continue(Mark end) {
     if (!inp.before(end).is('.')) return false;
     const Mark stop = inp.before(end).left();

@@ -15,4 +15,8 @@ void text_normalisation();
 // "U.S.").
 bool stop_may_continue(Mark end);
 
+// The text before the mark ends with a capital letter alone and a full stop, which may be a compass point
+// before a street's name: "N. Main St.".
+bool initial_stop(Mark end);
+
 }  // namespace tavorin::textnorm

@@ -27,13 +27,15 @@ void insert_word_token(Mark from, Mark to) {
     reset_word_template();
 }
 
-// A year is stressed on its last word: "nineteen ninety NINE".
+// A year is stressed on its last word: "nineteen ninety NINE". A teen word that ends a clock time or a day
+// of the month keeps the stress of its "teen" as written, whatever word follows.
 void letter_run_stress(Mark run_end, Mark to) {
     WordValue& next = templates.word_template;
     if (next.annot == Annot::str || next.annot == Annot::str_acc) return;
     Mark more;
     const bool last_word = !inp.after(run_end, many(!letter) >> at(more) >> letter) || more >= to;
     if (stretch.number_state == NumberState::year_in_pairs && !last_word) next.stress_level = 0;
+    if (stretch.closing_teen && last_word) next.annot = Annot::str;
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ TEST_F(ContextReading, ChoosesAnAbbreviationByItsNeighbours) {
             {"on W Elm Ave now", "on west elm avenue now."},
             {"along S. Park Rd", "along south park road."},
             {"E. coli", "ee coli."},
+            // or before a name and the kind of street, which the full stop does not hide
+            {"Take N. Main St. to the end.", "take north main street to the end."},
+            {"W. Elm Avenue is shut. S. Smith", "west elm avenue is shut. ess smith."},
+            {"Take Route N. It is long.", "take route en. it is long."},
             // x between numbers or measures; an extension glued to its digits
             {"210 x 297 mm", "two hundred ten by two hundred ninety seven millimeters."},
             {"2 ft x 3 ft", "two feet by three feet."},
@@ -103,6 +107,27 @@ TEST_F(ContextReading, ReadsAmountsAndNumbersAsSaid) {
         {"12:00:00 pm; 15:30:00", "twelve pee em fifteen thirty"},
         {"01:00:23", "one oh oh twenty three"},
     });
+}
+
+// A teen that ends a clock time or a day of the month keeps its "teen" stressed before a stressed word, so
+// that it is not heard as fifty or thirtieth; elsewhere the stress moves forward as in "fifteen men".
+TEST_F(ContextReading, KeepsTheTeenOfATimeOrADayStressed) {
+    const struct {
+        const char* text;
+        const char* teen;
+    } cases[] = {
+        {"at 3:15 pm today", "`[f2If.t1in] `[p1i]"},
+        {"at 9:17 AM", "`[s2E.v0xn.t1in] `[1e]"},
+        {"On May 13, 1999 we met.", "`[m1e] `[T2R.t1inT]"},
+        {"on June 18 next year", "`[2e.t1inT] `[n1Ekst]"},
+        {"Friday, March 14 at noon", "`[f2cr.t1inT]"},
+        // a teen not at the end of a time or a date
+        {"15 men", "`[f1If.t2in] `[m1En]"},
+        {"the 18th man", "`[1e.t2inT] `[m1An]"},
+    };
+    for (const auto& [text, teen] : cases)
+        EXPECT_NE(transcription_of(text).find(teen), std::string::npos)
+            << text << ": " << transcription_of(text);
 }
 
 }  // namespace

@@ -206,6 +206,16 @@ TEST_F(Reading, SpellsInEachSpellingMode) {
     switches.spell_mode = SpellMode::off;
 }
 
+TEST_F(Reading, NamesACharacterByItsNeighbours) {
+    // n between apostrophes is the "and" of "rock 'n' roll"; an apostrophe that ends a word is not said,
+    // one after a blank opens a quotation, and a soft hyphen, unseen in print, is passed over.
+    EXPECT_EQ(words_of("rock 'n' roll; N' sync"), spoken("rock an roll N sync"));
+    switches.spell_mode = SpellMode::all_characters;
+    EXPECT_EQ(words_of("dogs' 'tis it's"), spoken("D O G ess' quote T I S I T apostrophe S"));
+    EXPECT_EQ(words_of("co\xADop"), spoken("C O O P"));
+    switches.spell_mode = SpellMode::off;
+}
+
 TEST_F(Reading, StressesAYearOnItsLastWord) {
     std::string levels;
     speak("`oau0 In 1999 and 45 more.", Milestone::normalised, [&] {

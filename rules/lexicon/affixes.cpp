@@ -84,8 +84,8 @@ constexpr SilentE silent_e_patterns[] = {
     {true,  "VC",                                             one_syllable_root}, // hoped, revoked
     {true,  "at|iz|is|ut|ud|id|ir|ur|iv|ov|fus|ccus|mus|yz|in|ar|um|os|ib|ag"
             "|om|plet|elet|mpet|ap|as|ed|[^li]ot|il|eg|ig|ug|od|ak|cret"},    // created, decided
-    {true,  "ad|un|xhal|nhal|nven|rven|plor|gnor|stor|scor|nsol|ndol|gnit"
-            "|nvit|ncit|unit|ecit|xcit"},                                     // evaded, implored
+    {true,  "ad|un|xhal|nhal|nven|rven|plor|gnor|stor|scor|nsol|ndol|jol|hol"
+            "|gnit|nvit|ncit|unit|ecit|xcit|writ|vok|hik|erus"},              // evaded, implored
     {true,  "VVz"},                                                           // sneezed, oozing
 };
 // clang-format on

@@ -2,6 +2,7 @@
 #include "rules/lexicon/affixes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tavorin::lexicon {
 namespace {
@@ -52,42 +53,79 @@ bool prefix_before_one_syllable(std::string_view stem) {
 
 }  // namespace
 
+namespace {
+
+// The stem's one vowel is its root's: "hop", "nam", "typ"; or a prefix of one syllable comes before it.
+bool one_syllable_root(std::string_view stem) {
+    return vowel_groups(stem) == 1 || prefix_before_one_syllable(stem);
+}
+
+struct SilentE {
+    bool restore;
+    std::string_view pattern;
+    bool (*also)(std::string_view) = nullptr;
+};
+
+// Tried in order, the first that matches decides. A consonant after a single vowel letter is long
+// before the lost e; where the vowel is short, the consonant is doubled ("hopping") or the syllable is
+// weak ("visited", "opened"), so a longer stem takes the e only after the endings known to be long.
+// clang-format off
+constexpr SilentE silent_e_patterns[] = {
+    // restore  letters that end the stem                                     only if
+    {false, "[aeiowxy]|Vu"},                                                  // echoed, played
+    {false, "[aeo]V[^csvz]|[^q]u[eio][^csvz]|[^q]ua[^csvztd]|i[eiou][^csvz]"
+            "|ia[^csvzt]"},                                                   // treated, suited
+    {true,  "v|Cu"},                                                          // loved, argued
+    {true,  ".[^aeioulr]l"},                                                  // settled, styled
+    {true,  "[^c]c"},                                                         // placed, voiced
+    {true,  "[rld]g|rang|chang|eng|ung"},                                     // judged, avenged
+    {true,  "VVs|[rnpl]s"},                                                   // raised, nursed
+    {true,  "Cy[bcdklmnprt]",                                 one_syllable_root}, // typed, rhymed
+    {true,  "VC",                                             one_syllable_root}, // hoped, revoked
+    {true,  "at|iz|is|ut|ud|id|ir|ur|iv|ov|fus|ccus|mus|yz|in|ar|um|os|ib|ag"
+            "|om|plet|elet|mpet|ap|as|ed|[^li]ot|il|eg|ig|ug|od|ak|cret"},    // created, decided
+    {true,  "ad|un|xhal|nhal|nven|rven|plor|gnor|stor|scor|nsol|ndol|jol|hol"
+            "|gnit|nvit|ncit|unit|ecit|xcit|writ|vok|hik|erus"},              // evaded, implored
+    {true,  "VVz"},                                                           // sneezed, oozing
+};
+// clang-format on
+
+}  // namespace
+
+bool ends_as(std::string_view stem, std::string_view pattern) {
+    const auto one = [&](std::string_view alternative) {
+        std::vector<std::string_view> elements;
+        for (std::size_t k = 0; k < alternative.size();) {
+            const std::size_t length = alternative[k] == '[' ? alternative.find(']', k) - k + 1 : 1;
+            elements.push_back(alternative.substr(k, length));
+            k += length;
+        }
+        if (elements.size() > stem.size()) return false;
+        const std::size_t base = stem.size() - elements.size();
+        for (std::size_t k = 0; k < elements.size(); ++k) {
+            const std::string_view e = elements[k];
+            const char c = stem[base + k];
+            const bool fits = e == "." || (e == "V" && is_vowel(c)) || (e == "C" && !is_vowel(c)) ||
+                              (e.size() == 1 && e[0] == c) ||
+                              (e.size() > 2 && e[1] == '^' && e.find(c, 2) == std::string_view::npos) ||
+                              (e.size() > 2 && e[1] != '^' && e.find(c, 1) != std::string_view::npos);
+            if (!fits) return false;
+        }
+        return true;
+    };
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = pattern.find('|', from);
+        if (one(pattern.substr(from, bar - from))) return true;
+        if (bar == std::string_view::npos) return false;
+        from = bar + 1;
+    }
+}
+
 // The final e that "hoping", "hoped" and "hopes" have dropped.
 bool silent_e_dropped(std::string_view stem) {
-    const std::size_t n = stem.size();
-    if (n < 2) return false;
-    const char last = stem[n - 1], before = stem[n - 2];
-    if (last == 'v' || (last == 'u' && !is_vowel(before))) return true;  // loved, argued
-    if (last == 'l' && n >= 3 && !is_vowel(before) && before != 'l' && before != 'r') return true;  // settled
-    if (last == 'c' && before != 'c') return true;                                        // placed, forcing
-    if (last == 'g' && (before == 'r' || before == 'l' || before == 'd')) return true;    // charged, judged
-    if (last == 's' && n >= 3 && is_vowel(before) && is_vowel(stem[n - 3])) return true;  // raised, caused
-    if (last == 's' && (before == 'r' || before == 'n' || before == 'p' || before == 'l'))
-        return true;  // nursed, sensed
-    if (stem.ends_with("chang") || stem.ends_with("rang") || stem.ends_with("lleng")) return true;
-    // avenging, revenged, plunging: no verb ends in -eng, and one in -ung (hung, strung) is a past that
-    // takes no -ed or -ing
-    if (stem.ends_with("eng") || stem.ends_with("ung")) return true;
-    // A vowel pair keeps no e ("treated", "floated"), but the -iate and -uate of "associated" and
-    // "evacuated" are two syllables.
-    const bool ate_verb =
-        last == 't' && before == 'a' && n >= 5 && (stem[n - 3] == 'i' || stem[n - 3] == 'u');
-    const bool vowel_pair =
-        n >= 3 && is_vowel(stem[n - 3]) && !(stem[n - 3] == 'u' && n >= 4 && stem[n - 4] == 'q') && !ate_verb;
-    // The y of "typ", "rhym" and "hyp" is their vowel: typing, rhymed, hyped.
-    const bool vowel_y = before == 'y' && n >= 3 && !is_vowel(stem[n - 3]) && stem[n - 3] != 'y';
-    if (!(is_vowel(before) || vowel_y) || vowel_pair || is_vowel(last) || last == 'w' || last == 'x' ||
-        last == 'y')
-        return false;
-    if (vowel_groups(stem) == 1 || prefix_before_one_syllable(stem)) return true;  // hoping, named
-    // Endings that are long in longer words: created, realised, decided, removed, promoted, compiled,
-    // alleged, obliged, deluged, exploded, forsaken, excreted.
-    for (const std::string_view ending :
-         {"at",  "iz", "is", "ut", "ud", "id", "ir", "ur", "iv", "ov",   "fus",  "ccus",
-          "mus", "yz", "in", "ar", "um", "os", "ib", "ag", "om", "plet", "elet", "mpet",
-          "ap",  "as", "ed", "ot", "il", "eg", "ig", "ug", "od", "ak",   "cret"})
-        // but "piloted", "balloted" and "rioted" have none
-        if (stem.ends_with(ending)) return ending != "ot" || !(stem[n - 3] == 'l' || stem[n - 3] == 'i');
+    if (stem.size() < 2) return false;
+    for (const SilentE& row : silent_e_patterns)
+        if (ends_as(stem, row.pattern) && (!row.also || row.also(stem))) return row.restore;
     return false;
 }
 

@@ -35,6 +35,10 @@ bool stem_onset_check(std::string_view letters);
 // The American form of a British spelling: colour -> color, favourite -> favorite.
 std::string american_spelling(std::string_view root);
 
+// Whether the last letters of a stem match a pattern: letters, [set], [^set], V for a vowel letter, C
+// for any other letter and . for any letter, with | between alternatives: "[aeo]V[^csvz]|ia[^t]".
+bool ends_as(std::string_view stem, std::string_view pattern);
+
 // Whether a stem has lost a final silent e before a suffix: "hop" of "hoping", "plac" of "placed".
 bool silent_e_dropped(std::string_view stem);
 

@@ -110,10 +110,8 @@ bool agent_or_comparative(Mark left, Mark right, Mark end) {
             if (find_root(stem.substr(k) + "er")) return false;
         return true;
     }
-    // examiner, definer, combiner
-    for (const std::string_view ending : {"iz", "yz", "is", "ut", "os", "uc", "ag", "at", "ud", "in"})
-        if (stem.ends_with(ending)) return silent_e_dropped(stem);
-    return false;
+    // examiner, definer, invader, divider, automaker, eraser, copywriter; not "consider" nor "stupider"
+    return ends_as(stem, "iz|yz|is|ut|os|uc|ag|at|ud|in|ad|ir|[dlrv]id|ak|as|writ") && silent_e_dropped(stem);
 }
 
 // need, indeed, hundred: no past ending.

@@ -1,4 +1,5 @@
 // Words cut into their prefixes, roots and suffixes, and each morph pronounced.
+#include "rules/lexicon/affixes.h"
 #include "rules/lexicon/context_tests.h"
 #include "rules/lexicon/lexicon.h"
 #include "tests/support/speaker.h"
@@ -152,6 +153,36 @@ TEST_F(Morphology, CutsAffixesAndRepairsTheStem) {
 // -ty and -ity are cut only where the root keeps its stress and its vowel; elsewhere the word is left to
 // the spelling, which stresses it as a whole.
 // Every cut is made once, on the chart; what it leaves unknown is sounded out from its letters.
+// The stem that a suffix left, and whether it has lost an e: each spelling pattern in turn, and the
+// weak endings that no pattern claims.
+TEST(SilentE, ReadsTheLostEFromTheStemsSpelling) {
+    const std::pair<const char*, bool> cases[] = {
+        {"lasso", false},   {"kowtow", false},   {"annex", false},    // a vowel, w or x ends it
+        {"bewail", false},  {"reroot", false},   {"quot", true},      // a vowel pair, but not qu
+        {"evacuat", true},  {"reprov", true},    {"rescu", true},     // -uate; v and a u after a consonant
+        {"bamboozl", true}, {"tunnel", false},                        // l after a consonant only
+        {"enlac", true},    {"disgorg", true},   {"scaveng", true},   // c; g after r, l, d and in -nge
+        {"bruis", true},    {"recompens", true},                      // s after a vowel pair, or r n p l
+        {"retyp", true},    {"rhym", true},                           // y as the vowel of the root
+        {"snip", true},     {"reglaz", true},                         // one syllable, or a prefix and one
+        {"bloviat", true},  {"ballot", false},   {"gossip", false},   // long endings; weak ones
+        {"cannonad", true}, {"condol", true},    {"superven", true},  // -ade, -ole, -ene
+        {"marshal", false}, {"overpraiz", true},                      // -al stays; a vowel pair before z
+        {"o", false},
+    };
+    for (const auto& [stem, dropped] : cases) EXPECT_EQ(lexicon::silent_e_dropped(stem), dropped) << stem;
+}
+
+TEST_F(Morphology, KeepsTheDoubleAndTheIThatAreTheStemsOwn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"erred", "err -ed"},
+        {"fizzed", "fizz -ed"},
+        {"stopped", "stop -ed"},  // a doubled consonant still undoubles
+        {"carried", "carry -ed"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+}
+
 TEST_F(Morphology, CutsWhatASecondAnalysisOnceCut) {
     const std::pair<const char*, const char*> cases[] = {
         {"going", "go -ing"},  // no one syllable, though its letters have that shape

@@ -118,10 +118,12 @@ Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
             inp.insert(ie, before_s, "y");
             before_s = inp.before(orig).left();
         }
-        // boxes, churches: the e belongs to the ending; roses and houses keep it.
+        // boxes, churches: the e belongs to the ending; roses and houses keep it, and so does a stem that
+        // only looks like a prefix and its rest: "besieges", "begrudges".
         if (Mark e; inp.before(before_s, at(e) >> 'e') && e != left && sibilant_cluster(left, e) &&
                     !in_list(List::not_suffix_es, from, to)) {
             if (!in_list(List::insert_e_after_stripping_es, left, e) &&
+                !in_list(List::lex_prefix, left, before_s) &&
                 (in_list(List::no_insert_e, left, e) || !e_of_stem(left, e)))
                 before_s = e;
         }

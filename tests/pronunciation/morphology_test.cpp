@@ -186,6 +186,36 @@ TEST_F(Morphology, CutsWhatASecondAnalysisOnceCut) {
     });
 }
 
+// What a cut leaves is offered to the analysis that its suffix calls for: a plural before -ful, -ship and
+// -hood; a compound before -ness, -ly and -ship; nothing more after the -al of a root that ends as a
+// suffix would.
+TEST_F(Morphology, ContinuesEachCutAsItsSuffixAsks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"spoonsful", "spoon -s -ful"},
+        {"handsful", "hand -s -ful"},
+        {"homesickness", "home sick -ness"},
+        {"wholeheartedly", "whole* heart* -ed -ly"},
+        {"arrival", "arrive -al"},
+        {"reversal", "reverse -al"},
+        {"dispersal", "disperse -al"},
+        {"sieges", "siege -s"},  // a stem that only looks like a prefix and its rest keeps its e
+        {"grudges", "grudge -s"},
+        {"benches", "bench -es"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+}
+
+// The -ed of a stem in a consonant is a syllable of its own before a further suffix, as after t and d.
+TEST_F(Morphology, SaysEdBeforeAFurtherSuffixAsASyllable) {
+    expect_transcriptions({
+        {"assuredly", "`[0x.S1U.r0Xd.l0i]"},
+        {"preparedness", "`[pr0I.p1e.r0Xd.n0xs]"},
+        {"wholeheartedly", "`[h1ol.h2ar.F0Xd.l0i]"},
+        {"hurriedly", "`[h1H.r0id.l0i]"},  // but not after the i of a y
+        {"markedly", "`[m1ar.k0xd.l0i]"},
+    });
+}
+
 // A capital at the start of a sentence is no name's: the words read as they do inside one. Further in,
 // the capital of an unknown word in -as is a name's, whose s is no plural.
 TEST_F(Morphology, ReadsACapitalThatBeginsASentenceAsNoName) {

@@ -104,6 +104,15 @@ Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     Mark before_s;
     inp.before(right, at(before_s) >> 's');
     if (inp.count(left, before_s) < 2) return fail;
+    // benches, belches: a word that only looks like a prefix and its rest takes -es after its ch.
+    if (Mark ch; !in_list(List::plural_s_after_i_u, from, to) && inp.before(before_s, at(ch) >> "che")) {
+        const Mark stem_end = inp.after(inp.after(ch).right()).right();
+        if (in_list(List::lex_prefix, from, stem_end) && !in_list(List::not_suffix_es, from, to)) {
+            right = stem_end;
+            plural_ending(left, right, orig);
+            return ok;
+        }
+    }
     if (!in_list(List::plural_s_after_i_u, from, to)) {
         // Not an ending after s, u or i: glass, virus, analysis; but the u of -eau is silent: bureaus,
         // plateaus.

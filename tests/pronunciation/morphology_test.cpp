@@ -200,7 +200,8 @@ TEST_F(Morphology, ContinuesEachCutAsItsSuffixAsks) {
         {"dispersal", "disperse -al"},
         {"sieges", "siege -s"},  // a stem that only looks like a prefix and its rest keeps its e
         {"grudges", "grudge -s"},
-        {"benches", "bench -es"},
+        {"benches", "bench -es"},  // a stem in ch that only looks like a prefix and its rest
+        {"belches", "belch -es"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
 }
@@ -513,10 +514,12 @@ TEST_F(Morphology, CutsDeAndDisBeforeAWordAndPrefixesBeforeAShortOne) {
 }
 
 // bi- and tri- before a listed stem keep their own phones (they once pointed at phones that had gone).
-TEST_F(Morphology, SaysTheNumberPrefixesBiAndTri) {
+TEST_F(Morphology, SaysTheNumberPrefixesByTheirLastLetters) {
     expect_transcriptions({
         {"biannual", "`[b0Y.1An.y0u.0xl]"},
         {"trilingual", "`[tr0Y.l1IG.gw0xl]"},
+        {"unisexual", "`[y0u.n0I.s1Ek.S0u.0xl]"},  // the s of "sex", not the z between two vowels
+        {"dichloride", "`[d0Y.kl1c.r2Yd]"},
     });
 }
 

@@ -574,10 +574,17 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
         }
         if (cut == "al" && suffix_tail_test(stem_right)) return ok;
         // A further suffix, once the cut has moved the stem's end: "hopeful" + ly.
+        bool stem_left_whole = true;
         if (depth_of_cuts < 3) {
             const FurtherCut nested(cases.data() == std::data(inflections));
             Mark further = stem_right;
-            if (suffix_analysis(from, left, further, to)) right = further;
+            stem_left_whole = suffix_analysis(from, left, further, to) && further == stem_right;
+            right = further;
+        }
+        // The last stem that the suffixes leave may be a compound: "overturned", "trustworthiness".
+        if (stem_left_whole && !analysis.stem_found && !analysis.compound_found) {
+            Mark compound_left = left, compound_right = stem_right;
+            split_compound(from, compound_left, compound_right, to);
         }
         return ok;
     }

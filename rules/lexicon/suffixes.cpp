@@ -409,16 +409,24 @@ private:
 };
 
 // An inflection ends the word, and only a verb is inflected: "arrested" is arrest + ed, never ar + est +
-// ed, and "outlying" no adverb + ing; but "modernized" is modern + ize + ed.
-bool inflection_cut = false;
+// ed, and "outlying" no adverb + ing; but "modernized" is modern + ize + ed. Only an adjective is
+// compared, and one in -ly keeps it: "ghostliest", "statelier". The inflection last cut, if any.
+std::string_view inflection_cut;
+
+// Which strippers, by number, may cut again after an inflection: the verb's -ize, and the -ly of a
+// comparative.
+bool follows_inflection(int stripper) {
+    if (inflection_cut.empty() || stripper == 7) return true;
+    return stripper == 2 && (inflection_cut == "er" || inflection_cut == "est");
+}
 
 // The state of one further cut, given back however the cut ends: an abort that unwinds through it must
 // not leave the next word with fewer cuts or with only the verb suffixes.
 class FurtherCut {
 public:
-    explicit FurtherCut(bool after_inflection) : outer_inflection_(inflection_cut) {
+    explicit FurtherCut(std::string_view inflection) : outer_inflection_(inflection_cut) {
         ++depth_of_cuts;
-        inflection_cut = after_inflection;
+        inflection_cut = inflection;
     }
     ~FurtherCut() {
         inflection_cut = outer_inflection_;
@@ -428,7 +436,7 @@ public:
     FurtherCut& operator=(const FurtherCut&) = delete;
 
 private:
-    bool outer_inflection_;
+    std::string_view outer_inflection_;
 };
 
 Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> right, Mark to, Mark end);
@@ -554,6 +562,11 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
         Mark edge;
         if (!inp.before(end, at(edge) >> suffix.spelling) || !(left < edge)) continue;
         if (suffix.condition && !suffix.condition(left, edge, end)) continue;
+        // Before a comparative, only the -ly of a root of four letters or more: "ghostliest",
+        // "stateliest"; not "silliest" or "earlier".
+        if (!inflection_cut.empty() && cases.data() == std::data(adverb_suffixes) &&
+            inp.count(left, edge) < 4)
+            continue;
         Mark stem_right = edge, suffix_end = end;
         if (!restore_stem_spelling(left, stem_right, suffix_end, to, suffix.repairs)) return fail;
         // "who'd", "who'll": before an auxiliary the host is a whole word, however short.
@@ -576,7 +589,7 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
         // A further suffix, once the cut has moved the stem's end: "hopeful" + ly.
         bool stem_left_whole = true;
         if (depth_of_cuts < 3) {
-            const FurtherCut nested(cases.data() == std::data(inflections));
+            const FurtherCut nested(cases.data() == std::data(inflections) ? suffix.spelling : "");
             Mark further = stem_right;
             stem_left_whole = suffix_analysis(from, left, further, to) && further == stem_right;
             right = further;
@@ -648,9 +661,10 @@ Rule suffix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     }
     if (in_list(List::no_suffix_strip, left, right)) return fail;
     const Mark end = right;
+    int number = 0;
     for (const auto stripper : {strip_suffix_1, strip_suffix_2, strip_suffix_3, strip_suffix_4,
                                 strip_suffix_5, strip_suffix_6, strip_suffix_7}) {
-        if (inflection_cut && stripper != strip_suffix_7) continue;
+        if (!follows_inflection(++number)) continue;
         Mark cut = right;
         if (stripper(from, left, cut, to, end)) {
             right = cut;

@@ -163,7 +163,7 @@ TEST_F(Morphology, CutsWhatASecondAnalysisOnceCut) {
         {"youngest", "young* -est"},  // a word of the word lexicon has a superlative
         {"amplifier", "amplify -er"},
         {"silliest", "silly -est"},
-        {"lonelier", "lonely -er"},
+        {"lonelier", "lone -ly -er"},  // a comparative of an adjective in -ly
         {"regiment", "regy -ment"},
         {"programmer", "program* -er"},
         {"it'd", "it* -'d"},
@@ -204,6 +204,12 @@ TEST_F(Morphology, ContinuesEachCutAsItsSuffixAsks) {
         {"belches", "belch -es"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    // A comparative may be cut from an adjective in -ly, whose root then keeps its long vowel.
+    expect_transcriptions({
+        {"ghostliest", "`[g1ost.l0i.0xst]"},
+        {"stateliest", "`[st1et.l0i.0xst]"},
+        {"friendlier", "`[fr1End.l0i.0R]"},
+    });
 }
 
 // The -ed of a stem in a consonant is a syllable of its own before a further suffix, as after t and d.

@@ -575,6 +575,8 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
             analysis.stem_found = true;
         right = stem_right;
         if (stem_right == end || analysis.stem_found) return ok;
+        // -ward ends the analysis: "homeward", "skyward".
+        if (cases.data() == std::data(ward_suffixes)) return ok;
         // What the suffix just cut leaves may be a plural, "spoonsful"; or a compound, "homesickness",
         // "wholeheartedly"; or a word that a suffix of the -al of "arrival" and "reversal" shows whole.
         const std::string_view cut = suffix.spelling;

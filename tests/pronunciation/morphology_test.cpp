@@ -198,7 +198,8 @@ TEST_F(Morphology, ContinuesEachCutAsItsSuffixAsks) {
         {"arrival", "arrive -al"},
         {"reversal", "reverse -al"},
         {"dispersal", "disperse -al"},
-        {"sieges", "siege -s"},  // a stem that only looks like a prefix and its rest keeps its e
+        {"heavenward", "heaven -ward"},  // -ward ends the analysis
+        {"sieges", "siege -s"},          // a stem that only looks like a prefix and its rest keeps its e
         {"grudges", "grudge -s"},
         {"benches", "bench -es"},  // a stem in ch that only looks like a prefix and its rest
         {"belches", "belch -es"},

@@ -62,8 +62,6 @@ void lexical_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     if (!split_compound(from, left, right, to)) {
         suffix_analysis(from, left, right, to);
         if (rejoined() || stem_found()) return;
-        // The stem that the suffixes left may be a compound: "overturned".
-        if (right != whole_right) split_compound(from, left, right, to);
     }
     if (!analysis.compound_found) split_initial_compound(from, left, right, to);
     if (analysis.compound_found) return;

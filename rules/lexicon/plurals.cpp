@@ -104,6 +104,15 @@ Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     Mark before_s;
     inp.before(right, at(before_s) >> 's');
     if (inp.count(left, before_s) < 2) return fail;
+    // benches, belches: a word that only looks like a prefix and its rest takes -es after its ch.
+    if (Mark ch; !in_list(List::plural_s_after_i_u, from, to) && inp.before(before_s, at(ch) >> "che")) {
+        const Mark stem_end = inp.after(inp.after(ch).right()).right();
+        if (in_list(List::lex_prefix, from, stem_end) && !in_list(List::not_suffix_es, from, to)) {
+            right = stem_end;
+            plural_ending(left, right, orig);
+            return ok;
+        }
+    }
     if (!in_list(List::plural_s_after_i_u, from, to)) {
         // Not an ending after s, u or i: glass, virus, analysis; but the u of -eau is silent: bureaus,
         // plateaus.
@@ -118,10 +127,12 @@ Rule plural_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
             inp.insert(ie, before_s, "y");
             before_s = inp.before(orig).left();
         }
-        // boxes, churches: the e belongs to the ending; roses and houses keep it.
+        // boxes, churches: the e belongs to the ending; roses and houses keep it, and so does a stem that
+        // only looks like a prefix and its rest: "besieges", "begrudges".
         if (Mark e; inp.before(before_s, at(e) >> 'e') && e != left && sibilant_cluster(left, e) &&
                     !in_list(List::not_suffix_es, from, to)) {
             if (!in_list(List::insert_e_after_stripping_es, left, e) &&
+                !in_list(List::lex_prefix, left, before_s) &&
                 (in_list(List::no_insert_e, left, e) || !e_of_stem(left, e)))
                 before_s = e;
         }

@@ -212,6 +212,17 @@ bool negative_before_known_stem(std::string_view spelling, Mark start, Mark stem
     return !known_common_word(start, before_ly);
 }
 
+// The sounds of a number prefix by the letters that end it: the y of "uni", the r of "tri", the b of "bi"
+// and the d of "di" before their long i.
+std::span<const PhoneName> number_prefix_phones(Mark stem) {
+    using enum PhoneName;
+    static constexpr PhoneName uni[] = {y, u, n, I}, tri[] = {t, r, Y}, bi[] = {b, Y}, di[] = {d, Y};
+    if (inp.before(stem, lit("ni"))) return uni;
+    if (inp.before(stem, lit("ri"))) return tri;
+    if (inp.before(stem, lit("bi"))) return bi;
+    return di;
+}
+
 // Tests of the letters after a prefix, asked by the readings of the prefix lexicon.
 class PrefixTests final : public LexiconTests {
 public:
@@ -421,11 +432,9 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
             return ok;
         }
     }
-    // bi- and tri-: "biweekly", "trilingual".
-    static constexpr PhoneName tri_phones[] = {t, r, Y}, bi_phones[] = {b, Y};
-    static constexpr std::pair<std::string_view, std::span<const PhoneName>> numbers[] = {{"tri", tri_phones},
-                                                                                          {"bi", bi_phones}};
-    for (const auto& [spelling, phones] : numbers) {
+    // The prefixes of number and of a chemical's parts, in the words listed: "biweekly", "trilingual",
+    // "unicycle", "dichloride". Their sound follows from their last letters.
+    for (const std::string_view spelling : {"uni", "tri", "bi", "di"}) {
         Mark stem;
         // the whole word is listed, though an ending has been cut: "biweekly"
         if (!inp.after(left, spelling >> at(stem)) ||
@@ -434,7 +443,7 @@ Rule lexical_prefix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mar
         morph.insert(left, stem, MorphName::pre);
         ++analysis.prefixes_stripped;
         analysis.stem_lookup_pending = true;
-        phone.insert(left, stem, phones);
+        phone.insert(left, stem, number_prefix_phones(stem));
         give_stress(left, stem, "");
         left = stem;
         return ok;

@@ -1,5 +1,6 @@
 // Suffixes cut from the end of a word one at a time, the stem's spelling repaired after each cut, and the
 // stem looked up again: "hopefully" is hope + ful + ly, "happiness" happy + ness, "stopped" stop + ed.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -387,32 +388,43 @@ constexpr SuffixCase verb_suffixes[] = {
 };
 
 // Tests of the letters before a suffix, asked by the readings of the suffixes lexicon.
+// Tests of the letters around a suffix, asked by the readings of the suffixes lexicon: those of the stem
+// before it, and those of a suffix cut earlier after it, "supposed" + ly.
 class StemTests final : public LexiconTests {
 public:
-    explicit StemTests(Mark right) : right_(right) {}
+    StemTests(Mark right, Mark end) : right_(right), end_(end) {}
     bool holds(LexiconTest test, Argument argument) const override {
+        const std::string_view letters = argument.text();
+        if (test == LexiconTest::suffix_followed_by) return inp.after(end_, letters);
         if (test != LexiconTest::stem_ends) return false;
-        const std::string_view ending = argument.text();
         Mark start = right_;
-        for (std::size_t k = 0; k < ending.size(); ++k) start = inp.before(start).left();
-        return start && lower_text(start, right_) == ending;
+        for (std::size_t k = 0; k < letters.size(); ++k) start = inp.before(start).left();
+        return start && lower_text(start, right_) == letters;
     }
 
 private:
-    Mark right_;
+    Mark right_, end_;
 };
 
 // An inflection ends the word, and only a verb is inflected: "arrested" is arrest + ed, never ar + est +
-// ed, and "outlying" no adverb + ing; but "modernized" is modern + ize + ed.
-bool inflection_cut = false;
+// ed, and "outlying" no adverb + ing; but "modernized" is modern + ize + ed. Only an adjective is
+// compared, and one in -ly keeps it: "ghostliest", "statelier". The inflection last cut, if any.
+std::string_view inflection_cut;
+
+// Which strippers, by number, may cut again after an inflection: the verb's -ize, and the -ly of a
+// comparative.
+bool follows_inflection(int stripper) {
+    if (inflection_cut.empty() || stripper == 7) return true;
+    return stripper == 2 && (inflection_cut == "er" || inflection_cut == "est");
+}
 
 // The state of one further cut, given back however the cut ends: an abort that unwinds through it must
 // not leave the next word with fewer cuts or with only the verb suffixes.
 class FurtherCut {
 public:
-    explicit FurtherCut(bool after_inflection) : outer_inflection_(inflection_cut) {
+    explicit FurtherCut(std::string_view inflection) : outer_inflection_(inflection_cut) {
         ++depth_of_cuts;
-        inflection_cut = after_inflection;
+        inflection_cut = inflection;
     }
     ~FurtherCut() {
         inflection_cut = outer_inflection_;
@@ -422,10 +434,33 @@ public:
     FurtherCut& operator=(const FurtherCut&) = delete;
 
 private:
-    bool outer_inflection_;
+    std::string_view outer_inflection_;
 };
 
 Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> right, Mark to, Mark end);
+
+// The endings that may follow the s of a plural, "handsful", "spoonsful", and those after which the stem
+// may be a compound.
+constexpr std::string_view after_plural[] = {"ful", "ship", "hood"};
+constexpr std::string_view after_compound[] = {"ness", "ly", "ship"};
+
+// The stem that -al left ends as a root does, not in a suffix to be cut again: the -ive of "arrive", the
+// -ose of "propose", the -use of "refuse", the -erse of "reverse".
+bool suffix_tail_test(Mark stem_right) {
+    return inp.before(stem_right, one_of("ive", "ose", "use")) || inp.before(stem_right, lit("erse"));
+}
+
+// The s of a plural or possessive before a further ending: "tradesmen", "oarsman", "spoonsful". The stem
+// before it is looked up at once; `right` moves to it.
+bool plural_before_suffix(Mark from, Mark left, InOut<Mark> right, Mark to) {
+    if (analysis.stem_found || !inp.before(right, lit("s")) || inp.before(right, lit("ss"))) return false;
+    Mark stem_left = left, plural_right = right;
+    if (!plural_analysis(from, stem_left, plural_right, right)) return false;
+    Mark found_right = plural_right;
+    lookup_word(stem_left, found_right, from, to);
+    right = plural_right;
+    return true;
+}
 
 }  // namespace
 
@@ -435,7 +470,7 @@ Rule suffixes_lexicon(Mark left, Mark right, int n, Mark to) {
     const auto entry = look_up(Lexicon::suffixes, left, right);
     if (!entry) return fail;
     if (n == 1) return ok;
-    const StemTests tests(left);
+    const StemTests tests(left, right);
     const auto reading = entry->reading(word.around(to), &tests);
     if (!reading) return fail;
     reading->insert_phones(left, right);
@@ -525,6 +560,11 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
         Mark edge;
         if (!inp.before(end, at(edge) >> suffix.spelling) || !(left < edge)) continue;
         if (suffix.condition && !suffix.condition(left, edge, end)) continue;
+        // Before a comparative, only the -ly of a root of four letters or more: "ghostliest",
+        // "stateliest"; not "silliest" or "earlier".
+        if (!inflection_cut.empty() && cases.data() == std::data(adverb_suffixes) &&
+            inp.count(left, edge) < 4)
+            continue;
         Mark stem_right = edge, suffix_end = end;
         if (!restore_stem_spelling(left, stem_right, suffix_end, to, suffix.repairs)) return fail;
         // "who'd", "who'll": before an auxiliary the host is a whole word, however short.
@@ -532,11 +572,32 @@ Rule strip(std::span<const SuffixCase> cases, Mark from, Mark left, InOut<Mark> 
             !analysis.stem_found && english_words_lexicon(left, stem_right))
             analysis.stem_found = true;
         right = stem_right;
+        if (stem_right == end || analysis.stem_found) return ok;
+        // -ward ends the analysis: "homeward", "skyward".
+        if (cases.data() == std::data(ward_suffixes)) return ok;
+        // What the suffix just cut leaves may be a plural, "spoonsful"; or a compound, "homesickness",
+        // "wholeheartedly"; or a word that a suffix of the -al of "arrival" and "reversal" shows whole.
+        const std::string_view cut = suffix.spelling;
+        if (std::ranges::find(after_plural, cut) != std::end(after_plural) &&
+            plural_before_suffix(from, left, right, to))
+            return ok;
+        if (std::ranges::find(after_compound, cut) != std::end(after_compound)) {
+            Mark compound_left = left, compound_right = stem_right;
+            if (split_compound(from, compound_left, compound_right, to)) return ok;
+        }
+        if (cut == "al" && suffix_tail_test(stem_right)) return ok;
         // A further suffix, once the cut has moved the stem's end: "hopeful" + ly.
-        if (stem_right != end && !analysis.stem_found && depth_of_cuts < 3) {
-            const FurtherCut nested(cases.data() == std::data(inflections));
+        bool stem_left_whole = true;
+        if (depth_of_cuts < 3) {
+            const FurtherCut nested(cases.data() == std::data(inflections) ? suffix.spelling : "");
             Mark further = stem_right;
-            if (suffix_analysis(from, left, further, to)) right = further;
+            stem_left_whole = suffix_analysis(from, left, further, to) && further == stem_right;
+            right = further;
+        }
+        // The last stem that the suffixes leave may be a compound: "overturned", "trustworthiness".
+        if (stem_left_whole && !analysis.stem_found && !analysis.compound_found) {
+            Mark compound_left = left, compound_right = stem_right;
+            split_compound(from, compound_left, compound_right, to);
         }
         return ok;
     }
@@ -566,15 +627,7 @@ Rule strip_suffix_1(Mark from, Mark left, InOut<Mark> right, Mark to, Mark end) 
         if (!in_list(stems, from, edge) && !capital) continue;
         Mark stem_right = edge, suffix_end = end;
         if (!restore_stem_spelling(left, stem_right, suffix_end, to, {})) return fail;
-        // The s of a plural or possessive before it: "tradesmen", "oarsman", "townsman".
-        if (!analysis.stem_found && inp.before(stem_right, lit("s")) && !inp.before(stem_right, lit("ss"))) {
-            Mark stem_left = left, plural_right = stem_right;
-            if (plural_analysis(from, stem_left, plural_right, stem_right)) {
-                Mark found_right = plural_right;
-                lookup_word(stem_left, found_right, from, to);
-                stem_right = plural_right;
-            }
-        }
+        plural_before_suffix(from, left, stem_right, to);  // "tradesmen", "oarsman", "townsman"
         right = stem_right;
         return ok;
     }
@@ -608,9 +661,10 @@ Rule suffix_analysis(Mark from, InOut<Mark> left, InOut<Mark> right, Mark to) {
     }
     if (in_list(List::no_suffix_strip, left, right)) return fail;
     const Mark end = right;
+    int number = 0;
     for (const auto stripper : {strip_suffix_1, strip_suffix_2, strip_suffix_3, strip_suffix_4,
                                 strip_suffix_5, strip_suffix_6, strip_suffix_7}) {
-        if (inflection_cut && stripper != strip_suffix_7) continue;
+        if (!follows_inflection(++number)) continue;
         Mark cut = right;
         if (stripper(from, left, cut, to, end)) {
             right = cut;

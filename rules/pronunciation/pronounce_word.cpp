@@ -408,11 +408,6 @@ Sounds morph_by_morph(Mark left, Mark right, Word w) {
                                 sounds);
             }
             const PhoneName last = sounds.empty() ? x : sounds.back().name;
-            // -ed after a consonant and before a further suffix is a syllable: "assuredly",
-            // "preparedness"; but "hurriedly".
-            if (letters == "ed" && m.right() != right && morph.after(m.right()).is(MorphName::suf) &&
-                part.size() == 1 && part.front().name == d && !sounds.empty() && !sounds.back().vowel())
-                part = {{X, 0}, {d, 0}};
             // An s after a silent e is a syllable only after a sibilant: "roses", but "aches".
             if (part.size() == 2 && part[0].name == X && part[1].name == z && letters == "s" &&
                 !sounds.empty() && !sibilant(last))

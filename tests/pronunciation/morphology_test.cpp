@@ -194,7 +194,7 @@ TEST_F(Morphology, CutsWhatASecondAnalysisOnceCut) {
         {"youngest", "young* -est"},  // a word of the word lexicon has a superlative
         {"amplifier", "amplify -er"},
         {"silliest", "silly -est"},
-        {"lonelier", "lonely -er"},
+        {"lonelier", "lone -ly -er"},  // a comparative of an adjective in -ly
         {"regiment", "regy -ment"},
         {"programmer", "program* -er"},
         {"it'd", "it* -'d"},
@@ -214,6 +214,44 @@ TEST_F(Morphology, CutsWhatASecondAnalysisOnceCut) {
         {"armour", "`[1ar.m0R]"},  // sounded out as spelled in America
         {"they've", "`[D1ev]"},
         {"Ann'd", "`[1And]"},
+    });
+}
+
+// What a cut leaves is offered to the analysis that its suffix calls for: a plural before -ful, -ship and
+// -hood; a compound before -ness, -ly and -ship; nothing more after the -al of a root that ends as a
+// suffix would.
+TEST_F(Morphology, ContinuesEachCutAsItsSuffixAsks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"spoonsful", "spoon -s -ful"},
+        {"handsful", "hand -s -ful"},
+        {"homesickness", "home sick -ness"},
+        {"wholeheartedly", "whole* heart* -ed -ly"},
+        {"arrival", "arrive -al"},
+        {"reversal", "reverse -al"},
+        {"dispersal", "disperse -al"},
+        {"heavenward", "heaven -ward"},  // -ward ends the analysis
+        {"sieges", "siege -s"},          // a stem that only looks like a prefix and its rest keeps its e
+        {"grudges", "grudge -s"},
+        {"benches", "bench -es"},  // a stem in ch that only looks like a prefix and its rest
+        {"belches", "belch -es"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(morphs_of(text), expected) << text;
+    // A comparative may be cut from an adjective in -ly, whose root then keeps its long vowel.
+    expect_transcriptions({
+        {"ghostliest", "`[g1ost.l0i.0xst]"},
+        {"stateliest", "`[st1et.l0i.0xst]"},
+        {"friendlier", "`[fr1End.l0i.0R]"},
+    });
+}
+
+// The -ed of a stem in a consonant is a syllable of its own before a further suffix, as after t and d.
+TEST_F(Morphology, SaysEdBeforeAFurtherSuffixAsASyllable) {
+    expect_transcriptions({
+        {"assuredly", "`[0x.S1U.r0Xd.l0i]"},
+        {"preparedness", "`[pr0I.p1e.r0Xd.n0xs]"},
+        {"wholeheartedly", "`[h1ol.h2ar.F0Xd.l0i]"},
+        {"hurriedly", "`[h1H.r0id.l0i]"},  // but not after the i of a y
+        {"markedly", "`[m1ar.k0xd.l0i]"},
     });
 }
 
@@ -514,10 +552,12 @@ TEST_F(Morphology, CutsDeAndDisBeforeAWordAndPrefixesBeforeAShortOne) {
 }
 
 // bi- and tri- before a listed stem keep their own phones (they once pointed at phones that had gone).
-TEST_F(Morphology, SaysTheNumberPrefixesBiAndTri) {
+TEST_F(Morphology, SaysTheNumberPrefixesByTheirLastLetters) {
     expect_transcriptions({
         {"biannual", "`[b0Y.1An.y0u.0xl]"},
         {"trilingual", "`[tr0Y.l1IG.gw0xl]"},
+        {"unisexual", "`[y0u.n0I.s1Ek.S0u.0xl]"},  // the s of "sex", not the z between two vowels
+        {"dichloride", "`[d0Y.kl1c.r2Yd]"},
     });
 }
 

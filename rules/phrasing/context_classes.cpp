@@ -218,8 +218,11 @@ Rule nva_undef_context(Word w) {
     // "thanks to RECORD sales", "compared to PRESENT costs": after these words "to" is a preposition, and a
     // word before a noun names what that noun is; "they are due to increase" stays a verb
     if (p.in(List::to_words) && p.is(prep) && !p.is(Subcat::inf) && !participle) return w.set(noun), ok;
-    if (!participle && (in_determiner_context(w) || determiner_and_adjectives_before(w)))
+    if (!participle && (in_determiner_context(w) || determiner_and_adjectives_before(w))) {
+        // "the nicest place", "the oddest thing": a superlative before its noun
+        if (lexicon::suffix_form_test(w, "est") && n.is(noun, undef)) return w.set(adj), ok;
         return w.set(noun), ok;
+    }
     if (n.is(conj) && n.is(Subcat::than)) return w.set(adj), ok;  // "grayer than usual", not "say more"
     // "to pieces", "looked stern", "so sudden", "quite likely", "stern and solemn", "and press her hand"
     if (p.is(Subcat::inf) && w.is(Number::pl) && !participle) return w.set(noun), ok;

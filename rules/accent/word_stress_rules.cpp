@@ -198,12 +198,14 @@ Rule aux_final_stress_rule(Word w) {
     return ok;
 }
 
-// The particles and prepositions: the first rule that fits decides.
+// The particles and prepositions: the first rule that fits decides, once the word's class is settled. A word
+// that says how near ("about ten", "over and over") is an adverb, and no particle rule is left for it.
 Rule particle_stress_rules(Word w, Resume) {
+    if (adv_prep_recategorise_rule(w) && !w.is(prep)) return ok;
     for (const auto rule :
-         {adv_prep_recategorise_rule, into_onto_verb_rule, near_word_rule, verb_particle_stress_rule,
-          up_down_stress_rule, out_stress_rule, quant_particle_rule, prep_pair_stress_rule, about_stress_rule,
-          on_stress_rule, by_stress_rule, in_stress_rule, aux_final_stress_rule})
+         {into_onto_verb_rule, near_word_rule, verb_particle_stress_rule, up_down_stress_rule,
+          out_stress_rule, quant_particle_rule, prep_pair_stress_rule, about_stress_rule, on_stress_rule,
+          by_stress_rule, in_stress_rule, aux_final_stress_rule})
         if (rule(w)) return ok;
     return fail;
 }
@@ -631,6 +633,22 @@ Rule main_verb_stress(Word w, Resume resume) { return verb_after_function_rule(w
 
 namespace {
 
+// Whether the homograph lexicon knows the word; if so, the word takes the number of the reading that its
+// context chooses, and keeps its other fields.
+bool roots2_lexicon(Word w) {
+    const auto entry = look_up(Lexicon::roots2, w.left(), w.right());
+    if (!entry) return false;
+    const lexicon::ContextTests tests(w, w.right(), w.left());
+    const auto reading = entry->reading(w, &tests);
+    if (!reading) return true;
+    const WordValue before = *w;
+    reading->set_fields(w);
+    const Number number = w->number;
+    *w = before;
+    w->number = number;
+    return true;
+}
+
 // "they dream of gold", "a dream of gold"; "we look at it", "the look on his face"; "they were building it",
 // "the building": a short word that may be a noun or a verb, or a form in -ing that may be a noun, is read
 // by the words around it.
@@ -645,7 +663,12 @@ Rule short_verb_noun_rule(Word w, Resume resume) {
     const bool before_of = w.in(List::short_verbs_before_of) && n.is(Subcat::of);
     const bool before_prep =
         w.in(List::short_verbs_before_prep) && n.is(prep) && !n.is(Subcat::of, Subcat::inf);
-    if ((before_of || before_prep) && after_det && w.is(undef)) return w.set(noun, Number::sg), ok;
+    // "a close of business", "the use of force": a homograph counts as its reading does
+    if ((before_of || before_prep) && after_det && w.is(undef)) {
+        w.set(noun);
+        if (!roots2_lexicon(w)) w.set(Number::sg);
+        return ok;
+    }
     const std::string text = w.text();
     const bool short_verb =
         before_of || before_prep || w.in(List::short_verbs) ||
@@ -702,16 +725,7 @@ Rule adjective_rule(Word w, Resume resume) {
 // its context chooses; the other fields stay as the classes left them. It decides nothing, and the chain
 // goes on.
 Rule word_number_rule(Word w, Resume) {
-    const auto entry = look_up(Lexicon::roots2, w.left(), w.right());
-    if (!entry) return fail;
-    const lexicon::ContextTests tests(w, w.right(), w.left());
-    const auto reading = entry->reading(w, &tests);
-    if (!reading) return fail;
-    const WordValue before = *w;
-    reading->set_fields(w);
-    const Number number = w->number;
-    *w = before;
-    w->number = number;
+    roots2_lexicon(w);
     return fail;
 }
 

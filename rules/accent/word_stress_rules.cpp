@@ -48,9 +48,18 @@ bool object_or_end_after(Word w) {
            (w[+1].is(prep) && !w[+1].is(Subcat::of));
 }
 
-// "don't come NEAR me", "stay CLOSE": a preposition of nearness before a pronoun or alone.
+// "the lights are ON", "is he IN?", "the game is all OVER for them": a particle that says what its subject
+// is, before a weak word or none; "don't come NEAR me", "stay CLOSE": a preposition of nearness before a
+// pronoun or alone.
 Rule near_word_rule(Word w) {
-    if (!w.in(List::near_words) || !object_or_end_after(w)) return fail;
+    const Word p = w[-1];
+    const bool after_be = p.is(Subcat::be) ||
+                          (p.is(Subcat::subj, Subcat::subj_obj) && p[-1].is(Subcat::be)) ||
+                          (p.is(quant) && p[-1].is(Subcat::be));
+    const Word n = w[+1];
+    const bool weak_after = !n || (n.stress() < 1 && n.is(prep, pro, conj) && !n.is(Subcat::poss));
+    const bool predicate = after_be && weak_after && particle(w);
+    if (!predicate && !(w.in(List::near_words) && object_or_end_after(w))) return fail;
     stress(w);
     return ok;
 }

@@ -550,7 +550,11 @@ Rule repeated_adj_rule(Word w, Resume) {
 
 // "a lot of people", "a couple of days": the measure gives way to what it measures; "I like it a LOT".
 Rule quantity_word_rule(Word w, Resume) {
-    if (!w.in(List::quantity_words) || !w[+1].is(Subcat::of) || !w[+2]) return fail;
+    // the measure as the word classes left it, a content word with its stress; one that an earlier rule of
+    // the phrase made weak or annotated stays as it is
+    constexpr int class_stress = 1;
+    if (!w.in(List::quantity_words) || !w[+1].is(Subcat::of) || !w[+2] || w.stress() != class_stress)
+        return fail;
     if (!w[-1].is(Subcat::indef, Subcat::num) && !w[-1].is(quant, det)) return fail;
     w.set(noun);
     mark_nonfunct(w);

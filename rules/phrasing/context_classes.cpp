@@ -171,8 +171,8 @@ bool determiner_and_adjectives_before(Word w) {
     return det_adj_seq_test(x);
 }
 
-// A word that a determiner stands before, by the test the homographs use or by the wider one here.
-// A determiner that is still open ("that" before its round) proves nothing yet.
+// A word that a determiner stands before, by the test the homographs use or by the wider one here; a
+// determiner whose own class is still open ("that" before its round) proves nothing yet.
 bool in_determiner_context(Word w) {
     return (lexicon::det_context_test(w) && !w[-1].is(undef)) || after_determiner(w);
 }

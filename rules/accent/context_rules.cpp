@@ -25,7 +25,9 @@ Rule clause_initial_dem_stress(Word w, Resume) {
 // word to the words after it, and "the day when we met" keeps it weak.
 Rule clause_initial_wh_stress(Word w, Mark span_last_phrase, Resume) {
     const Word p = w[-1];
-    if (p.is(prep) && w.spelled("who", "whom", "whose", "which")) return stress(w), ok;
+    // "of whom", "to whichever", "for whoever"
+    const std::string letters = lexicon::lower_text(w);
+    if (p.is(prep) && (letters.starts_with("who") || letters.starts_with("which"))) return stress(w), ok;
     if (!w.is(wh)) return fail;
     const auto opener = [](Word x) {
         return x.is(conj) || (x.is(adv) && !x.is(Subcat::ly)) || x.is(Subcat::lik, Subcat::so);
@@ -375,7 +377,7 @@ Rule relative_be_stress(Word w, Resume resume) {
     if (!head) return fail;
     const bool superlative = head.is(Subcat::only, Subcat::one) ||
                              head.spelled("best", "first", "last", "least", "most", "worst") ||
-                             (head.is(adj) && head.text().ends_with("est"));
+                             (head.is(adj) && lexicon::suffix_form_test(head, "est"));
     if (!superlative) return fail;
     stress(w);
     resume = p;

@@ -142,8 +142,9 @@ Rule does_word_stress(Word w, Resume resume) {
     }
     // "did you see it?", "and do you know?", "now do you see?"
     const bool opens = !p || (!p2 && (p.is(Subcat::coord) || p.spelled("now")));
-    // A subject that ends the phrase leaves the stress to the does-word: "DID you?", "I went. DID you?"
-    if (opens && n.is(Subcat::subj, Subcat::subj_obj) && !phrase_final(n)) return ok;
+    // Before its subject the does-word is left to the phrase, whose nucleus falls on it where only weak words
+    // follow ("DID you?"); before a final "it" it is stressed here: "DID it?"
+    if (opens && n.is(Subcat::subj, Subcat::subj_obj) && !(phrase_final(n) && n.spelled("it"))) return ok;
     stress(w);
     // "the men do work", "my parents do worry": after its noun subject the does-word is read by the verb rule
     // as well; the word after it had its own turn of the walk, which made "worry" a verb.

@@ -163,7 +163,9 @@ Rule final_object_rule(Word w, Resume resume) {
 
 // "What are you looking AT", "I want TO": a function word at the end of a phrase keeps its full vowel.
 // A weak preposition with only weak words after it takes a stress: "what it was ABOUT", "as it is OVER",
-// "that he did it for HIM"; "of", "to", "at" and "for" leave it to the word after them or to a "does".
+// "that he did it for HIM"; "of", "to", "at" and "for" leave it to the word after them or to a "does". A
+// preposition that ends the phrase counts as one with weak words after it: else "what it was about" puts
+// its nucleus on "what" or "that".
 void unstressed_preposition_rule(Word last) {
     if (last.is(prep, aux, Subcat::inf, Subcat::subj)) full_vowel(last);
     Word p = last;

@@ -48,9 +48,18 @@ bool object_or_end_after(Word w) {
            (w[+1].is(prep) && !w[+1].is(Subcat::of));
 }
 
-// "don't come NEAR me", "stay CLOSE": a preposition of nearness before a pronoun or alone.
+// "the lights are ON", "is he IN?", "the game is all OVER for them": a particle that says what its subject
+// is, before a weak word or none; "don't come NEAR me", "stay CLOSE": a preposition of nearness before a
+// pronoun or alone.
 Rule near_word_rule(Word w) {
-    if (!w.in(List::near_words) || !object_or_end_after(w)) return fail;
+    const Word p = w[-1];
+    const bool after_be = p.is(Subcat::be) ||
+                          (p.is(Subcat::subj, Subcat::subj_obj) && p[-1].is(Subcat::be)) ||
+                          (p.is(quant) && p[-1].is(Subcat::be));
+    const Word n = w[+1];
+    const bool weak_after = !n || (n.stress() < 1 && n.is(prep, pro, conj) && !n.is(Subcat::poss));
+    const bool predicate = after_be && weak_after && particle(w);
+    if (!predicate && !(w.in(List::near_words) && object_or_end_after(w))) return fail;
     stress(w);
     return ok;
 }
@@ -198,12 +207,14 @@ Rule aux_final_stress_rule(Word w) {
     return ok;
 }
 
-// The particles and prepositions: the first rule that fits decides.
+// The particles and prepositions: the first rule that fits decides, once the word's class is settled. A word
+// that says how near ("about ten", "over and over") is an adverb, and no particle rule is left for it.
 Rule particle_stress_rules(Word w, Resume) {
+    if (adv_prep_recategorise_rule(w) && !w.is(prep)) return ok;
     for (const auto rule :
-         {adv_prep_recategorise_rule, into_onto_verb_rule, near_word_rule, verb_particle_stress_rule,
-          up_down_stress_rule, out_stress_rule, quant_particle_rule, prep_pair_stress_rule, about_stress_rule,
-          on_stress_rule, by_stress_rule, in_stress_rule, aux_final_stress_rule})
+         {into_onto_verb_rule, near_word_rule, verb_particle_stress_rule, up_down_stress_rule,
+          out_stress_rule, quant_particle_rule, prep_pair_stress_rule, about_stress_rule, on_stress_rule,
+          by_stress_rule, in_stress_rule, aux_final_stress_rule})
         if (rule(w)) return ok;
     return fail;
 }
@@ -539,7 +550,11 @@ Rule repeated_adj_rule(Word w, Resume) {
 
 // "a lot of people", "a couple of days": the measure gives way to what it measures; "I like it a LOT".
 Rule quantity_word_rule(Word w, Resume) {
-    if (!w.in(List::quantity_words) || !w[+1].is(Subcat::of) || !w[+2]) return fail;
+    // the measure as the word classes left it, a content word with its stress; one that an earlier rule of
+    // the phrase made weak or annotated stays as it is
+    constexpr int class_stress = 1;
+    if (!w.in(List::quantity_words) || !w[+1].is(Subcat::of) || !w[+2] || w.stress() != class_stress)
+        return fail;
     if (!w[-1].is(Subcat::indef, Subcat::num) && !w[-1].is(quant, det)) return fail;
     w.set(noun);
     mark_nonfunct(w);
@@ -631,6 +646,22 @@ Rule main_verb_stress(Word w, Resume resume) { return verb_after_function_rule(w
 
 namespace {
 
+// Whether the homograph lexicon knows the word; if so, the word takes the number of the reading that its
+// context chooses, and keeps its other fields.
+bool roots2_lexicon(Word w) {
+    const auto entry = look_up(Lexicon::roots2, w.left(), w.right());
+    if (!entry) return false;
+    const lexicon::ContextTests tests(w, w.right(), w.left());
+    const auto reading = entry->reading(w, &tests);
+    if (!reading) return true;
+    const WordValue before = *w;
+    reading->set_fields(w);
+    const Number number = w->number;
+    *w = before;
+    w->number = number;
+    return true;
+}
+
 // "they dream of gold", "a dream of gold"; "we look at it", "the look on his face"; "they were building it",
 // "the building": a short word that may be a noun or a verb, or a form in -ing that may be a noun, is read
 // by the words around it.
@@ -645,7 +676,12 @@ Rule short_verb_noun_rule(Word w, Resume resume) {
     const bool before_of = w.in(List::short_verbs_before_of) && n.is(Subcat::of);
     const bool before_prep =
         w.in(List::short_verbs_before_prep) && n.is(prep) && !n.is(Subcat::of, Subcat::inf);
-    if ((before_of || before_prep) && after_det && w.is(undef)) return w.set(noun, Number::sg), ok;
+    // "a close of business", "the use of force": a homograph counts as its reading does
+    if ((before_of || before_prep) && after_det && w.is(undef)) {
+        w.set(noun);
+        if (!roots2_lexicon(w)) w.set(Number::sg);
+        return ok;
+    }
     const std::string text = w.text();
     const bool short_verb =
         before_of || before_prep || w.in(List::short_verbs) ||
@@ -702,16 +738,7 @@ Rule adjective_rule(Word w, Resume resume) {
 // its context chooses; the other fields stay as the classes left them. It decides nothing, and the chain
 // goes on.
 Rule word_number_rule(Word w, Resume) {
-    const auto entry = look_up(Lexicon::roots2, w.left(), w.right());
-    if (!entry) return fail;
-    const lexicon::ContextTests tests(w, w.right(), w.left());
-    const auto reading = entry->reading(w, &tests);
-    if (!reading) return fail;
-    const WordValue before = *w;
-    reading->set_fields(w);
-    const Number number = w->number;
-    *w = before;
-    w->number = number;
+    roots2_lexicon(w);
     return fail;
 }
 

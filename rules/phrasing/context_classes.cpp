@@ -1,6 +1,9 @@
 // The second word-class pass: what the neighbours make of a word that has more than one class.
 #include "rules/phrasing/context_tests.h"
 
+#include "rules/lexicon/context_tests.h"
+#include "rules/shared/characters.h"
+
 namespace tavorin::phrasing {
 
 using enum Category;
@@ -158,95 +161,156 @@ void content(Word w, Category category, Number number) {
 
 void weak(Word w, Category category, Subcat subcat) { w.set(category, subcat, Reduction::reduce); }
 
+namespace {
+
+// "the very old RECORD", "an utterly STRANGE": a determiner and the adjectives or adverbs after it.
+bool determiner_and_adjectives_before(Word w) {
+    Word x = w[-1];
+    if (!x.is(adj, adv, Subcat::ord)) return false;
+    while (x.is(adj, adv, Subcat::ord)) x = x[-1];
+    return det_adj_seq_test(x);
+}
+
+// A word that a determiner stands before, by the test the homographs use or by the wider one here; a
+// determiner whose own class is still open ("that" before its round) proves nothing yet.
+bool in_determiner_context(Word w) {
+    return (lexicon::det_context_test(w) && !w[-1].is(undef)) || after_determiner(w);
+}
+
+}  // namespace
+
+// The determiners, adjectives and verbs around an open word: "the RECORD", "they record THEMSELVES", "is
+// so SUDDEN", "we helped CONDUCT the survey".
+Rule nva_undef_context(Word w) {
+    const Word p = w[-1], n = w[+1];
+    const bool participle = w.is(Subcat::ed, Subcat::ing);
+    // "they have come", "he's just become", "have you run?": after a form of have these are its
+    // participles; "they come" is the present
+    const Word h = p.is(adv, Subcat::subj, Subcat::subj_obj) ? p[-1] : p;
+    if (w.in(List::participles_or_present_tense) && h.is(Subcat::hav)) return w.set(verb, Subcat::ed), ok;
+    // "that accounts for it", "everyone wants it": a plural cannot follow "this", "that" or "everyone"
+    if (((p.is(dem) && p.is(Number::sg)) || p.is(pro2)) && w.is(Number::pl) && !participle)
+        return w.set(verb), ok;
+    if (p.spelled("better") && p[-1].is(Subcat::hav)) return w.set(verb), ok;  // "you'd better go"
+    // "please present yourself", "they record themselves": before a reflexive the word is its verb; "the
+    // record itself" is read by its determiner first
+    if (n.in(List::refl_pron) && !participle && !in_determiner_context(w)) return w.set(verb), ok;
+    // "you may first ask", "to always win": an adverb between the verb and what opens its phrase
+    if (p.is(adv, Subcat::ord) && !participle &&
+        (p[-1].is(Subcat::modal, Subcat::does, Subcat::inf) || p[-1].is(function_word & undef)))
+        return w.set(verb), ok;
+    // "they strongly object", "the workers often record it", "who now lives": an adverb between a subject
+    // and its verb
+    if (p.is(adv) && !participle && (after_verb_opener(p) || agrees_with_subject(p) || p[-1].is(comp, wh)) &&
+        !n.is(aux, verb))
+        return w.set(verb), ok;
+    // "what joy was", "which way": a wh word that stands before its noun
+    if (p.spelled("what", "which", "whose") && (!n || n.is(aux, verb)) && !participle) return w.set(noun), ok;
+    // "in waves", "cows and horses", "saw ripples": a plural that stands where a noun phrase does; on the
+    // last round a singular after its preposition too: "till dawn", "full of refuse"
+    if (!participle && last_pass() && p.is(prep) && !p.is(Subcat::inf) &&
+        !n.is(det, Subcat::poss, Subcat::obj))
+        return w.set(noun), ok;
+    if (w.is(Number::pl) && !participle &&
+        ((p.is(prep) && !p.is(Subcat::inf)) || (p.is(Subcat::coord) && p[-1].is(noun)) ||
+         (p.is(verb) && !n.is(det, Subcat::poss, Subcat::obj))))
+        return w.set(noun), ok;
+    // "thanks to RECORD sales", "compared to PRESENT costs": after these words "to" is a preposition, and a
+    // word before a noun names what that noun is; "they are due to increase" stays a verb
+    if (p.in(List::to_words) && p.is(prep) && !p.is(Subcat::inf) && !participle) return w.set(noun), ok;
+    if (!participle && (in_determiner_context(w) || determiner_and_adjectives_before(w))) {
+        // "the nicest place", "the oddest thing": a superlative before its noun
+        if (lexicon::suffix_form_test(w, "est") && n.is(noun, undef)) return w.set(adj), ok;
+        return w.set(noun), ok;
+    }
+    if (n.is(conj) && n.is(Subcat::than)) return w.set(adj), ok;  // "grayer than usual", not "say more"
+    // "to pieces", "looked stern", "so sudden", "quite likely", "stern and solemn", "and press her hand"
+    if (p.is(Subcat::inf) && w.is(Number::pl) && !participle) return w.set(noun), ok;
+    if ((p.is(Subcat::be) || copula_like(p) || p.is(Subcat::very, Subcat::too, Subcat::so) ||
+         lexicon::adj_word_test(w, -1)) &&
+        !participle && !n.is(det, dem, Subcat::poss, Subcat::obj))
+        return w.set(adj), ok;
+    if (p.is(Subcat::coord)) {
+        if (p[-1].is(adj) && !participle) return w.set(adj), ok;
+        if (p[-1].is(verb) || n.is(det, dem, wh, Subcat::poss, Subcat::obj, Subcat::subj_obj))
+            return w.set(verb), ok;
+    }
+    // "had beards", "were flowers": a plural after have or be names things
+    if (p.is(aux) && p.is(Subcat::hav, Subcat::be) && w.is(Number::pl) && !participle && !w.in(List::verbs))
+        return w.set(noun), ok;
+    if (participle) return fail;
+    if (after_verb_opener(w) || p.is(aux, wh, comp)) {
+        w.set(verb);
+        if (p.is(Subcat::subj, Subcat::subj_obj)) w.set(Number::pl);
+        return ok;
+    }
+    if (p.is(noun, Subcat::proper) && n.is(det, Subcat::poss, pro) && subject_head(p)) return w.set(verb), ok;
+    if (agrees_with_subject(w)) return w.set(verb), ok;
+    // "we helped conduct the survey": a bare infinitive after a verb that may take "to"; "they are able
+    // to", "he is not to" take it before their verb, never a bare one
+    if (p.is(verb) && p.in(List::verb_to_verb) && !p.in(List::other_to_verb, List::not_to_verb) &&
+        n.is(det, Subcat::poss, Subcat::obj))
+        return w.set(verb), ok;
+    // "Pick it up", "Open the door": an imperative opens its sentence.
+    if (!p && n.is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
+        return w.set(verb), ok;
+    // "Fill in the form", "Drop by": a verb that takes the particle after it
+    if (!p && n.is(prep) && takes_particle(w, n)) return w.set(verb), ok;
+    return fail;
+}
+
+// A form in -ed or -ing: "they have come", "the plowed land", "nothing terrible happened", "it was much
+// admired", "the building", "they were building it".
+Rule nva_undef_participle(Word w) {
+    const Word p = w[-1], n = w[+1];
+    if (!w.is(Subcat::ed, Subcat::ing)) return fail;
+    // "the drawing", "a crossing": a form in -ing that names a thing after its determiner
+    if (w.in(List::participles_or_nouns) && lexicon::det_context_test(w)) return w.set(noun), ok;
+    // "burned and burned": the same participle said again
+    if (p.is(Subcat::coord) && p[-1].is(Subcat::ed, Subcat::ing) &&
+        spelling_compare(p[-1].left(), p[-1].right(), w.left(), w.right()))
+        return w.set(verb), ok;
+    if (in_determiner_context(w)) {
+        // "nothing terrible happened"; "the plowed land", "a sharp whistling"
+        if (p.is(adj) && !determiner_and_adjectives_before(w)) return w.set(verb), ok;
+        // "it was much admired": a quantity between "be" and its participle
+        if (p.is(quant) && p[-1].is(aux)) return w.set(verb), ok;
+        if (n.is(noun, undef) && !n.is(Subcat::ed, Subcat::ing)) return w.set(adj), ok;
+        // "a more complicated one" is read above; "the most complicated" ends its phrase
+        if (lexicon::adj_word_test(w, -1) && !n) return w.set(adj), ok;
+        return w.set(noun), ok;
+    }
+    w.set(verb);
+    if (p.is(Subcat::subj, Subcat::subj_obj)) w.set(Number::pl);
+    return ok;
+}
+
+// What the lists say of a word that its neighbours left open, on the last round: "go away", "and sang";
+// "at school", "for breakfast".
+Rule nva_undef_lexical(Word w) {
+    if (!last_pass()) return fail;
+    // "they run", "we come": a present that no "have" made a participle
+    if (w.in(List::participles_or_present_tense)) return w.set(verb), ok;
+    if (w.in(List::verbs) && !w.in(List::nouns, List::articleless_nouns)) return w.set(verb), ok;
+    // "at school", "after breakfast": a noun that goes without its article, beside no adjective
+    if (w.in(List::articleless_nouns) && !lexicon::adj_word_test(w, -1)) return w.set(noun, Number::sg), ok;
+    // A singular, or a plural after a noun, is left a noun: the homographs and the breaks read an open
+    // word as a verb ("full of REFUSE", "the family | sat"). A plural elsewhere stays open.
+    if (w.is(Number::pl) && !w[-1].is(noun)) return fail;
+    return w.set(noun), ok;
+}
+
 // "the record", "to record"; "a present", "they present".
 Rule wc_noun_verb_adj(Word w) {
     switch (w->category) {
         case undef: {
-            if (w.is(Subcat::be_poss)) return fail;
-            const Word p = w[-1], n = w[+1];
-            const bool participle = w.is(Subcat::ed, Subcat::ing);
-            if (p.is(Subcat::be_poss)) return fail;  // "a moment's thought": wait until the 's is read
-            // "that accounts for it", "everyone wants it": a plural cannot follow "this", "that" or
-            // "everyone"
-            if (((p.is(dem) && p.is(Number::sg)) || p.is(pro2)) && w.is(Number::pl) && !participle)
-                return w.set(verb), ok;
-            if (p.spelled("better") && p[-1].is(Subcat::hav)) return w.set(verb), ok;  // "you'd better go"
-            // "they have come", "he's just become", "have you run?": after a form of have these are its
-            // participles; "they come" is the present
-            const Word h = p.is(adv, Subcat::subj, Subcat::subj_obj) ? p[-1] : p;
-            if (w.in(List::participles_or_present_tense) && h.is(Subcat::hav))
-                return w.set(verb, Subcat::ed), ok;
-            // "please present yourself", "they record themselves": before a reflexive the word is its verb;
-            // "the record itself" is read by its determiner first
-            if (n.in(List::refl_pron) && !participle && !after_determiner(w)) return w.set(verb), ok;
-            if (nva_undef_adverb(w)) return ok;
-            // "you may first ask", "to always win": an adverb between the verb and what opens its phrase
-            if (p.is(adv, Subcat::ord) && !participle &&
-                (p[-1].is(Subcat::modal, Subcat::does, Subcat::inf) || p[-1].is(function_word & undef)))
-                return w.set(verb), ok;
-            // "they strongly object", "the workers often record it", "who now lives": an adverb between a
-            // subject and its verb
-            if (p.is(adv) && !participle &&
-                (after_verb_opener(p) || agrees_with_subject(p) || p[-1].is(comp, wh)) && !n.is(aux, verb))
-                return w.set(verb), ok;
-            // "what joy was", "which way": a wh word that stands before its noun
-            if (p.spelled("what", "which", "whose") && (!n || n.is(aux, verb)) && !participle)
-                return w.set(noun), ok;
-            // "in waves", "cows and horses", "saw ripples": a plural that stands where a noun phrase does
-            if (w.is(Number::pl) && !participle &&
-                ((p.is(prep) && !p.is(Subcat::inf)) || (p.is(Subcat::coord) && p[-1].is(noun)) ||
-                 (p.is(verb) && !n.is(det, Subcat::poss, Subcat::obj))))
-                return w.set(noun), ok;
-            // "thanks to RECORD sales", "compared to PRESENT costs": after these words "to" is a preposition,
-            // and a word before a noun names what that noun is; "they are due to increase" stays a verb
-            if (p.in(List::to_words) && p.is(prep) && !p.is(Subcat::inf) && !participle)
-                return w.set(noun), ok;
-            if (after_determiner(w)) {
-                // "nothing terrible happened"; "the plowed land", "a sharp whistling"
-                if (participle && p.is(adj) && !after_determiner(p)) return w.set(verb), ok;
-                // "it was much admired": a quantity between "be" and its participle
-                if (participle && p.is(quant) && p[-1].is(aux)) return w.set(verb), ok;
-                if (participle && n.is(noun, undef) && !n.is(Subcat::ed, Subcat::ing)) return w.set(adj), ok;
-                return w.set(noun), ok;
-            }
-            if (n.is(conj) && n.is(Subcat::than))
-                return w.set(adj), ok;  // "grayer than usual", not "say more"
-            // "to pieces", "looked stern", "so sudden", "stern and solemn", "and press her hand"
-            if (p.is(Subcat::inf) && w.is(Number::pl) && !participle) return w.set(noun), ok;
-            if ((p.is(Subcat::be) || copula_like(p) || p.is(Subcat::very, Subcat::too, Subcat::so)) &&
-                !participle && !n.is(det, dem, Subcat::poss, Subcat::obj))
-                return w.set(adj), ok;
-            if (p.is(Subcat::coord)) {
-                if (p[-1].is(adj) && !participle) return w.set(adj), ok;
-                if (p[-1].is(verb) || n.is(det, dem, wh, Subcat::poss, Subcat::obj, Subcat::subj_obj))
-                    return w.set(verb), ok;
-            }
-            // "had beards", "were flowers": a plural after have or be names things
-            if (p.is(aux) && p.is(Subcat::hav, Subcat::be) && w.is(Number::pl) && !participle &&
-                !w.in(List::verbs))
-                return w.set(noun), ok;
-            if (after_verb_opener(w) || p.is(aux, wh, comp) || participle) {
-                w.set(verb);
-                if (p.is(Subcat::subj, Subcat::subj_obj)) w.set(Number::pl);
-                return ok;
-            }
-            if (p.is(noun, Subcat::proper) && n.is(det, Subcat::poss, pro) && subject_head(p))
-                return w.set(verb), ok;
-            if (!participle && agrees_with_subject(w)) return w.set(verb), ok;
-            // "we helped conduct the survey": a bare infinitive after a verb that may take "to"
-            if (!participle && p.is(verb) && p.in(List::verb_to_verb) && n.is(det, Subcat::poss, Subcat::obj))
-                return w.set(verb), ok;
-            // "Pick it up", "Open the door": an imperative opens its sentence.
-            if (!p && n.is(det, dem, Subcat::poss, Subcat::obj, Subcat::subj_obj, Subcat::refl))
-                return w.set(verb), ok;
-            // "Fill in the form", "Drop by": a verb that takes the particle after it
-            if (!p && n.is(prep) && takes_particle(w, n)) return w.set(verb), ok;
-            if (!last_pass()) return fail;
-            if (w.in(List::verbs) && !w.in(List::nouns, List::articleless_nouns))
-                return w.set(verb), ok;  // "go away", "and sang"
-            if (w.is(Number::pl) && !p.is(noun)) return w.set(Number::nonapp), fail;
-            w.set(noun);
-            return ok;
+            // "a moment's thought": wait until the 's is read
+            if (w.is(Subcat::be_poss) || w[-1].is(Subcat::be_poss)) return fail;
+            const bool classed = nva_undef_adverb(w) || nva_undef_context(w) || nva_undef_participle(w) ||
+                                 nva_undef_lexical(w);
+            // a plural that nothing has classed counts nothing
+            if (last_pass() && w.is(undef) && w.is(Number::pl)) w.set(Number::nonapp);
+            return classed ? ok : fail;
         }
         case noun_adj:
             if (w.is(Subcat::num)) return fail;

@@ -93,6 +93,7 @@ TEST_F(AccentsOf, FormsOfDoDependOnTheirClause) {
         {"The children do love it.", "the Children DO love it."},
         {"The men do care about it.", "the Men Do CARE about it."},
         {"Did you?", "DID you?"},
+        {"Did it?", "DID it?"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(accents(text), expected) << text;
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <tuple>
 
 #include "tests/phrasing/chart_reading.h"
 
@@ -81,6 +82,15 @@ TEST_F(WordClasses, FollowTheNeighbours) {
         {"It is his.", "it/pro is/aux his/pro."},
         {"There is a but.", "there/there is/aux a/det but/noun."},
         {"You'd better go.", "you'd/pro better/adj go/verb."},
+        // a determiner before the word, or before the adjectives in front of it; a superlative before its
+        // noun
+        {"The very old record was lost.", "the/det very/adv old/adj record/noun was/aux lost/verb."},
+        {"It is the nicest place I have been to.",
+         "it/pro is/aux the/det nicest/adj place/noun i/pro have/aux been/aux to/prep."},
+        // a form in -ing that names a thing, a participle said twice, a noun that goes without its article
+        {"The drawing was lovely.", "the/det drawing/noun was/aux lovely/adj."},
+        {"It burned and burned.", "it/pro burned/verb and/conj burned/verb."},
+        {"We went to school.", "we/pro went/verb to/prep school/noun."},
         // words of no list, by their endings
         {"A cantankerous gesticulation.", "a/det cantankerous/adj gesticulation/noun."},
     };
@@ -202,16 +212,18 @@ TEST_F(WordClasses, CountNouns) {
 
 // A homograph takes the number of the reading that its context chooses: the adjective "minute" counts
 // nothing.
+// A plural that no rule classes counts nothing either.
 TEST_F(WordClasses, TakeTheNumberOfAHomographsReading) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"It was a minute amount.", "minute/nonapp"},
-        {"Wait a minute.", "minute/sg"},
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"It was a minute amount.", "minute", "minute/nonapp"},
+        {"Wait a minute.", "minute", "minute/sg"},
+        {"Permits are required for all vehicles.", "permits", "permits/nonapp"},
     };
-    for (const auto& [text, expected] : cases) {
+    for (const auto& [text, spelling, expected] : cases) {
         std::string numbers;
         speak("`oau0 " + std::string(text), Milestone::normalised, [&] {
             for (const Word v : word.between(input_ptr, chart_end_ptr))
-                if (v.spelled("minute"))
+                if (v.spelled(spelling))
                     numbers = v.text() + "/" + runtime::value_text(&*v, word, FieldOf<Number>::index);
         });
         EXPECT_EQ(numbers, expected) << text;
@@ -282,6 +294,7 @@ TEST_F(Accents, FallWhereEnglishPutsThem) {
         {"It is mine.", "it is MINE."},
         {"I saw her.", "i SAW her."},
         {"What about you?", "what about YOUwh?"},
+        {"Give it to whoever wants it.", "Give it to Whoever WANTS it."},
         {"This is for you.", "this is for YOU."},
         {"Did you?", "DID you?"},
         // the nucleus is the last stressed word, and nothing after it keeps a stress
@@ -339,6 +352,7 @@ TEST_F(Accents, FollowTheWordsAroundFunctionWords) {
         {"You can in theory.", "you Can in THEORY."},
         // been after a superlative, and an auxiliary after than or as
         {"It is the best place I have been to.", "it is the Best Place i have BEEN to."},
+        {"It is the nicest place I have been to.", "it is the Nicest Place i have BEEN to."},
         {"She is taller than he is.", "she is Taller than HE is."},
         {"It is as big as you are.", "it is as Big as YOU are."},
         {"He ran faster than I could.", "he Ran Faster than i COULD."},

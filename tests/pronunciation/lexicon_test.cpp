@@ -1,4 +1,5 @@
 // Words that the lexicons hold whole, and the forms that the suffix rules build on their roots.
+#include "rules/shared/gates.h"
 #include "tests/support/speaker.h"
 
 namespace tavorin::tests {
@@ -152,6 +153,7 @@ TEST_F(Lexicons, ReadARootByItsClassNeighboursAndLetters) {
         {"path", "`[p1AT]"},
         {"signal", "`[s1Ig.n0xl]"},
         {"signed", "`[s1Ynd]"},
+        {"signora", "`[s0Ig.n1o.r0x]"},
         {"sanity", "`[s1A.n0x.F0i]"},
         {"sanely", "`[s1en.l0i]"},
         {"hymns", "`[h1Imz]"},
@@ -170,10 +172,24 @@ TEST_F(Lexicons, ReadTheAmericanFormsOfRootsAndFirms) {
         {"schedule", "`[sk1E.J0ul]"},
         {"montage", "`[m0an.t1aZ]"},
         {"Chinese", "`[C2Y.n1iz]"},
+        {"Vietnamese", "`[v2i.0Et.n0x.m1iz]"},
         {"Porsche", "`[p1cr.S0x]"},
         {"Hyundai", "`[h1Hn.d0e]"},
         {"Adidas", "`[0x.d1i.F0xs]"},
     });
+}
+
+// In the other dialect those entries give no sounds, and the spelling rules read the letters; the
+// stress that an entry gives in both dialects stays.
+TEST_F(Lexicons, LeaveTheAmericanFormsToTheRulesInTheOtherDialect) {
+    modes.aux_mode = aux_mode_alt;
+    const std::string montage = transcription_of("montage"), porsche = transcription_of("Porsche"),
+                      paths = transcription_of("paths"), chinese = transcription_of("Chinese");
+    modes.aux_mode = aux_mode_default;
+    EXPECT_NE(montage, "`[m0an.t1aZ]");
+    EXPECT_NE(porsche, "`[p1cr.S0x]");
+    EXPECT_EQ(paths, "`[p1ATs]");       // the voiceless th of a word that the classes left open
+    EXPECT_EQ(chinese, "`[C2I.n1iz]");  // the rules' sounds under the entry's stress
 }
 
 }  // namespace

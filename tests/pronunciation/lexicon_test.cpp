@@ -160,6 +160,9 @@ TEST_F(Lexicons, ReadARootByItsClassNeighboursAndLetters) {
         {"autumnal", "`[0c.t1Hm.n0xl]"},
         {"handkerchief", "`[h1AG.k0R.C0If]"},
         {"installation", "`[2In.st0x.l1e.S0xn]"},
+        {"a moped", "`[0x] `[m1o.p2Ed]"},
+        {"mopeds", "`[m1o.p2Edz]"},
+        {"He moped all day.", "`[h0i] `[m1opt] `[1cl] `[d1e]"},
         {"hotel", "`[h0o.t1El]"},  // the lexicon gives the stress alone
         {"hotels", "`[h0o.t1Elz]"},
     });

@@ -147,6 +147,7 @@ TEST_F(Lexicons, ReadARootByItsClassNeighboursAndLetters) {
         {"Wind the clock.", "`[w1Ynd] `[D0x] `[kl1ak]"},
         {"to house them", "`[t0u] `[h1Wz] `[D1Em]"},
         {"the house", "`[D0x] `[h1Ws]"},
+        {"the houses", "`[D0x] `[h1W.z0Xz]"},  // the plural has the verb's z
         {"wear and tear", "`[w1er] `[0xnd] `[t1er]"},
         {"a tear", "`[0x] `[t1ir]"},
         {"paths", "`[p1ADz]"},  // the voiced th before the plural

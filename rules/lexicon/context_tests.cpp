@@ -1,6 +1,7 @@
 #include "rules/lexicon/context_tests.h"
 
 #include "rules/lexicon/lexicon.h"
+#include "rules/shared/gates.h"
 #include "rules/shared/state.h"
 #include "rules/shared/words.h"
 
@@ -255,8 +256,49 @@ void root_entry_common(Word w, Mark left, Mark right) {
     }
 }
 
+namespace {
+
+// The characters just before the mark, in small letters, blanks and stops included: "saint " before
+// "Helena". Empty where the text has fewer.
+std::string text_before(Mark mark, std::size_t count) {
+    Mark start = mark;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Char c = inp.before(start);
+        if (!c) return {};
+        start = c.left();
+    }
+    return lower_text(start, mark);
+}
+
+// The text after the word, from its first letter on, in small letters: "moines" after "Des".
+bool text_after_word(Word w, std::string_view text) {
+    Mark start = w.right();
+    while (inp.after(start, ' ')) start = inp.after(start).right();
+    Mark end = start;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const Char c = inp.after(end);
+        if (!c) return false;
+        end = c.right();
+    }
+    return lower_text(start, end) == text;
+}
+
+}  // namespace
+
 bool ContextTests::holds(LexiconTest test, Argument argument) const {
+    const Mark root_left = root_left_ ? root_left_ : word_.left();
+    const Mark root_right = root_right_ ? root_right_ : word_.right();
     switch (test) {
+        // "Saint Helena", "Des Moines": what stands before the root, across the blank
+        case LexiconTest::preceded_by:
+            return text_before(root_left, argument.text().size()) == argument.text();
+        // "Des Moines": the words after this one begin so
+        case LexiconTest::text_after: return text_after_word(word_, argument.text());
+        // "closely": the letters after the root are the whole rest of the word
+        case LexiconTest::rest: return lower_text(root_right, word_.right()) == argument.text();
+        case LexiconTest::root_starts: return root_left == word_.left();
+        case LexiconTest::default_dialect: return modes.aux_mode == aux_mode_default;
+        case LexiconTest::variant_flag: return analysis.roots5_variant_flag;
         // Polish, Nice, Reading: a capital that does not merely open the sentence
         case LexiconTest::capitalised:
             return inp.after(root_left_ ? root_left_ : word_.left(), capital) && !word_.begins(sentence);

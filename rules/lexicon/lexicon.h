@@ -20,6 +20,8 @@ struct Analysis {
     bool stem_lookup_pending = false;
     bool stem_found = false;          // a stem has been accepted: nothing more is cut
     bool suffix_stress_flag = false;  // a suffix that takes the stress was cut: "employee", "Japanese"
+    bool roots5_variant_flag =
+        true;  // the firms' flagged entry is read: set at every reset, cleared by nothing
 };
 inline RuleGlobals<Analysis> analysis;
 

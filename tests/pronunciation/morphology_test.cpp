@@ -223,7 +223,7 @@ TEST_F(Morphology, CutsWhatASecondAnalysisOnceCut) {
 TEST_F(Morphology, ContinuesEachCutAsItsSuffixAsks) {
     const std::pair<const char*, const char*> cases[] = {
         {"spoonsful", "spoon -s -ful"},
-        {"handsful", "hand -s -ful"},
+        {"handsful", "hand* -s -ful"},
         {"homesickness", "home sick -ness"},
         {"wholeheartedly", "whole* heart* -ed -ly"},
         {"arrival", "arrive -al"},

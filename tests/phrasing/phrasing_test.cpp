@@ -161,7 +161,9 @@ TEST_F(WordClasses, ReadAWordByItsSubjectAndItsTo) {
     };
     for (const Case& c : cases) {
         EXPECT_THAT(classes_of(c.text), testing::HasSubstr(c.word_and_class)) << c.text;
-        if (*c.heard) EXPECT_THAT(transcription_of(c.text), testing::HasSubstr(c.heard)) << c.text;
+        if (*c.heard) {
+            EXPECT_THAT(transcription_of(c.text), testing::HasSubstr(c.heard)) << c.text;
+        }
     }
     EXPECT_EQ(accents_of("It is THE place to eat."), "it is The Place to EAT.");
 }

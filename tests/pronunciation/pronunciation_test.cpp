@@ -678,7 +678,8 @@ TEST_F(Transcribing, ReadsLearnedAndBorrowedEndings) {
 }
 
 // Letters that keep a sound of their own in rarer words: e before r as in "merit", a after qu, a long u
-// before gl and bl, Greek iso-, the long o of rh-, the sounded e of Greek -cne, the ew of "hew".
+// before gl and bl, Greek iso-, the long o of rh-, the sounded e of Greek -cne, the ew of "hew", the c of
+// -ciate.
 TEST_F(Transcribing, ReadsLettersOfRarerWords) {
     expect_transcriptions({
         {"temerities", "`[t0I.m1E.r0I.F0iz]"},
@@ -690,7 +691,10 @@ TEST_F(Transcribing, ReadsLettersOfRarerWords) {
         {"rhotic", "`[r1o.F0Ik]"},
         {"acnes", "`[1Ak.n0iz]"},
         {"hewer", "`[hy1u.0R]"},
-        {"repos", "`[r1i.p0oz]"},  // a clipped word keeps the stress of its first syllable
+        {"repos", "`[r1i.p0oz]"},                 // a clipped word keeps the stress of its first syllable
+        {"emaciation", "`[0i.m2e.S0i.1e.S0xn]"},  // a c between vowels before -iate is sh
+        {"excruciate", "`[0xk.skr1u.S0i.0et]"},
+        {"annunciation", "`[0x.n2Hn.s0i.1e.S0xn]"},  // after n it stays s
     });
 }
 

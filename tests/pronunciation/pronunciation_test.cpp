@@ -440,8 +440,8 @@ TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
 }
 
 // The voicing of s and x by the morph they belong to and by the stress: z in possess, after the ea of
-// please and between n and v, s in the verbs of Greek -sis and in Romance -so; k s under a stressed ex-
-// before a weak vowel, g z before the stress. Beside them the neighbours they must leave alone.
+// please and between n and v, s in the verbs of Greek -sis, in Latin -sus and in Romance -so; k s under a
+// stressed ex- before a weak vowel, g z before the stress. Beside them the neighbours they must leave alone.
 TEST_F(Transcribing, VoicesSAndXByMorphAndStress) {
     expect_transcriptions({
         {"possessive", "`[p0x.z1E.s0Iv]"},
@@ -450,6 +450,7 @@ TEST_F(Transcribing, VoicesSAndXByMorphAndStress) {
         {"townsville", "`[t1Wnz.v0Il]"},  // between n and v
         {"metastasize", "`[m0I.t1A.st0x.s0Yz]"},
         {"virtuoso", "`[v0R.C1u.0x.s0o]"},
+        {"nisus", "`[n1Y.s0xs]"},  // Latin -sus
         {"exigency", "`[1Ek.s0I.J0xn.s0i]"},
         {"exact", "`[0Ig.z1Akt]"},
         {"exhibit", "`[0Ig.z1I.b0xt]"},

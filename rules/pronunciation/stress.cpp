@@ -758,6 +758,11 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
                               letters.ends_with("scope") || letters.ends_with("stat") ||
                               letters.ends_with("sphere");
     if (greek_ending && v.count() - 1 - primary >= 2) sounds[v.at[v.count() - 1]].stress = 2;
+    // A last -ore after the primary keeps its vowel under a lesser stress: "sycamore", "carnivore",
+    // "Kenmore"; never the weak r of "color".
+    if (letters.size() > 5 && letters.ends_with("ore") && v.count() - 1 > primary &&
+        sounds[v.at[v.count() - 1]].letter + 3 == static_cast<int>(letters.size()))
+        sounds[v.at[v.count() - 1]].stress = 2;
     // The French -ine two syllables or more after the primary keeps a lesser stress and the vowel of "see"
     // after t, s, z and m: "nicotine", "guillotine", "magazine", "histamine"; not the -cine of "medicine"
     // or the -nine of "feminine".

@@ -100,7 +100,9 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"guinean", "`[g1I.n0i.0xn]"},         // but not after n
         {"matrimony", "`[m1A.tr0I.m2o.n0i]"},  // -imony keeps a long o with a secondary stress
         {"hegemony", "`[h0I.J1E.m0x.n0i]"},    // but not -emony
-        {"reminder", "`[r0I.m1Yn.d0R]"},       // the long i of "mind" before -er
+        {"pinafore", "`[p1I.n0x.f2cr]"},       // -ore keeps its vowel with a secondary stress
+        {"hellebore", "`[h1E.l0x.b2cr]"},
+        {"reminder", "`[r0I.m1Yn.d0R]"},  // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
         {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},

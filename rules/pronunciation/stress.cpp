@@ -871,6 +871,18 @@ bool long_first_o(std::string_view letters, const Sound& s, bool first_vowel) {
            letters[at + 1] != 'x' && !consonant_letter(letters, at + 2) && letters[at + 1] != letters[at + 2];
 }
 
+// The o that ends a learned combining form keeps its vowel right before the stress: "petrochemical",
+// "pyrotechnic", "eurodollar", "retroactive"; not before a lesser one, "chloroform". Astro- weakens
+// before the stress of its derivatives, "astronomical".
+bool combining_form_o(std::string_view letters, const Sound& s, bool stress_follows) {
+    constexpr std::string_view forms[] = {"petro", "euro",   "nitro", "pyro",    "fluoro", "chloro", "afro",
+                                          "retro", "gastro", "neuro", "spectro", "cardio", "necro"};
+    const auto at = static_cast<std::size_t>(s.letter);
+    return stress_follows && std::ranges::any_of(forms, [&](std::string_view form) {
+               return at + 1 == form.size() && letters.size() > form.size() + 2 && letters.starts_with(form);
+           });
+}
+
 // The -ate of adjectives and nouns is weak after -ion, -un, -tor and -qu: "passionate", "fortunate",
 // "electorate", "adequate"; that of verbs keeps its vowel: "educate".
 bool weak_ate(std::string_view letters, const Sound& s) {
@@ -913,6 +925,12 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         const bool first_vowel = std::ranges::none_of(
             sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
         if (!letters.empty() && k < stressed && long_first_o(letters, s, first_vowel)) {
+            s.name = o;
+            continue;
+        }
+        const bool stress_follows = std::ranges::find_if(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                         sounds.end(), &Sound::vowel) == primary;
+        if (!letters.empty() && k < stressed && combining_form_o(letters, s, stress_follows)) {
             s.name = o;
             continue;
         }

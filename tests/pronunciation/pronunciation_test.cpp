@@ -102,7 +102,10 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"hegemony", "`[h0I.J1E.m0x.n0i]"},    // but not -emony
         {"pinafore", "`[p1I.n0x.f2cr]"},       // -ore keeps its vowel with a secondary stress
         {"hellebore", "`[h1E.l0x.b2cr]"},
-        {"reminder", "`[r0I.m1Yn.d0R]"},  // the long i of "mind" before -er
+        {"petrochemistry", "`[p2E.tr0o.k1E.m0I.str0i]"},  // a combining form's o before the stress
+        {"neurotoxic", "`[n2u.r0o.t1ak.s0Ik]"},
+        {"chloroform", "`[kl1c.r0x.f2crm]"},  // but not before a lesser one
+        {"reminder", "`[r0I.m1Yn.d0R]"},      // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
         {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},

@@ -96,6 +96,14 @@ constexpr Ending endings[] = {
     {"acy", Placement::two_before},
     {"ature", Placement::two_before},
     {"ade", Placement::on},
+    // After k, g, l and p the French -ade of three syllables or more goes back two, as -ate does:
+    // "barricade", "renegade", "accolade", "escapade"; after n, r and s it keeps the stress: "lemonade",
+    // "masquerade", "palisade", and so it does after sc.
+    {"cade", Placement::two_before},
+    {"gade", Placement::two_before},
+    {"lade", Placement::two_before},
+    {"pade", Placement::two_before},
+    {"scade", Placement::on},  // ambuscade
     {"ere", Placement::on},
     {"ington", Placement::before},
     {"ingston", Placement::before},
@@ -583,6 +591,7 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
                 (stem.ends_with("al") || stem.ends_with("ar") || stem.ends_with("er") ||
                  stem.ends_with("or")))
                 return primary_vowel(stem, v, before);
+            if (before == 1 && best->letters.ends_with("ade")) return 1;  // arcade, brigade
             if (before == 1 && best->letters != "ulty" && best->letters != "ature")
                 return weight_rule(letters, v, count);  // relate, surprise
             // -ery after two syllables is a word's own ending: "refinery", "discovery"; after more it

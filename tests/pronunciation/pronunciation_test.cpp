@@ -105,7 +105,10 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"petrochemistry", "`[p2E.tr0o.k1E.m0I.str0i]"},  // a combining form's o before the stress
         {"neurotoxic", "`[n2u.r0o.t1ak.s0Ik]"},
         {"chloroform", "`[kl1c.r0x.f2crm]"},  // but not before a lesser one
-        {"reminder", "`[r0I.m1Yn.d0R]"},      // the long i of "mind" before -er
+        {"enfilade", "`[1En.f0I.l0ed]"},      // -ade after l goes back two, as -ate does
+        {"cannonade", "`[k2A.n0x.n1ed]"},     // but not after n or sc
+        {"ambuscade", "`[2Am.b0x.sk1ed]"},
+        {"reminder", "`[r0I.m1Yn.d0R]"},  // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
         {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},

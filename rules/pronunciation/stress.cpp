@@ -451,7 +451,11 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
             v.at[1] - v.at[0] == 3 && !v.sounds[v.at[0] + 1].doubled &&
             !(v.sounds[v.at[0] + 2].name == r || v.sounds[v.at[0] + 2].name == l ||
               v.sounds[v.at[0] + 2].name == w || v.sounds[v.at[0] + 1].name == PhoneName::s);
-        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name) && !closed_first)
+        // But the peoples and sects in -ite after a doubled consonant: "Hittite", "Sunnite".
+        const bool people =
+            letters.ends_with("ite") && v.at[1] - v.at[0] == 2 && v.sounds[v.at[0] + 1].doubled;
+        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name) && !closed_first &&
+            !people)
             return 1;
         return 0;
     }

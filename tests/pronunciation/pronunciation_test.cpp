@@ -108,6 +108,7 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"enfilade", "`[1En.f0I.l0ed]"},      // -ade after l goes back two, as -ate does
         {"cannonade", "`[k2A.n0x.n1ed]"},     // but not after n or sc
         {"ambuscade", "`[2Am.b0x.sk1ed]"},
+        {"hittites", "`[h1I.t2Yts]"},     // a people in -ite after a doubled consonant
         {"reminder", "`[r0I.m1Yn.d0R]"},  // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.

@@ -96,6 +96,14 @@ constexpr Ending endings[] = {
     {"acy", Placement::two_before},
     {"ature", Placement::two_before},
     {"ade", Placement::on},
+    // After k, g, l and p the French -ade of three syllables or more goes back two, as -ate does:
+    // "barricade", "renegade", "accolade", "escapade"; after n, r and s it keeps the stress: "lemonade",
+    // "masquerade", "palisade", and so it does after sc.
+    {"cade", Placement::two_before},
+    {"gade", Placement::two_before},
+    {"lade", Placement::two_before},
+    {"pade", Placement::two_before},
+    {"scade", Placement::on},  // ambuscade
     {"ere", Placement::on},
     {"ington", Placement::before},
     {"ingston", Placement::before},
@@ -443,7 +451,11 @@ int weight_rule(std::string_view letters, const Vowels& v, int count) {
             v.at[1] - v.at[0] == 3 && !v.sounds[v.at[0] + 1].doubled &&
             !(v.sounds[v.at[0] + 2].name == r || v.sounds[v.at[0] + 2].name == l ||
               v.sounds[v.at[0] + 2].name == w || v.sounds[v.at[0] + 1].name == PhoneName::s);
-        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name) && !closed_first)
+        // But the peoples and sects in -ite after a doubled consonant: "Hittite", "Sunnite".
+        const bool people =
+            letters.ends_with("ite") && v.at[1] - v.at[0] == 2 && v.sounds[v.at[0] + 1].doubled;
+        if (long_final && tense(v.sounds[second].name) && !tense(v.sounds[v.at[0]].name) && !closed_first &&
+            !people)
             return 1;
         return 0;
     }
@@ -583,6 +595,7 @@ int primary_vowel(std::string_view letters, const Vowels& v, int count) {
                 (stem.ends_with("al") || stem.ends_with("ar") || stem.ends_with("er") ||
                  stem.ends_with("or")))
                 return primary_vowel(stem, v, before);
+            if (before == 1 && best->letters.ends_with("ade")) return 1;  // arcade, brigade
             if (before == 1 && best->letters != "ulty" && best->letters != "ature")
                 return weight_rule(letters, v, count);  // relate, surprise
             // -ery after two syllables is a word's own ending: "refinery", "discovery"; after more it
@@ -758,6 +771,11 @@ void assign_stress(std::string_view letters, Sounds& sounds) {
                               letters.ends_with("scope") || letters.ends_with("stat") ||
                               letters.ends_with("sphere");
     if (greek_ending && v.count() - 1 - primary >= 2) sounds[v.at[v.count() - 1]].stress = 2;
+    // A last -ore after the primary keeps its vowel under a lesser stress: "sycamore", "carnivore",
+    // "Kenmore"; never the weak r of "color".
+    if (letters.size() > 5 && letters.ends_with("ore") && v.count() - 1 > primary &&
+        sounds[v.at[v.count() - 1]].letter + 3 == static_cast<int>(letters.size()))
+        sounds[v.at[v.count() - 1]].stress = 2;
     // The French -ine two syllables or more after the primary keeps a lesser stress and the vowel of "see"
     // after t, s, z and m: "nicotine", "guillotine", "magazine", "histamine"; not the -cine of "medicine"
     // or the -nine of "feminine".
@@ -866,6 +884,18 @@ bool long_first_o(std::string_view letters, const Sound& s, bool first_vowel) {
            letters[at + 1] != 'x' && !consonant_letter(letters, at + 2) && letters[at + 1] != letters[at + 2];
 }
 
+// The o that ends a learned combining form keeps its vowel right before the stress: "petrochemical",
+// "pyrotechnic", "eurodollar", "retroactive"; not before a lesser one, "chloroform". Astro- weakens
+// before the stress of its derivatives, "astronomical".
+bool combining_form_o(std::string_view letters, const Sound& s, bool stress_follows) {
+    constexpr std::string_view forms[] = {"petro", "euro",   "nitro", "pyro",    "fluoro", "chloro", "afro",
+                                          "retro", "gastro", "neuro", "spectro", "cardio", "necro"};
+    const auto at = static_cast<std::size_t>(s.letter);
+    return stress_follows && std::ranges::any_of(forms, [&](std::string_view form) {
+               return at + 1 == form.size() && letters.size() > form.size() + 2 && letters.starts_with(form);
+           });
+}
+
 // The -ate of adjectives and nouns is weak after -ion, -un, -tor and -qu: "passionate", "fortunate",
 // "electorate", "adequate"; that of verbs keeps its vowel: "educate".
 bool weak_ate(std::string_view letters, const Sound& s) {
@@ -908,6 +938,12 @@ void reduce_vowels(Sounds& sounds, std::string_view letters) {
         const bool first_vowel = std::ranges::none_of(
             sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(k), &Sound::vowel);
         if (!letters.empty() && k < stressed && long_first_o(letters, s, first_vowel)) {
+            s.name = o;
+            continue;
+        }
+        const bool stress_follows = std::ranges::find_if(sounds.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                         sounds.end(), &Sound::vowel) == primary;
+        if (!letters.empty() && k < stressed && combining_form_o(letters, s, stress_follows)) {
             s.name = o;
             continue;
         }

@@ -100,7 +100,16 @@ TEST_F(Transcribing, StressesBySuffixAndWeight) {
         {"guinean", "`[g1I.n0i.0xn]"},         // but not after n
         {"matrimony", "`[m1A.tr0I.m2o.n0i]"},  // -imony keeps a long o with a secondary stress
         {"hegemony", "`[h0I.J1E.m0x.n0i]"},    // but not -emony
-        {"reminder", "`[r0I.m1Yn.d0R]"},       // the long i of "mind" before -er
+        {"pinafore", "`[p1I.n0x.f2cr]"},       // -ore keeps its vowel with a secondary stress
+        {"hellebore", "`[h1E.l0x.b2cr]"},
+        {"petrochemistry", "`[p2E.tr0o.k1E.m0I.str0i]"},  // a combining form's o before the stress
+        {"neurotoxic", "`[n2u.r0o.t1ak.s0Ik]"},
+        {"chloroform", "`[kl1c.r0x.f2crm]"},  // but not before a lesser one
+        {"enfilade", "`[1En.f0I.l0ed]"},      // -ade after l goes back two, as -ate does
+        {"cannonade", "`[k2A.n0x.n1ed]"},     // but not after n or sc
+        {"ambuscade", "`[2Am.b0x.sk1ed]"},
+        {"hittites", "`[h1I.t2Yts]"},     // a people in -ite after a doubled consonant
+        {"reminder", "`[r0I.m1Yn.d0R]"},  // the long i of "mind" before -er
         // The stress of the word that an ending is added to: "hospital", "category", "federal",
         // "individual", "conscious"; but -ist weighs "economist" whole.
         {"hospitalize", "`[h1a.sp0I.F0x.l2Yz]"},
@@ -440,8 +449,8 @@ TEST_F(Transcribing, ReadsConsonantsOfLearnedAndForeignWords) {
 }
 
 // The voicing of s and x by the morph they belong to and by the stress: z in possess, after the ea of
-// please and between n and v, s in the verbs of Greek -sis and in Romance -so; k s under a stressed ex-
-// before a weak vowel, g z before the stress. Beside them the neighbours they must leave alone.
+// please and between n and v, s in the verbs of Greek -sis, in Latin -sus and in Romance -so; k s under a
+// stressed ex- before a weak vowel, g z before the stress. Beside them the neighbours they must leave alone.
 TEST_F(Transcribing, VoicesSAndXByMorphAndStress) {
     expect_transcriptions({
         {"possessive", "`[p0x.z1E.s0Iv]"},
@@ -450,6 +459,7 @@ TEST_F(Transcribing, VoicesSAndXByMorphAndStress) {
         {"townsville", "`[t1Wnz.v0Il]"},  // between n and v
         {"metastasize", "`[m0I.t1A.st0x.s0Yz]"},
         {"virtuoso", "`[v0R.C1u.0x.s0o]"},
+        {"nisus", "`[n1Y.s0xs]"},  // Latin -sus
         {"exigency", "`[1Ek.s0I.J0xn.s0i]"},
         {"exact", "`[0Ig.z1Akt]"},
         {"exhibit", "`[0Ig.z1I.b0xt]"},
@@ -678,7 +688,8 @@ TEST_F(Transcribing, ReadsLearnedAndBorrowedEndings) {
 }
 
 // Letters that keep a sound of their own in rarer words: e before r as in "merit", a after qu, a long u
-// before gl and bl, Greek iso-, the long o of rh-, the sounded e of Greek -cne, the ew of "hew".
+// before gl and bl, Greek iso-, the long o of rh-, the sounded e of Greek -cne, the ew of "hew", the c of
+// -ciate.
 TEST_F(Transcribing, ReadsLettersOfRarerWords) {
     expect_transcriptions({
         {"temerities", "`[t0I.m1E.r0I.F0iz]"},
@@ -690,7 +701,10 @@ TEST_F(Transcribing, ReadsLettersOfRarerWords) {
         {"rhotic", "`[r1o.F0Ik]"},
         {"acnes", "`[1Ak.n0iz]"},
         {"hewer", "`[hy1u.0R]"},
-        {"repos", "`[r1i.p0oz]"},  // a clipped word keeps the stress of its first syllable
+        {"repos", "`[r1i.p0oz]"},                 // a clipped word keeps the stress of its first syllable
+        {"emaciation", "`[0i.m2e.S0i.1e.S0xn]"},  // a c between vowels before -iate is sh
+        {"excruciate", "`[0xk.skr1u.S0i.0et]"},
+        {"annunciation", "`[0x.n2Hn.s0i.1e.S0xn]"},  // after n it stays s
     });
 }
 

@@ -233,8 +233,9 @@ void run_operations(Bytes bytes) {
             case 1: speak(&Operations::speak_all); break;
             case 2: speak(&Operations::speak_step); break;
             case 3:
-                call(&Operations::engine_reset);
+                // The reset's own messages and last audio reach the callbacks, which may stop it again.
                 stopped = calling_back.stopped_speech = false;
+                call(&Operations::engine_reset);
                 break;
             case 4: call(&Operations::get_output_text, buffer.data(), program.byte() % 31, &length); break;
             case 5: call(&Operations::get_error_text, buffer.data(), program.byte() % 31, &length); break;
